@@ -1,0 +1,10 @@
+# Every <folder>/main_<name>.cpp becomes the program <name>, linked with the given libraries.
+function(mesh_programs dir)
+  file(GLOB mains CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/main_*.cpp)
+  foreach(src ${mains})
+    get_filename_component(stem ${src} NAME_WE)
+    string(REGEX REPLACE "^main_" "" prog ${stem})
+    add_executable(${prog} ${src})
+    target_link_libraries(${prog} PRIVATE ${ARGN})
+  endforeach()
+endfunction()

@@ -1,0 +1,43 @@
+// Process services: environment, host, time, shell commands, system error texts and ends.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+// The value of an environment variable, or nothing when it is not defined.
+std::optional<std::string> getenv(std::string_view name);
+// The host name; nothing when the system cannot tell it.
+std::optional<std::string> hostname();
+
+struct LocalTime {
+    int year;   // four digits
+    int month;  // 1..12
+    int day;    // 1..31
+    int hour;   // 0..23
+    int minute; // 0..59
+    int second; // 0..60
+};
+LocalTime local_time();
+// Seconds since the epoch, 64-bit.
+std::int64_t wall_seconds();
+// User CPU time of the process, in seconds.
+double cpu_seconds();
+
+// Runs a command through the shell and waits for it; returns the system() status.
+// Every open output unit is flushed first so that the listing stays in order.
+int system(std::string_view command);
+// The system's text for the last failed call (errno).
+std::string last_error_text();
+// Prints msg, ": " and the system's text of the last failed call on the standard error.
+void perror_line(std::string_view msg);
+
+// Ends the process with the given exit status, after flushing every unit.
+[[noreturn]] void exit_process(int status);
+// Ends the process with SIGABRT, after flushing every unit.
+[[noreturn]] void abort_process();
+
+} // namespace rt
