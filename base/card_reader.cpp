@@ -30,9 +30,13 @@ bool on_lower_level(std::int32_t unit) {
 }
 } // namespace
 
-std::int32_t printer() { return unites[2]; }
+std::int32_t printer() {
+    return unites[2];
+}
 
-void say(std::string_view text) { rt::writef(printer(), "(A)", text); }
+void say(std::string_view text) {
+    rt::writef(printer(), "(A)", text);
+}
 
 std::string_view card_text() {
     const int e = std::clamp(lib001.card_end(), 0, Lib002::area);
@@ -86,9 +90,11 @@ void read_card() {
         // The input buffer holds the 72 columns as read.
         lib002.fill(Lib002::buffer + 1, Lib002::area, ' ');
         const int n = std::min<int>(static_cast<int>(rec.size()), card_columns);
-        for (int j = 0; j < n; ++j) lib002(Lib002::buffer + 1 + j) = rec[j];
+        for (int j = 0; j < n; ++j)
+            lib002(Lib002::buffer + 1 + j) = rec[j];
         int last = card_columns;
-        while (last > 0 && lib002(Lib002::buffer + last) == ' ') --last;
+        while (last > 0 && lib002(Lib002::buffer + last) == ' ')
+            --last;
 
         const bool traced = b.trace_unit() != 0 && unit == b.level_unit(1);
         lib002.fill(Lib002::card + 1, Lib002::area, ' ');

@@ -5,6 +5,7 @@
 // Each rule tries its alternatives in order and never gives a consumed token back: when an
 // alternative fails after tokens were consumed, the next one starts at the current token.
 // An action that reports an error (or IDEM, or an overflow) ends the whole parse at once.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -70,14 +71,18 @@ struct Evaluation {
     int nopers = 0;
     bool debug = false;
     bool ended = false;
-    std::int32_t target = 0;     // identifier of an assignment
+    std::int32_t target = 0;    // identifier of an assignment
     bool percent_value = false; // whether the '%' command being run has a value
 };
 Evaluation ev;
 
-bool is_function(int op) { return op >= FN_FIRST && op <= FN_LAST; }
+bool is_function(int op) {
+    return op >= FN_FIRST && op <= FN_LAST;
+}
 
-std::int32_t tok() { return lib001.token(); }
+std::int32_t tok() {
+    return lib001.token();
+}
 
 void advance() {
     std::int32_t t = 0;
@@ -98,7 +103,9 @@ void push_value(double v) {
     ev.rstk[ev.nvalues++] = v;
 }
 
-double pop_value() { return ev.nvalues > 0 ? ev.rstk[--ev.nvalues] : 0.0; }
+double pop_value() {
+    return ev.nvalues > 0 ? ev.rstk[--ev.nvalues] : 0.0;
+}
 
 void push_operator(int op) {
     if (ev.nopers >= operator_stack_size) {
@@ -159,14 +166,16 @@ void apply_operator() {
         break;
     case OP_POW:
         left = std::isfinite(right) && right == std::trunc(right) ? whole_power(left, right)
-                                                                   : std::pow(left, right);
+                                                                  : std::pow(left, right);
         break;
     default:
         break;
     }
 }
 
-void semantic_error() { lib001.semantic_error() = 1; }
+void semantic_error() {
+    lib001.semantic_error() = 1;
+}
 
 double function_value(int fn, const double* a) {
     switch (fn) {
@@ -230,8 +239,8 @@ void apply_function() {
     const int available = std::min(count, ev.nvalues);
     double result = 0.0;
     if (count != expected) {
-        rt::writef(printer(),
-                   "('ERREUR:NOMBRE DE PARAMETRES ERRONE',', ON EN ATTENDAIT ',I12)", expected);
+        rt::writef(printer(), "('ERREUR:NOMBRE DE PARAMETRES ERRONE',', ON EN ATTENDAIT ',I12)",
+                   expected);
         rt::writef(printer(), "('   ON EN A RECU',I12)", count);
         semantic_error();
     } else if (available == count) {
@@ -328,7 +337,9 @@ void append_token() {
     b.result_length() = std::min(len, Lib002::area);
 }
 
-void clear_result() { lib001.result_length() = 0; }
+void clear_result() {
+    lib001.result_length() = 0;
+}
 
 // A value limited to [lo, hi] and truncated toward zero; false for not-a-number.
 bool limited(double v, double lo, double hi, std::int32_t& out) {
@@ -342,7 +353,8 @@ void percent_command() {
     Lib001& b = lib001;
     std::string cmd(20, ' ');
     const std::string_view word = string_result();
-    for (std::size_t j = 0; j < 10 && j < word.size(); ++j) cmd[j] = word[j];
+    for (std::size_t j = 0; j < 10 && j < word.size(); ++j)
+        cmd[j] = word[j];
     std::int32_t v = 0;
     bool ok = b.semantic_error() == 0;
     if (ev.percent_value) ok = limited(pop_value(), -9999.0, 9999.0, v) && ok;
@@ -355,7 +367,8 @@ void percent_command() {
     if (ev.percent_value) {
         std::string field(16, ' ');
         rt::writei(field, "(1X,I5,10X)", v);
-        for (int j = 0; j < 10; ++j) cmd[static_cast<std::size_t>(10 + j)] = field[static_cast<std::size_t>(j)];
+        for (int j = 0; j < 10; ++j)
+            cmd[static_cast<std::size_t>(10 + j)] = field[static_cast<std::size_t>(j)];
     }
     libcom(cmd);
 }
@@ -441,12 +454,17 @@ bool in_special_class(int t) {
     }
 }
 
-bool is_item(int t) { return in_word_class(t) || in_special_class(t); }
-bool is_item2(int t) { return is_item(t) || t == T_BANG || t == T_PERCENT; }
+bool is_item(int t) {
+    return in_word_class(t) || in_special_class(t);
+}
+bool is_item2(int t) {
+    return is_item(t) || t == T_BANG || t == T_PERCENT;
+}
 
 // Any number of blank and end-of-card tokens.
 void skip() {
-    while (!ev.ended && (tok() == T_BLANK || tok() == T_EOC)) advance();
+    while (!ev.ended && (tok() == T_BLANK || tok() == T_EOC))
+        advance();
 }
 
 bool expr(bool inner);
@@ -640,7 +658,8 @@ bool percent() {
     advance();
     // The text of the token after the word: a blank or an end of card keeps the word's text.
     libact(41);
-    while (!ev.ended && tok() == T_BLANK) advance();
+    while (!ev.ended && tok() == T_BLANK)
+        advance();
     if (ev.ended) return false;
     if (tok() == T_EOC) {
         ev.percent_value = false;
@@ -821,7 +840,9 @@ void statement() {
 
 } // namespace
 
-bool parse_ended() { return ev.ended; }
+bool parse_ended() {
+    return ev.ended;
+}
 
 void end_parse() {
     ev.ended = true;
@@ -985,8 +1006,7 @@ bool libact(std::int32_t iact) {
         libtbk(printer());
         return true;
     case 40:
-        if (ev.target >= 1 && ev.target <= Lib001::max_ident)
-            push_value(ask_identifier(ev.target));
+        if (ev.target >= 1 && ev.target <= Lib001::max_ident) push_value(ask_identifier(ev.target));
         return true;
     case 41:
         append_token();

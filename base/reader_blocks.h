@@ -87,7 +87,9 @@ struct Lib002 {
     std::string_view text(int first, int n) const {
         return {&c[first], static_cast<std::size_t>(n)};
     }
-    void fill(int first, int n, char ch) { std::memset(&c[first], ch, static_cast<std::size_t>(n)); }
+    void fill(int first, int n, char ch) {
+        std::memset(&c[first], ch, static_cast<std::size_t>(n));
+    }
 
     std::string_view name(int k) const { return text(12 * k - 11, name_length); }
     void set_name(int k, std::string_view s) {

@@ -40,10 +40,14 @@ void close_top_level_unit() {
     rt::close(unit);
 }
 
-std::string_view first_chars(std::string_view s, std::size_t n) { return s.substr(0, std::min(n, s.size())); }
+std::string_view first_chars(std::string_view s, std::size_t n) {
+    return s.substr(0, std::min(n, s.size()));
+}
 
 // The 12 significant characters of a name, blank-padded.
-std::string ident_key(std::string_view name) { return rt::pad(first_chars(name, 12), 12); }
+std::string ident_key(std::string_view name) {
+    return rt::pad(first_chars(name, 12), 12);
+}
 
 // The identifier of that name, 0 when there is none.
 std::int32_t find_identifier(std::string_view key) {
@@ -208,16 +212,21 @@ void cmd_dump() {
         rt::writef(printer(), "(1X,A12,' = ',G20.10)", lib002.name(k), lib001.valeur(k));
 }
 
-void cmd_shell(std::string_view command) { exec(command); }
+void cmd_shell(std::string_view command) {
+    exec(command);
+}
 
 void libarg(std::string_view cmd, std::int32_t& ival, std::int32_t& ierr) {
     const std::size_t blank = cmd.find(' ');
     std::size_t start = blank == std::string_view::npos ? cmd.size() : blank;
-    while (start < cmd.size() && cmd[start] == ' ') ++start;
+    while (start < cmd.size() && cmd[start] == ' ')
+        ++start;
     std::size_t end = start;
-    while (end < cmd.size() && cmd[end] != ' ') ++end;
+    while (end < cmd.size() && cmd[end] != ' ')
+        ++end;
     if (end > start) {
-        const std::string field = rt::pad(cmd.substr(start, std::min<std::size_t>(end - start, 8)), 8);
+        const std::string field =
+            rt::pad(cmd.substr(start, std::min<std::size_t>(end - start, 8)), 8);
         std::int32_t v = 0;
         if (rt::readi(field, "(BN,I8)", v) == 0) {
             ival = v;

@@ -1,5 +1,6 @@
 // One read of the command reader: parse a statement, report its errors and ask again, then
 // deliver the value limited to the range of the type asked for.
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -14,9 +15,8 @@ namespace base {
 
 std::string_view type_name(std::int32_t itype) {
     static constexpr std::array<std::string_view, 5> names{
-        " UNE CHAINE DE CARACTERES  ", " UN ENTIER                 ",
-        " UN REEL SIMPLE PRECISION  ", " UN LOGIQUE                ",
-        " UN REEL DOUBLE PRECISION  "};
+        " UNE CHAINE DE CARACTERES  ", " UN ENTIER                 ", " UN REEL SIMPLE PRECISION  ",
+        " UN LOGIQUE                ", " UN REEL DOUBLE PRECISION  "};
     static constexpr std::string_view none = "                           ";
     return itype >= 0 && itype < static_cast<std::int32_t>(names.size()) ? names[itype] : none;
 }
@@ -108,6 +108,8 @@ void libcal(rt::Chars ch, std::int32_t& n) {
     liblec(READ_CHARS, n, r, d, l, ch);
 }
 
-void libcal(std::string& ch, std::int32_t& n) { libcal(rt::Chars{ch.data(), ch.size()}, n); }
+void libcal(std::string& ch, std::int32_t& n) {
+    libcal(rt::Chars{ch.data(), ch.size()}, n);
+}
 
 } // namespace base

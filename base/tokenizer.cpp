@@ -1,6 +1,8 @@
 // The tokenizer: splits the current card into tokens (names, keywords, numbers, strings,
 // special characters, blanks, comments and the end of the card), reading cards as needed.
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -21,16 +23,44 @@ struct Keyword {
 
 // The 38 keywords: reader command words, function names and named constants.
 constexpr std::array<Keyword, 38> keywords{{
-    {"TRACE", 5001},      {"LIRE", 5002},        {"ECRIRE", 5003},      {"IDEM", 5004},
-    {"NOTRACE", 5005},    {"RETOUR", 5006},      {"ECHO", 5007},        {"NOECHO", 5008},
-    {"DUMP", 5009},       {"SOUFFLEUR", 5010},   {"NOSOUFFLEUR", 5011}, {"TRACEBACK", 5012},
-    {"ADRESSAGE", 5013},  {"BAVARDAGE", 5014},   {"IMPRIMANTE", 5015},  {"TERMINAL", 5016},
-    {"NOADRESSAGE", 5017}, {"DEBUGING", 5018},   {"SIN", 501},          {"COS", 502},
-    {"TAN", 503},         {"ATAN", 504},         {"ATAN2", 505},        {"EXP", 506},
-    {"LOG", 507},         {"LOG10", 508},        {"SQRT", 509},         {"MOD", 510},
-    {"ABS", 511},         {"SIGN", 512},         {"INT", 513},          {"NINT", 514},
-    {"ASIN", 515},        {"ACOS", 516},         {"PI", 990},           {"BATCH", 991},
-    {"ALPHANUMERIQUE", 992}, {"GRAPHIQUE", 993},
+    {"TRACE", 5001},
+    {"LIRE", 5002},
+    {"ECRIRE", 5003},
+    {"IDEM", 5004},
+    {"NOTRACE", 5005},
+    {"RETOUR", 5006},
+    {"ECHO", 5007},
+    {"NOECHO", 5008},
+    {"DUMP", 5009},
+    {"SOUFFLEUR", 5010},
+    {"NOSOUFFLEUR", 5011},
+    {"TRACEBACK", 5012},
+    {"ADRESSAGE", 5013},
+    {"BAVARDAGE", 5014},
+    {"IMPRIMANTE", 5015},
+    {"TERMINAL", 5016},
+    {"NOADRESSAGE", 5017},
+    {"DEBUGING", 5018},
+    {"SIN", 501},
+    {"COS", 502},
+    {"TAN", 503},
+    {"ATAN", 504},
+    {"ATAN2", 505},
+    {"EXP", 506},
+    {"LOG", 507},
+    {"LOG10", 508},
+    {"SQRT", 509},
+    {"MOD", 510},
+    {"ABS", 511},
+    {"SIGN", 512},
+    {"INT", 513},
+    {"NINT", 514},
+    {"ASIN", 515},
+    {"ACOS", 516},
+    {"PI", 990},
+    {"BATCH", 991},
+    {"ALPHANUMERIQUE", 992},
+    {"GRAPHIQUE", 993},
 }};
 
 constexpr int hash_chains = 255;
@@ -55,9 +85,15 @@ const KeywordHash& keyword_hash() {
     return table;
 }
 
-bool is_letter(char c) { return c >= 'A' && c <= 'Z'; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-bool is_name_char(char c) { return is_letter(c) || is_digit(c) || c == '_'; }
+bool is_letter(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool is_name_char(char c) {
+    return is_letter(c) || is_digit(c) || c == '_';
+}
 
 // The special characters and their codes.
 std::int32_t special_code(char c) {
@@ -71,7 +107,8 @@ std::int32_t special_code(char c) {
 void set_token_text(std::string_view text) {
     const int n = std::min<int>(static_cast<int>(text.size()), Lib002::area);
     lib002.fill(Lib002::token + 1, Lib002::area, ' ');
-    for (int j = 0; j < n; ++j) lib002(Lib002::token + 1 + j) = text[j];
+    for (int j = 0; j < n; ++j)
+        lib002(Lib002::token + 1 + j) = text[j];
     lib001.token_length() = n;
 }
 
@@ -79,17 +116,17 @@ void set_token_columns(int first, int last) {
     set_token_text(lib002.text(Lib002::card + first, last - first + 1));
 }
 
-// 10 to the power e by repeated squaring of 10, or of 0.1 for a negative e.
-double power_of_ten(int e) {
-    double base = e >= 0 ? 10.0 : 0.1;
-    unsigned n = static_cast<unsigned>(e >= 0 ? e : -e);
-    double p = 1.0;
-    while (n != 0) {
-        if (n & 1u) p *= base;
-        n >>= 1;
-        if (n != 0) base *= base;
-    }
-    return p;
+// The double nearest to the decimal digits times 10 to the power e10 (correctly rounded, so
+// that 0.3 and 1D300 read as the doubles written); beyond the range of doubles the value is
+// the infinity or zero of its side.
+double decimal_value(const std::string& digits, int e10) {
+    const std::string text =
+        (digits.empty() ? std::string("0") : digits) + "e" + std::to_string(e10);
+    double v = 0.0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    (void)ptr;
+    if (ec == std::errc::result_out_of_range) return e10 > 0 ? HUGE_VAL : 0.0;
+    return v;
 }
 
 // A quoted string starting at column s; false when it does not close on its card.
@@ -119,7 +156,8 @@ bool scan_string(int s, int e, int& last, std::string& text) {
 std::int32_t libhcd(std::string_view name, std::int32_t l) {
     const int n = std::clamp<int>(l, 0, static_cast<int>(name.size()));
     long sum = l;
-    for (int j = 0; j < n; ++j) sum += static_cast<unsigned char>(name[j]);
+    for (int j = 0; j < n; ++j)
+        sum += static_cast<unsigned char>(name[j]);
     return static_cast<std::int32_t>(sum % hash_chains);
 }
 
@@ -137,8 +175,8 @@ bool libnmb() {
     const int e = b.card_end();
     // States: 1 integer part, 2 fraction, 3 just after an exponent letter, 4 exponent digits.
     int state = 1;
-    double mant = 0.0;
-    double step = 1.0;
+    std::string digits; // every digit of the mantissa, integer part and fraction
+    int frac_digits = 0;
     int expo = 0;
     int expo_sign = 1;
     int int_digits = 0;
@@ -152,11 +190,11 @@ bool libnmb() {
         if (is_digit(c)) {
             const int d = c - '0';
             if (state == 1) {
-                mant = 10.0 * mant + d;
+                digits += c;
                 ++int_digits;
             } else if (state == 2) {
-                step /= 10.0;
-                mant += d * step;
+                digits += c;
+                ++frac_digits;
             } else {
                 real = true;
                 state = 4;
@@ -168,7 +206,6 @@ bool libnmb() {
         }
         if (c == '.' && state == 1) {
             real = true;
-            step = 1.0;
             state = 2;
             last = k;
             continue;
@@ -193,12 +230,14 @@ bool libnmb() {
     if (state == 3) last = letter_col - 1;
     if (real) {
         // The exponent is lowered so that the value stays finite: the mantissa is below
-        // 10 to the number of integer digits.
+        // 10 to the number of integer digits, so 1E999 gives a large finite value while
+        // 1D300 keeps 1.0E300.
         int e10 = expo_sign * expo;
         const int bound = 308 - int_digits;
         if (e10 > bound) e10 = bound;
-        b.set_number(mant * power_of_ten(e10));
+        b.set_number(decimal_value(digits, e10 - frac_digits));
     } else {
+        const double mant = decimal_value(digits, 0);
         b.set_number(mant);
         const double grand = iinfo("GRAND");
         b.int_number() = std::fabs(mant) < grand ? static_cast<std::int32_t>(mant)
@@ -256,7 +295,8 @@ void libscn(std::int32_t& itoken) {
         }
         if (is_letter(c) || c == '_') {
             int k = s;
-            while (k + 1 <= e && is_name_char(lib002.col(k + 1))) ++k;
+            while (k + 1 <= e && is_name_char(lib002.col(k + 1)))
+                ++k;
             set_token_columns(s, k);
             b.scan() = k;
             code = keyword_code(lib002.text(Lib002::card + s, k - s + 1));
@@ -266,7 +306,8 @@ void libscn(std::int32_t& itoken) {
         switch (c) {
         case ' ': {
             int k = s;
-            while (k < e && lib002.col(k + 1) == ' ') ++k;
+            while (k < e && lib002.col(k + 1) == ' ')
+                ++k;
             if (k >= e) {
                 b.scan() = e + 1;
                 code = 10;
@@ -286,7 +327,8 @@ void libscn(std::int32_t& itoken) {
             break;
         case '$': {
             int k = s + 1;
-            while (k <= e && lib002.col(k) != '$') ++k;
+            while (k <= e && lib002.col(k) != '$')
+                ++k;
             if (k <= e) {
                 b.scan() = k;
                 code = 32;

@@ -11,7 +11,9 @@ namespace base {
 
 namespace {
 
-rt::Chars no_chars() { return rt::Chars{nullptr, 0}; }
+rt::Chars no_chars() {
+    return rt::Chars{nullptr, 0};
+}
 
 // 1 for a yes word, 0 for a no word, -1 for anything else (4 characters compared).
 int yes_or_no(std::string_view rep4) {
@@ -45,7 +47,9 @@ void libcar(rt::Chars ch) {
     libcal(ch, n);
 }
 
-void libcar(std::string& ch) { libcar(rt::Chars{ch.data(), ch.size()}); }
+void libcar(std::string& ch) {
+    libcar(rt::Chars{ch.data(), ch.size()});
+}
 
 void libmaj(rt::Chars ch) {
     std::int32_t n = 0;
@@ -55,7 +59,9 @@ void libmaj(rt::Chars ch) {
         ch.p[j] = majusc(ch.p[j]);
 }
 
-void libmaj(std::string& ch) { libmaj(rt::Chars{ch.data(), ch.size()}); }
+void libmaj(std::string& ch) {
+    libmaj(rt::Chars{ch.data(), ch.size()});
+}
 
 void repons(rt::Chars rep, std::int32_t& ioui, std::int32_t& ierr) {
     correc(rep);
