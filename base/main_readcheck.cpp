@@ -13,12 +13,15 @@
 //   Y     a 4-character answer interpreted by repons
 //                                              " REPONS = [OUI ] IOUI = 1 IERR = 0"
 //   Q KEY the reader setting of KEY (libinq)   " LIBINQ E = 1"
+//   S     the settings: reader, printer, terminal, print level, allocation trace level,
+//         depth of the unit stack        " UNITES = 5 6 2 BAVARD = 0 ADRESSAGE = 0 PILE = 1"
 // The values read start as 0, blanks or false, so that an answer IDEM shows them unchanged.
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "base/reader.h"
+#include "base/reader_blocks.h"
 #include "base/startup.h"
 #include "base/super_array.h"
 #include "base/typed_answers.h"
@@ -106,6 +109,13 @@ int main(int argc, char** argv) {
                 show(std::string(" LIBINQ ") + argv[a] + " = " +
                      std::to_string(base::libinq(argv[a])));
             }
+            break;
+        case 'S':
+            show(" UNITES = " + std::to_string(base::unites[1]) + " " +
+                 std::to_string(base::unites[2]) + " " + std::to_string(base::unites[3]) +
+                 " BAVARD = " + std::to_string(base::trava1[30]) +
+                 " ADRESSAGE = " + std::to_string(base::travai[4]) +
+                 " PILE = " + std::to_string(base::lib001.depth()));
             break;
         default:
             show(" READCHECK : ARGUMENT INCONNU " + std::string(spec));
