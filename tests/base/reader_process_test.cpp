@@ -33,8 +33,8 @@ std::string syntax(const std::string& type) {
 std::string marker(const std::string& card, int col, int code) {
     std::string code_text = std::to_string(code);
     return " " + card + "\n " + std::string(static_cast<std::size_t>(col - 1), ' ') + "!\n" +
-           " POSITION DE L'ERREUR SYNTAXIQUE TYPE =" + pad("", 12 - code_text.size()) +
-           code_text + "\n";
+           " POSITION DE L'ERREUR SYNTAXIQUE TYPE =" + pad("", 12 - code_text.size()) + code_text +
+           "\n";
 }
 const std::string AT_RETURN = "L'ERREUR SYNTAXIQUE EST SUR LE CARACTERE RETURN\n";
 const std::string E9002 = "ERREUR DANS LES INSTRUCTIONS\n";
@@ -43,7 +43,9 @@ const std::string END_OF_INPUT =
 std::string attention(const std::string& name) {
     return " ATTENTION: " + pad(name, 12) + "  N'A PAS ETE AFFECTE\n";
 }
-std::string entier(long v) { return " ENTIER = " + std::to_string(v) + "\n"; }
+std::string entier(long v) {
+    return " ENTIER = " + std::to_string(v) + "\n";
+}
 std::string chaine(const std::string& s, int n) {
     return " CHAINE = [" + s + "] LONGUEUR = " + std::to_string(n) + "\n";
 }
@@ -213,8 +215,7 @@ TEST(ReaderProcess, IdentifiersAndIdem) {
              entier(2),
          0},
         {"assignment without equal sign", "I", "!X 3\n4\n",
-         marker("!X 3 ", 4, 300) + "ERREUR: MANQUE UN SIGNE '='\n" + syntax(T_INT) + entier(4),
-         0},
+         marker("!X 3 ", 4, 300) + "ERREUR: MANQUE UN SIGNE '='\n" + syntax(T_INT) + entier(4), 0},
         {"an identifier asked on the initial reader", "I", "!X=? X*2\n21\n",
          "  ENTREZ LA VALEUR DE X            SUR LECTEUR INITIAL\n" + entier(42), 0},
         {"an identifier asked again after a wrong value", "I", "!X=? X\nabc\n5\n",
@@ -229,9 +230,7 @@ TEST(ReaderProcess, IdentifiersAndIdem) {
              "ON A TROUVE IDEM(ON NE CHANGE PAS LA VALEUR)\n" + chaine("    ", 0) + entier(7),
          0},
         {"a bang without command", "I", "! 4\n5\n",
-         marker("! 4 ", 2, 32) + "ERREUR: MANQUE IDENTIFICATEUR \n" + syntax(T_INT) +
-             entier(5),
-         0},
+         marker("! 4 ", 2, 32) + "ERREUR: MANQUE IDENTIFICATEUR \n" + syntax(T_INT) + entier(5), 0},
     });
 }
 
@@ -241,8 +240,8 @@ TEST(ReaderProcess, Comments) {
          "!X = 4\nX $ COMMENT $ 5\n6 $ REST 7\n-- card comment\n8 -- 9\n",
          entier(4) + entier(5) + entier(6) + entier(8), 0},
         {"blank cards give no token", "I", "\n   \n3\n", entier(3), 0},
-        {"columns beyond 72 are never seen", "I I",
-         std::string(71, ' ') + "1" + "2345\n9\n", entier(1) + entier(9), 0},
+        {"columns beyond 72 are never seen", "I I", std::string(71, ' ') + "1" + "2345\n9\n",
+         entier(1) + entier(9), 0},
     });
 }
 
@@ -292,9 +291,7 @@ TEST(ReaderProcess, ControlCommands) {
              " STOP SUBROUTINE LIBCOM\n",
          1},
         {"percent without command", "I", "% 4\n5\n",
-         marker("% 4 ", 2, 32) + "ERREUR: MANQUE IDENTIFICATEUR \n" + syntax(T_INT) +
-             entier(5),
-         0},
+         marker("% 4 ", 2, 32) + "ERREUR: MANQUE IDENTIFICATEUR \n" + syntax(T_INT) + entier(5), 0},
         {"percent command with a wrong value", "I", "%B *\n6\n",
          marker("%B * ", 4, 42) + "ERREUR: IL MANQUE UN EXPRESSION APRES LA COMMANDE %\n" +
              syntax(T_INT) + entier(6),
@@ -311,8 +308,7 @@ TEST(ReaderProcess, StandardInputPushedAgainIsNotClosedAtItsEnd) {
     // to the file fort.5 of the directory.
     for (const char* push : {"%L 5\n", "!LIRE *\n"}) {
         SCOPED_TRACE(push);
-        const auto run =
-            run_readcheck("I I", std::string(push) + "1\n", {{"fort.5", "99\n"}});
+        const auto run = run_readcheck("I I", std::string(push) + "1\n", {{"fort.5", "99\n"}});
         EXPECT_EQ(run.out, entier(1) + END_OF_INPUT);
         EXPECT_EQ(run.status, 1);
     }
@@ -320,7 +316,8 @@ TEST(ReaderProcess, StandardInputPushedAgainIsNotClosedAtItsEnd) {
 
 TEST(ReaderProcess, ControlCommandStackIsTestedBeforeChanging) {
     std::string input;
-    for (int k = 0; k < 20; ++k) input += "%L 5\n";
+    for (int k = 0; k < 20; ++k)
+        input += "%L 5\n";
     input += "7\n";
     run_cases({
         {"twenty levels at most", "I S", input,

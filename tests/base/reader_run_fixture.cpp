@@ -34,7 +34,8 @@ Run run_readcheck(const std::string& args, const std::string& input,
     const char* dir = ::mkdtemp(tmpl);
     if (dir == nullptr) return run;
     run.dir = dir;
-    for (const auto& [name, text] : files) write_all(run.dir + "/" + name, text);
+    for (const auto& [name, text] : files)
+        write_all(run.dir + "/" + name, text);
     write_all(run.dir + "/stdin.txt", input);
     const char* bin = std::getenv("MESH_BINARY_DIR");
     const std::string program = std::string(bin != nullptr ? bin : MESH_BINARY_DIR) + "/readcheck";

@@ -9,11 +9,11 @@
 namespace readtest {
 
 struct Run {
-    std::string out;    // standard output, without the two start-up lines
-    std::string err;    // standard error
-    int status = -1;    // exit status (128 + the signal when killed by one)
+    std::string out;     // standard output, without the two start-up lines
+    std::string err;     // standard error
+    int status = -1;     // exit status (128 + the signal when killed by one)
     bool header = false; // whether the output began with the two start-up lines
-    std::string dir;    // the directory it ran in
+    std::string dir;     // the directory it ran in
 };
 
 // Runs readcheck with ARGS (one word each), INPUT as standard input and FILES (name, text)
