@@ -50,6 +50,29 @@ std::string chaine(const std::string& s, int n) {
     return " CHAINE = [" + s + "] LONGUEUR = " + std::to_string(n) + "\n";
 }
 
+std::string debug(int action) {
+    const std::string n = std::to_string(action);
+    return "NUMERO DE L'LIBACT A EFFECTUER:" + pad("", 12 - n.size()) + n + "\n";
+}
+// The traceback with the terminal alone on the stack, after CARDS cards.
+std::string traceback_terminal(int cards) {
+    const std::string n = std::to_string(cards);
+    return " TRACE BACK DES FICHIERS OUVERTS PAR FORMAT LIBRE\n"
+           " ------------------------------------------------\n"
+           "         1 LIGNE=" +
+           pad("", 10 - n.size()) + n + " NUMERO DU FICHIER =         5 NOM =" + pad("", 50) +
+           "\n\n"
+           " FIN DU TRACE BACK DES FICHIERS OUVERTS\n"
+           " --------------------------------------\n"
+           " LISTE DES AUTRE FICHIERS OUVERTS \n"
+           " ----------------------------------\n"
+           "  6 " +
+           pad("", 50) + " " + pad("YES", 11) + " " + pad("SEQUENTIAL", 10) +
+           "\n"
+           " FIN DE LA LISTE DES AUTRE FICHIERS OUVERTS \n"
+           " -------------------------------------------\n";
+}
+
 struct Case {
     const char* name;
     const char* args;
@@ -356,6 +379,11 @@ TEST(ReaderProcess, BangCommands) {
         {"a missing file typed at the terminal", "I", "!LIRE missing.d\n4\n",
          "ERREUR            3 DANS L'OPEN DU FICHIER missing.d\n ON NE FAIT RIEN \n" + entier(4),
          0},
+        {"debug mode announces the actions", "I", "!DEBUGING 5\n",
+         debug(102) + debug(100) + debug(15) + debug(101) + debug(20) + entier(5), 0},
+        {"a shell command ends at the first blank", "I", "!!echo -7\n", "\n" + entier(-7), 0},
+        {"traceback on request", "I", "!TRACEBACK 1\n", traceback_terminal(1) + entier(1), 0},
+        {"traceback by control command", "I", "%TA\n2\n", traceback_terminal(1) + entier(2), 0},
         {"a second trace", "I I", "!TRACE t1.txt 1\n!TRACE t2.txt 2\n",
          entier(1) + "WARNING ON TRACE DEJA\n" + entier(2), 0},
     });
