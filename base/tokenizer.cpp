@@ -151,6 +151,18 @@ bool scan_string(int s, int e, int& last, std::string& text) {
     return false;
 }
 
+// A character that makes another token when doubled ('**' power, '//' concatenation): the
+// token code, with the scan position on its last character.
+std::int32_t doubled(int s, int e, char c, std::int32_t single, std::int32_t twice) {
+    if (s + 1 <= e && lib002.col(s + 1) == c) {
+        lib001.scan() = s + 1;
+        set_token_text(std::string(2, c));
+        return twice;
+    }
+    set_token_text(std::string(1, c));
+    return single;
+}
+
 } // namespace
 
 std::int32_t libhcd(std::string_view name, std::int32_t l) {
@@ -348,24 +360,10 @@ void libscn(std::int32_t& itoken) {
             }
             break;
         case '*':
-            if (s + 1 <= e && lib002.col(s + 1) == '*') {
-                b.scan() = s + 1;
-                set_token_text("**");
-                code = 124;
-            } else {
-                set_token_text("*");
-                code = 42;
-            }
+            code = doubled(s, e, '*', 42, 124);
             break;
         case '/':
-            if (s + 1 <= e && lib002.col(s + 1) == '/') {
-                b.scan() = s + 1;
-                set_token_text("//");
-                code = 257;
-            } else {
-                set_token_text("/");
-                code = 47;
-            }
+            code = doubled(s, e, '/', 47, 257);
             break;
         default:
             set_token_text(std::string_view(&c, 1));

@@ -11,15 +11,11 @@
 namespace {
 
 using readtest::file_text;
+using readtest::Level;
+using readtest::pad;
 using readtest::run_readcheck;
+using readtest::traceback;
 
-std::string pad(std::string s, std::size_t n) {
-    s.resize(n, ' ');
-    return s;
-}
-std::string right(const std::string& s, std::size_t n) {
-    return s.size() >= n ? s : std::string(n - s.size(), ' ') + s;
-}
 std::string entier(long v) {
     return " ENTIER = " + std::to_string(v) + "\n";
 }
@@ -27,35 +23,6 @@ std::string entier(long v) {
 const std::string T_INT = pad(" UN ENTIER", 27);
 const std::string END_OF_INPUT =
     " FATAL ERROR :FIN DE FICHIER SUR SDT INPUT\n STOP SUBROUTINE LIBSCN\n";
-
-struct Level {
-    int cards;
-    int unit;
-    std::string name;
-};
-
-// The traceback of the reader's levels, with unit 6 as the only other open unit.
-std::string traceback(const std::vector<Level>& levels) {
-    std::string t = " TRACE BACK DES FICHIERS OUVERTS PAR FORMAT LIBRE\n"
-                    " ------------------------------------------------\n";
-    int k = 0;
-    for (const Level& l : levels) {
-        ++k;
-        t += right(std::to_string(k), 10) + " LIGNE=" + right(std::to_string(l.cards), 10) +
-             " NUMERO DU FICHIER =" + right(std::to_string(l.unit), 10) +
-             " NOM =" + pad(l.name, 50) + "\n\n";
-    }
-    t += " FIN DU TRACE BACK DES FICHIERS OUVERTS\n"
-         " --------------------------------------\n"
-         " LISTE DES AUTRE FICHIERS OUVERTS \n"
-         " ----------------------------------\n"
-         "  6 " +
-         pad("", 50) + " " + pad("YES", 11) + " " + pad("SEQUENTIAL", 10) +
-         "\n"
-         " FIN DE LA LISTE DES AUTRE FICHIERS OUVERTS \n"
-         " -------------------------------------------\n";
-    return t;
-}
 
 const std::string FATAL_LIBACT_STOP = " STOP FUNCTION LIBACT FATAL ERROR\n";
 

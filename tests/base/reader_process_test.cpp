@@ -9,12 +9,8 @@
 
 namespace {
 
+using readtest::pad;
 using readtest::run_readcheck;
-
-std::string pad(std::string s, std::size_t n) {
-    s.resize(n, ' ');
-    return s;
-}
 
 // The names of the read types, 27 characters.
 const std::string T_INT = pad(" UN ENTIER", 27);
@@ -56,21 +52,7 @@ std::string debug(int action) {
 }
 // The traceback with the terminal alone on the stack, after CARDS cards.
 std::string traceback_terminal(int cards) {
-    const std::string n = std::to_string(cards);
-    return " TRACE BACK DES FICHIERS OUVERTS PAR FORMAT LIBRE\n"
-           " ------------------------------------------------\n"
-           "         1 LIGNE=" +
-           pad("", 10 - n.size()) + n + " NUMERO DU FICHIER =         5 NOM =" + pad("", 50) +
-           "\n\n"
-           " FIN DU TRACE BACK DES FICHIERS OUVERTS\n"
-           " --------------------------------------\n"
-           " LISTE DES AUTRE FICHIERS OUVERTS \n"
-           " ----------------------------------\n"
-           "  6 " +
-           pad("", 50) + " " + pad("YES", 11) + " " + pad("SEQUENTIAL", 10) +
-           "\n"
-           " FIN DE LA LISTE DES AUTRE FICHIERS OUVERTS \n"
-           " -------------------------------------------\n";
+    return readtest::traceback({{cards, 5, ""}});
 }
 
 struct Case {
@@ -296,22 +278,8 @@ TEST(ReaderProcess, ControlCommands) {
         {"empty-card mode", "I I", "%MO 1 3\n\n",
          entier(3) + "ON A TROUVE IDEM(ON NE CHANGE PAS LA VALEUR)\n" + entier(0), 0},
         {"pop at the initial reader", "I", "%R\n",
-         " TRACE BACK DES FICHIERS OUVERTS PAR FORMAT LIBRE\n"
-         " ------------------------------------------------\n"
-         "         1 LIGNE=         1 NUMERO DU FICHIER =         5 NOM =" +
-             pad("", 50) +
-             "\n\n"
-             " FIN DU TRACE BACK DES FICHIERS OUVERTS\n"
-             " --------------------------------------\n"
-             " LISTE DES AUTRE FICHIERS OUVERTS \n"
-             " ----------------------------------\n"
-             "  6 " +
-             pad("", 50) + " " + pad("YES", 11) + " " + pad("SEQUENTIAL", 10) +
-             "\n"
-             " FIN DE LA LISTE DES AUTRE FICHIERS OUVERTS \n"
-             " -------------------------------------------\n"
-             " FATAL ERROR LIBCOM CMD =R                   \n"
-             " STOP SUBROUTINE LIBCOM\n",
+         traceback_terminal(1) + " FATAL ERROR LIBCOM CMD =R                   \n"
+                                 " STOP SUBROUTINE LIBCOM\n",
          1},
         {"percent without command", "I", "% 4\n5\n",
          marker("% 4 ", 2, 32) + "ERREUR: MANQUE IDENTIFICATEUR \n" + syntax(T_INT) + entier(5), 0},

@@ -55,6 +55,37 @@ Run run_readcheck(const std::string& args, const std::string& input,
     return run;
 }
 
+std::string pad(std::string s, std::size_t n) {
+    s.resize(n, ' ');
+    return s;
+}
+
+std::string right(const std::string& s, std::size_t n) {
+    return s.size() >= n ? s : std::string(n - s.size(), ' ') + s;
+}
+
+std::string traceback(const std::vector<Level>& levels) {
+    std::string t = " TRACE BACK DES FICHIERS OUVERTS PAR FORMAT LIBRE\n"
+                    " ------------------------------------------------\n";
+    int k = 0;
+    for (const Level& l : levels) {
+        ++k;
+        t += right(std::to_string(k), 10) + " LIGNE=" + right(std::to_string(l.cards), 10) +
+             " NUMERO DU FICHIER =" + right(std::to_string(l.unit), 10) +
+             " NOM =" + pad(l.name, 50) + "\n\n";
+    }
+    t += " FIN DU TRACE BACK DES FICHIERS OUVERTS\n"
+         " --------------------------------------\n"
+         " LISTE DES AUTRE FICHIERS OUVERTS \n"
+         " ----------------------------------\n"
+         "  6 " +
+         pad("", 50) + " " + pad("YES", 11) + " " + pad("SEQUENTIAL", 10) +
+         "\n"
+         " FIN DE LA LISTE DES AUTRE FICHIERS OUVERTS \n"
+         " -------------------------------------------\n";
+    return t;
+}
+
 std::string file_text(const Run& run, const std::string& name) {
     return read_all(run.dir + "/" + name);
 }

@@ -24,6 +24,19 @@ Run run_readcheck(const std::string& args, const std::string& input,
 // The text of a file written in the directory of a run ("" when it does not exist).
 std::string file_text(const Run& run, const std::string& name);
 
+// s blank-padded or cut to n characters; s right-aligned in n columns.
+std::string pad(std::string s, std::size_t n);
+std::string right(const std::string& s, std::size_t n);
+
+// One level of the reader's unit stack as the traceback shows it.
+struct Level {
+    int cards;
+    int unit;
+    std::string name;
+};
+// The traceback of the reader's levels, with unit 6 as the only other open unit.
+std::string traceback(const std::vector<Level>& levels);
+
 // The two lines that every start-up writes first.
 extern const std::string startup_lines;
 
