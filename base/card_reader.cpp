@@ -79,9 +79,11 @@ void read_card() {
         for (;;) {
             level = std::clamp(b.depth(), 1, Lib001::max_depth);
             unit = b.level_unit(level);
-            if (rt::read_record(unit, rec) == rt::IO_OK) break;
+            const int status = rt::read_record(unit, rec);
+            if (status == rt::IO_OK) break;
             if (level == 1) end_of_input();
-            if (!on_lower_level(unit)) rt::close(unit);
+            // A unit that cannot be read (not an input file) is left as it is.
+            if (status < 0 && !on_lower_level(unit)) rt::close(unit);
             b.depth() = level - 1;
             unites[1] = b.level_unit(level - 1);
         }

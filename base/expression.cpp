@@ -258,7 +258,8 @@ void syntax_error(int code) {
         say("L'ERREUR SYNTAXIQUE EST SUR LE CARACTERE RETURN");
     } else {
         rt::writef(printer(), "(1X,130A)", card_text());
-        rt::writef(printer(), "(1X,130A)", std::string(static_cast<std::size_t>(s - 1), ' ') + "!");
+        rt::writef(printer(), "(1X,130A)",
+                   std::string(static_cast<std::size_t>(std::max(s - 1, 0)), ' ') + "!");
         rt::writef(printer(), "(' POSITION DE L'ERREUR SYNTAXIQUE TYPE =',I12)", b.token());
     }
     b.scan() = 257;
@@ -469,6 +470,51 @@ void skip() {
 
 bool expr(bool inner);
 
+// The arguments of a function call, separated by commas.
+bool arglist() {
+    Rule r;
+    if (!r) return false;
+    if (!expr(true)) return false;
+    libact(11);
+    while (!ev.ended && tok() == T_COMMA) {
+        advance();
+        if (!expr(true)) {
+            if (!ev.ended) libact(9009);
+            return false;
+        }
+        libact(11);
+    }
+    return !ev.ended;
+}
+
+// The argument list of a function, or nothing (the function then gets no argument).
+bool args() {
+    Rule r;
+    if (!r) return false;
+    if (tok() != T_LPAR) return true;
+    advance();
+    if (!arglist()) return !ev.ended;
+    if (tok() != T_RPAR) {
+        libact(9008);
+        return false;
+    }
+    advance();
+    return true;
+}
+
+// A function, then its argument list after any blanks and ends of card.
+bool fcall() {
+    Rule r;
+    if (!r) return false;
+    libact(17);
+    if (ev.ended) return false;
+    advance();
+    skip();
+    if (ev.ended || !args()) return false;
+    libact(16);
+    return !ev.ended;
+}
+
 bool primary() {
     Rule r;
     if (!r) return false;
@@ -491,38 +537,7 @@ bool primary() {
         advance();
         return true;
     }
-    if (is_function(t)) {
-        // FCALL: the function, then its argument list after any blanks and ends of card.
-        libact(17);
-        if (ev.ended) return false;
-        advance();
-        skip();
-        if (ev.ended) return false;
-        if (tok() == T_LPAR) {
-            advance();
-            // ARGLIST
-            if (expr(true)) {
-                libact(11);
-                while (!ev.ended && tok() == T_COMMA) {
-                    advance();
-                    if (!expr(true)) {
-                        if (!ev.ended) libact(9009);
-                        return false;
-                    }
-                    libact(11);
-                }
-                if (ev.ended) return false;
-                if (tok() != T_RPAR) {
-                    libact(9008);
-                    return false;
-                }
-                advance();
-            }
-            if (ev.ended) return false;
-        }
-        libact(16);
-        return !ev.ended;
-    }
+    if (is_function(t)) return fcall();
     if (t == T_LPAR) {
         advance();
         if (!expr(true)) {
