@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "runtime/format.h"
@@ -25,15 +26,27 @@ int read_records(std::string_view fmt, const std::vector<std::string>& recs,
         blank_zero);
 }
 
-struct IntCase {
+// One field read into an item of type T: the status and the value (the item starts at -1).
+template <class T> struct FieldCase {
     const char* fmt;
     const char* field;
     int status;
-    std::int32_t value;
+    T value;
 };
 
+template <class T> void check_fields(const std::vector<FieldCase<T>>& cases) {
+    for (const auto& c : cases) {
+        T v = -1;
+        EXPECT_EQ(rt::readi(c.field, c.fmt, v), c.status) << c.fmt << " '" << c.field << "'";
+        if constexpr (std::is_same_v<T, double>)
+            EXPECT_DOUBLE_EQ(v, c.value) << c.fmt << " '" << c.field << "'";
+        else
+            EXPECT_EQ(v, c.value) << c.fmt << " '" << c.field << "'";
+    }
+}
+
 TEST(FormatRead, IntegerFields) {
-    const std::vector<IntCase> cases = {
+    const std::vector<FieldCase<std::int32_t>> cases = {
         {"(I4)", "  12", 0, 12},
         {"(I4)", "-12 ", 0, -12},
         {"(I4)", "+7", 0, 7},
@@ -55,22 +68,11 @@ TEST(FormatRead, IntegerFields) {
         {"(2X,I2)", "1234567", 0, 34},
         {"(G10.0)", "42", 0, 42},
     };
-    for (const auto& c : cases) {
-        std::int32_t v = -1;
-        EXPECT_EQ(rt::readi(c.field, c.fmt, v), c.status) << c.fmt << " '" << c.field << "'";
-        EXPECT_EQ(v, c.value) << c.fmt << " '" << c.field << "'";
-    }
+    check_fields(cases);
 }
 
-struct RealCase {
-    const char* fmt;
-    const char* field;
-    int status;
-    double value;
-};
-
 TEST(FormatRead, RealFields) {
-    const std::vector<RealCase> cases = {
+    const std::vector<FieldCase<double>> cases = {
         {"(BN,E16.0)", "1.5", 0, 1.5},
         {"(BN,E16.0)", "15", 0, 15},
         {"(BN,E16.0)", "  1.5E3", 0, 1500},
@@ -101,11 +103,7 @@ TEST(FormatRead, RealFields) {
         {"(1P,E10.0)", "5E0", 0, 5},
         {"(-2P,F10.0)", "5", 0, 500},
     };
-    for (const auto& c : cases) {
-        double v = -1;
-        EXPECT_EQ(rt::readi(c.field, c.fmt, v), c.status) << c.fmt << " '" << c.field << "'";
-        EXPECT_DOUBLE_EQ(v, c.value) << c.fmt << " '" << c.field << "'";
-    }
+    check_fields(cases);
     // A one-word real gets the value rounded once from the decimal text.
     float f = 0;
     EXPECT_EQ(rt::readi("0.1", "(F10.0)", f), 0);
