@@ -394,14 +394,14 @@ TEST_F(Alloc, LookupGivesPositionAndPredecessor) {
     EXPECT_EQ(ipos, 20);
     EXPECT_EQ(iprev, 5);
     EXPECT_EQ(itype, 7);
-    EXPECT_EQ(iadr, 29);
+    EXPECT_EQ(iadr, 25); // 20 + 2 + 3 is already of the form 4k+1
     EXPECT_EQ(lon, 10);
     zaldy3(*M, "CCCC", lon, itype, iadr, ipos, iprev);
     EXPECT_EQ(lon, 0);
     EXPECT_EQ(itype, 0);
     EXPECT_EQ(iadr, 0);
     EXPECT_EQ(ipos, 0);
-    EXPECT_EQ(iprev, 39); // the last block: the free rest
+    EXPECT_EQ(iprev, 35); // the last block: the free rest after BBBB (25 + 10)
     std::int32_t l = 0;
     std::string nom(8, '?');
     zaldy6(*M, 20, l, nom, itype, lon, iadr);
@@ -409,7 +409,7 @@ TEST_F(Alloc, LookupGivesPositionAndPredecessor) {
     EXPECT_EQ(l, 4);
     EXPECT_EQ(itype, 7);
     EXPECT_EQ(lon, 10);
-    EXPECT_EQ(iadr, 29);
+    EXPECT_EQ(iadr, 25); // 20 + 2 + 3 is already of the form 4k+1
 }
 
 TEST_F(Alloc, ZeroLengthGivesAddressOne) {
