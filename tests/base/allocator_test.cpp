@@ -22,22 +22,6 @@ namespace {
 
 class Alloc : public alloctest::AllocTest {
   protected:
-    void SetUp() override {
-        (void)iinfo("I"); // the first information call installs its defaults
-        AllocTest::SetUp();
-    }
-    // A fresh M of ntot words, set up as one free block.
-    static std::unique_ptr<SuperArray> fresh(std::int32_t ntot) {
-        auto M = std::make_unique<SuperArray>(ntot);
-        praldy(*M, ntot);
-        return M;
-    }
-    static std::int32_t reserve(SuperArray& M, std::string_view nom, std::int32_t itype,
-                                std::int32_t lon) {
-        std::int32_t iadr = 0, iexist = -1;
-        readre(itype, nom, iadr, lon, M, iexist);
-        return iadr;
-    }
     static std::vector<std::int32_t> words(const SuperArray& M) {
         std::vector<std::int32_t> w;
         for (std::int32_t i = 1; i <= M.size(); ++i)

@@ -21,24 +21,7 @@ using alloctest::rj;
 
 namespace {
 
-class AllocOut : public alloctest::AllocTest {
-  protected:
-    void SetUp() override {
-        (void)iinfo("I"); // the first information call installs its defaults
-        AllocTest::SetUp();
-    }
-    static std::unique_ptr<SuperArray> fresh(std::int32_t ntot) {
-        auto M = std::make_unique<SuperArray>(ntot);
-        praldy(*M, ntot);
-        return M;
-    }
-    static std::int32_t reserve(SuperArray& M, std::string_view nom, std::int32_t itype,
-                                std::int32_t lon) {
-        std::int32_t iadr = 0, iexist = 0;
-        readre(itype, nom, iadr, lon, M, iexist);
-        return iadr;
-    }
-};
+using AllocOut = alloctest::AllocTest;
 
 const std::string kStab = "    "; // the name of M: four blanks
 const std::string kArret86 = " ARRET ERRONE, CODE  86\n";
