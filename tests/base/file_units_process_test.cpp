@@ -32,7 +32,7 @@ struct TrunitCase {
 
 TEST(FileUnits, TrunitGivesTheFirstUnitThatIsNotOpen) {
     const std::vector<TrunitCase> cases = {
-        {{}, 10}, {{"10", "11", "12"}, 13}, {{"10", "12"}, 11}, {{"11"}, 10}, {{"5", "6", "9"}, 10},
+        {{}, 10}, {{"10", "11", "12"}, 13}, {{"10", "12"}, 11}, {{"11"}, 10}, {{"9", "13"}, 10},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = {"trunit"};

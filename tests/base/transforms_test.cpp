@@ -25,7 +25,7 @@ Mat identity() {
     return m;
 }
 
-Vec apply(const Mat& a, Vec p) {
+Vec transformed(const Mat& a, Vec p) {
     base::trsfo1(p, a);
     return p;
 }
@@ -70,9 +70,9 @@ TEST(Transforms, IdentityAndProductOrder) {
 TEST(Transforms, TranslationMovesPointsNotDirections) {
     Mat t = identity();
     base::trsll(1, 2, 3, t);
-    expect_vec(apply(t, {0, 0, 0, 1}), {1, 2, 3, 1});
-    expect_vec(apply(t, {1, 0, 0, 0}), {1, 0, 0, 0});
-    expect_vec(apply(t, {4, 5, 6, 2}), {6, 9, 12, 2});
+    expect_vec(transformed(t, {0, 0, 0, 1}), {1, 2, 3, 1});
+    expect_vec(transformed(t, {1, 0, 0, 0}), {1, 0, 0, 0});
+    expect_vec(transformed(t, {4, 5, 6, 2}), {6, 9, 12, 2});
     // The translation is kept in the shared block.
     EXPECT_EQ(base::zebdum.r[12], 1.0f);
     EXPECT_EQ(base::zebdum.r[13], 2.0f);
@@ -103,7 +103,7 @@ TEST(Transforms, RotationsAboutEachAxis) {
         SCOPED_TRACE(testing::Message() << "axis " << c.axis << " angle " << c.angle);
         Mat r = identity();
         base::rott(c.axis, c.angle, r);
-        expect_vec(apply(r, c.in), c.out, 2e-6f);
+        expect_vec(transformed(r, c.in), c.out, 2e-6f);
     }
 }
 
@@ -128,13 +128,13 @@ TEST(Transforms, CompositionAppliesTheRightOperandFirst) {
     Mat m = identity();
     base::trsll(1, 0, 0, m);
     base::rott(3, PI / 2, m);
-    expect_vec(apply(m, {0, 0, 0, 1}), {0, 1, 0, 1});
+    expect_vec(transformed(m, {0, 0, 0, 1}), {0, 1, 0, 1});
     // The other order: the turn leaves the origin, the translation moves it to (1, 0, 0).
     Mat n = identity();
     base::rott(3, PI / 2, n);
     base::trsll(1, 0, 0, n);
-    expect_vec(apply(n, {0, 0, 0, 1}), {1, 0, 0, 1});
-    expect_vec(apply(n, {1, 0, 0, 1}), {1, 1, 0, 1});
+    expect_vec(transformed(n, {0, 0, 0, 1}), {1, 0, 0, 1});
+    expect_vec(transformed(n, {1, 0, 0, 1}), {1, 1, 0, 1});
 }
 
 TEST(Transforms, GeneralProduct) {
