@@ -182,3 +182,19 @@ TEST(FileUnits, OuvrisStopsWithTheStatus) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(FileUnits, FileNameBlankOrLongerThan80) {
+    // A blank name: the unit's default file.
+    auto r = run_startcheck({"ouvrir", "20", "   ", "NEW", "0", "0"}, USER_SET, {}, "fort.20");
+    EXPECT_EQ(r.out, version_lines() + " IOSTAT 0\n UNIT SEQUENTIAL FORMATTED NULL 0\n");
+    EXPECT_TRUE(r.made_file);
+    // Only the first 80 characters of the name count.
+    const std::string name80(80, 'n');
+    r = run_startcheck({"ouvrir", "20", name80 + "tail", "NEW", "0", "0"}, USER_SET, {}, name80);
+    EXPECT_EQ(r.out, version_lines() + " IOSTAT 0\n UNIT SEQUENTIAL FORMATTED NULL 0\n");
+    EXPECT_TRUE(r.made_file);
+}
+
+} // namespace
