@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <csignal>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -149,6 +150,13 @@ TEST(Transforms, GeneralProduct) {
     std::vector<float> c2(4);
     base::ab0r(2, 3, 2, a, b2, c2);
     EXPECT_EQ(c2, (std::vector<float>{4, 10, 5, 11}));
+}
+
+TEST(Transforms, GeneralProductRefusesArraysTooShort) {
+    const std::vector<float> a = {1, 4, 2, 5, 3};
+    const std::vector<float> b = {1, 0, -1};
+    std::vector<float> c(2);
+    EXPECT_EXIT(base::ab0r(2, 3, 1, a, b, c), testing::KilledBySignal(SIGABRT), "");
 }
 
 struct AngleCase {
