@@ -1,8 +1,8 @@
 // List-directed input and output.
 #include "runtime/listio.h"
 
-#include <cerrno>
 #include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -21,22 +21,24 @@ namespace {
 // A real in a field of the given width with sig significant digits: fixed point for
 // 0.1 <= |v| < 10**sig, else an exponent form d.ddd...E+xx (see listio.h).
 std::string real_field(double v, int sig, std::size_t width) {
+    // Conversions by std::to_chars, which do not depend on the locale's decimal point.
     std::string s;
     if (std::isnan(v)) {
         s = "NaN";
     } else if (std::isinf(v)) {
         s = v < 0 ? "-Infinity" : "Infinity";
     } else {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.*e", sig - 1, v);
-        std::string e(buf);
+        char buf[400];
+        auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, sig - 1);
+        const std::string e(buf, r.ptr);
         const std::size_t at = e.find('e');
         const int exp10 = v == 0 ? 0 : std::atoi(e.c_str() + at + 1);
         const int k = exp10 + 1; // digits before the decimal point in fixed form
         if (v == 0 || (k >= 0 && k <= sig)) {
             const int d = v == 0 ? sig - 1 : (k == 0 ? sig : sig - k);
-            std::snprintf(buf, sizeof buf, "%#.*f", d, v); // the point even without decimals
-            s = buf;
+            r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, d);
+            s.assign(buf, r.ptr);
+            if (d == 0) s.push_back('.'); // the point even without decimals
         } else {
             std::snprintf(buf, sizeof buf, "E%c%02d", exp10 < 0 ? '-' : '+', std::abs(exp10));
             s = e.substr(0, at) + buf;
@@ -223,10 +225,17 @@ bool parse_real(const std::string& s, double& out) {
             c.push_back(s[i++]), ++ed;
         if (ed == 0 || i != s.size()) return false;
     }
-    errno = 0;
-    char* end = nullptr;
-    const double v = std::strtod(c.c_str(), &end);
-    if (errno == ERANGE && std::isinf(v)) return false;
+    // std::from_chars takes no '+' and does not depend on the locale.
+    const char* first = c.data();
+    if (*first == '+') ++first;
+    double v = 0;
+    const auto r = std::from_chars(first, c.data() + c.size(), v);
+    if (r.ptr != c.data() + c.size()) return false;
+    if (r.ec == std::errc::result_out_of_range && c.find("E-") != std::string::npos) {
+        v = c[0] == '-' ? -0.0 : 0.0; // too small for the type: zero, as a one-word real gets
+    } else if (r.ec != std::errc()) {
+        return false; // too large
+    }
     out = v;
     return true;
 }

@@ -147,6 +147,8 @@ TEST_F(ListUnits, ReadCases) {
          7},
         {"one-word real out of range", "1 1E39 3 'A' T\n", rt::IO_BAD_VALUE, 1, -1, -1, Q, 7},
         {"two-word real out of range", "1 2 1D999 'A' T\n", rt::IO_BAD_VALUE, 1, 2, -1, Q, 7},
+        {"reals too small become zero", "1 1E-50 -1D-999 'A' T\n", rt::IO_OK, 1, 0, -0.0, "A     ",
+         1},
         {"not a real", "1 2.5.1 3 'A' T\n", rt::IO_BAD_VALUE, 1, -1, -1, Q, 7},
         {"exponent without digits", "1 2E 3 'A' T\n", rt::IO_BAD_VALUE, 1, -1, -1, Q, 7},
         {"quoted text into a real", "1 'A' 3 'B' T\n", rt::IO_BAD_VALUE, 1, -1, -1, Q, 7},
