@@ -52,11 +52,16 @@ inline int ok() {
 // The slot of a unit number (connected or not); nullptr and IO_BAD_UNIT in st for a number
 // outside 1..99.
 Unit* slot(int unit, int& st);
+// The unit when it is connected; nullptr and IO_NOT_OPEN otherwise (positioning and direct
+// access do not connect a unit).
+Unit* open_unit(int unit, int& st);
 // The unit, connected implicitly to "fort.N" with the given form when it is not connected.
 Unit* connected_unit(int unit, Form form, int& st);
 
 // Writes out the buffered bytes of the unit.
 int flush_unit(Unit& u, int unit);
+// Takes the length of the file from the system again (files only, nothing buffered).
+void refresh_size(Unit& u);
 // Prepares a read at u.pos: buffered writes go out first.
 int begin_read(Unit& u, int unit);
 // Prepares a sequential write at u.pos: a sequential file ends with the record written, so

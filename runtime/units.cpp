@@ -123,6 +123,16 @@ Unit* slot(int unit, int& st) {
     return &table().units[unit];
 }
 
+Unit* open_unit(int unit, int& st) {
+    Unit* u = slot(unit, st);
+    if (!u) return nullptr;
+    if (!u->connected) {
+        st = fail(IO_NOT_OPEN, unit_text(unit) + ": not connected");
+        return nullptr;
+    }
+    return u;
+}
+
 Unit* connected_unit(int unit, Form form, int& st) {
     Unit* u = slot(unit, st);
     if (!u) return nullptr;
@@ -135,28 +145,31 @@ Unit* connected_unit(int unit, Form form, int& st) {
     return u;
 }
 
-bool read_at(const Unit& u, std::int64_t off, char* dst, std::size_t n) {
-    while (n > 0) {
-        ssize_t r = ::pread(u.fd, dst, n, off);
+namespace {
+// Repeats a partial transfer until n bytes are done; false on a failure or the end of the file.
+template <class Op> bool whole(Op op, std::size_t n) {
+    std::size_t done = 0;
+    while (done < n) {
+        const ssize_t r = op(done);
         if (r < 0 && errno == EINTR) continue;
         if (r <= 0) return false;
-        dst += r;
-        off += r;
-        n -= static_cast<std::size_t>(r);
+        done += static_cast<std::size_t>(r);
     }
     return true;
 }
+} // namespace
+
+bool read_at(const Unit& u, std::int64_t off, char* dst, std::size_t n) {
+    return whole([&](std::size_t d) { return ::pread(u.fd, dst + d, n - d, off + d); }, n);
+}
 
 bool write_at(const Unit& u, std::int64_t off, const char* src, std::size_t n) {
-    while (n > 0) {
-        ssize_t r = u.stream ? ::write(u.fd, src, n) : ::pwrite(u.fd, src, n, off);
-        if (r < 0 && errno == EINTR) continue;
-        if (r <= 0) return false;
-        src += r;
-        off += r;
-        n -= static_cast<std::size_t>(r);
-    }
-    return true;
+    return whole(
+        [&](std::size_t d) {
+            return u.stream ? ::write(u.fd, src + d, n - d)
+                            : ::pwrite(u.fd, src + d, n - d, off + d);
+        },
+        n);
 }
 
 int flush_unit(Unit& u, int unit) {
@@ -166,6 +179,12 @@ int flush_unit(Unit& u, int unit) {
     u.wbuf.clear();
     if (!done) return fail(IO_SYSTEM, unit_text(unit) + ": write failed: " + sys_text());
     return IO_OK;
+}
+
+void refresh_size(Unit& u) {
+    // Another process (a shell command) may have changed the file since it was last looked at.
+    struct stat st {};
+    if (!u.stream && u.wbuf.empty() && ::fstat(u.fd, &st) == 0) u.size = st.st_size;
 }
 
 int begin_read(Unit& u, int unit) {
@@ -226,6 +245,7 @@ std::int64_t fetch(Unit& u, int unit, std::size_t want) {
         return static_cast<std::int64_t>(u.rbuf.size());
     }
     // A file: load from the position on, never more than the file holds.
+    refresh_size(u);
     std::int64_t left = std::max<std::int64_t>(u.size - u.pos, 0);
     std::int64_t n =
         std::min<std::int64_t>(std::max(want64, static_cast<std::int64_t>(CHUNK)), left);
@@ -241,27 +261,12 @@ std::int64_t fetch(Unit& u, int unit, std::size_t want) {
 
 } // namespace detail
 
-using detail::Access;
-using detail::fail;
-using detail::Form;
-using detail::Unit;
-using detail::unit_text;
+using namespace detail; // NOLINT: the unit layer's own internals
 
 namespace {
 
-// A unit that must be connected already (positioning and inquiry do not connect).
-Unit* open_unit(int unit, int& st) {
-    Unit* u = detail::slot(unit, st);
-    if (!u) return nullptr;
-    if (!u->connected) {
-        st = fail(IO_NOT_OPEN, unit_text(unit) + ": not connected");
-        return nullptr;
-    }
-    return u;
-}
-
 Unit* sequential_unit(int unit, int& st) {
-    Unit* u = open_unit(unit, st);
+    Unit* u = detail::open_unit(unit, st);
     if (!u) return nullptr;
     if (u->access != Access::Sequential) {
         st = fail(IO_WRONG_ACCESS, unit_text(unit) + ": direct-access unit");
