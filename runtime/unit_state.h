@@ -67,8 +67,9 @@ int begin_read(Unit& u, int unit);
 // Prepares a sequential write at u.pos: a sequential file ends with the record written, so
 // what follows the position is cut off on the first write after a read or a positioning.
 int begin_write(Unit& u, int unit);
-// Makes at least want bytes from u.pos available in u.rbuf when the file holds them; returns
-// the number of bytes available from u.pos (fewer at the end of the file), -1 on a failure.
+// Makes at least want bytes from u.pos available in u.rbuf when the file holds them (for a
+// stream: reads once when fewer are there); returns the number of bytes available from u.pos
+// (fewer at the end of the file or when the stream had no more yet), -1 on a failure.
 std::int64_t fetch(Unit& u, int unit, std::size_t want);
 // Appends bytes at u.pos (after begin_write).
 int append(Unit& u, int unit, std::string_view bytes);

@@ -227,20 +227,20 @@ std::int64_t fetch(Unit& u, int unit, std::size_t want) {
     std::int64_t have = u.rbuf_off + static_cast<std::int64_t>(u.rbuf.size()) - u.pos;
     if (u.pos >= u.rbuf_off && have >= want64) return have;
     if (u.stream) {
-        // Drop what was taken, then read on until enough is there or the input ends.
+        // Drop what was taken, then read once: a terminal or a pipe gives what it has, and the
+        // caller asks again when that is not enough, so a complete line never waits for more.
         u.rbuf.erase(u.rbuf.begin(), u.rbuf.begin() + (u.pos - u.rbuf_off));
         u.rbuf_off = u.pos;
-        while (static_cast<std::int64_t>(u.rbuf.size()) < want64) {
-            std::size_t old = u.rbuf.size();
-            u.rbuf.resize(old + CHUNK);
-            ssize_t r = ::read(u.fd, u.rbuf.data() + old, CHUNK);
-            if (r < 0 && errno == EINTR) r = 0;
-            u.rbuf.resize(old + static_cast<std::size_t>(std::max<ssize_t>(r, 0)));
-            if (r < 0) {
-                fail(IO_SYSTEM, unit_text(unit) + ": read failed: " + sys_text());
-                return -1;
-            }
-            if (r == 0) break;
+        const std::size_t old = u.rbuf.size();
+        u.rbuf.resize(old + CHUNK);
+        ssize_t r = 0;
+        do {
+            r = ::read(u.fd, u.rbuf.data() + old, CHUNK);
+        } while (r < 0 && errno == EINTR);
+        u.rbuf.resize(old + static_cast<std::size_t>(std::max<ssize_t>(r, 0)));
+        if (r < 0) {
+            fail(IO_SYSTEM, unit_text(unit) + ": read failed: " + sys_text());
+            return -1;
         }
         return static_cast<std::int64_t>(u.rbuf.size());
     }
