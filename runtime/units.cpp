@@ -386,10 +386,15 @@ int open(int unit, const OpenSpec& spec) {
                                                   "\" is connected to unit " +
                                                   std::to_string(other));
     }
-    if (status == "OLD" && !exists)
+    // errno is set as the system would have, for callers that print the system's text.
+    if (status == "OLD" && !exists) {
+        errno = ENOENT;
         return fail(IO_NO_FILE, what + "the file \"" + path + "\" does not exist");
-    if (status == "NEW" && exists)
+    }
+    if (status == "NEW" && exists) {
+        errno = EEXIST;
         return fail(IO_FILE_EXISTS, what + "the file \"" + path + "\" exists already");
+    }
     if (u->connected) close(unit);
 
     int fd = -1;

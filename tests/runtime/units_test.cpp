@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "io_fixture.h"
+#include "runtime/process.h"
 #include "runtime/units.h"
 
 namespace {
@@ -81,6 +82,17 @@ TEST_F(Units, OpenStatusTable) {
         EXPECT_EQ(q.opened, st == rt::IO_OK && c.unit == 10);
         EXPECT_EQ(rt::close(10), rt::IO_OK);
     }
+}
+
+TEST_F(Units, FailedOpeningLeavesTheSystemText) {
+    EXPECT_EQ(rt::open(10, spec("missing", "OLD")), rt::IO_NO_FILE);
+    EXPECT_EQ(rt::last_error_text(), "No such file or directory");
+    write_file("present", "");
+    EXPECT_EQ(rt::open(10, spec("present", "NEW")), rt::IO_FILE_EXISTS);
+    EXPECT_EQ(rt::last_error_text(), "File exists");
+    EXPECT_EQ(rt::open(10, spec("nodir/file", "UNKNOWN")), rt::IO_SYSTEM);
+    EXPECT_EQ(rt::last_error_text(), "No such file or directory");
+    EXPECT_NE(rt::iomsg().find("nodir/file"), std::string::npos);
 }
 
 TEST_F(Units, ScratchFileLeavesNothingBehind) {
