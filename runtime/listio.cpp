@@ -338,6 +338,11 @@ int writel_list(int unit, const OutList& items) {
 }
 
 int readl_list(int unit, const InList& items) {
+    if (items.empty()) {
+        // A read without items passes over one record.
+        std::string rec;
+        return read_record(unit, rec);
+    }
     return read_list([unit](std::string& rec) { return read_record(unit, rec); }, items);
 }
 

@@ -16,6 +16,7 @@
 //   (1.0e10f -> "1.0000000E+10", 1.0e100 -> "1.0000000000000000E+100");
 //   not-a-number and infinities: "NaN", "Infinity", "-Infinity".
 // So the real 1.0 in a record reads "      1.0000000" (a blank and 14 columns).
+// A write without items gives a record of one blank.
 //
 // Input: values separated by blanks or a comma, quoted strings ('...' or "..."), r*value
 // repetitions, r* and empty fields between commas leave their item unchanged, a '/' ends the
@@ -35,6 +36,7 @@
 // r* is a positive integer; a repetition longer than the list is cut at the end of the list.
 // A value that does not convert leaves its item unchanged (the items before it keep what they
 // read). What is left of the last record read is skipped: the next read starts a new record.
+// A read without items from a unit passes over one record (IO_END when there is none).
 #pragma once
 
 #include <string>

@@ -192,6 +192,16 @@ TEST_F(ListUnits, ReadLeavesTheRestOfTheRecord) {
     EXPECT_EQ(c, 0);
 }
 
+TEST_F(ListUnits, ReadWithoutItemsPassesOverARecord) {
+    write_file("in", "HEADER LINE\n5\n");
+    ASSERT_EQ(rt::open(10, rt::OpenSpec{"in", "OLD", "SEQUENTIAL", "", "NULL", 0}), rt::IO_OK);
+    std::int32_t a = 0;
+    ASSERT_EQ(rt::readl(10), rt::IO_OK);
+    ASSERT_EQ(rt::readl(10, a), rt::IO_OK);
+    EXPECT_EQ(a, 5);
+    EXPECT_EQ(rt::readl(10), rt::IO_END);
+}
+
 TEST_F(ListUnits, WrittenLinesReadBack) {
     const float r = 0.1f;
     const double d = -1.0 / 3.0;
