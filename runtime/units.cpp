@@ -229,7 +229,12 @@ std::int64_t fetch(Unit& u, int unit, std::size_t want) {
     if (u.stream) {
         // Drop what was taken, then read once: a terminal or a pipe gives what it has, and the
         // caller asks again when that is not enough, so a complete line never waits for more.
-        u.rbuf.erase(u.rbuf.begin(), u.rbuf.begin() + (u.pos - u.rbuf_off));
+        // (pos also counts what was written on a stream, so what was read before may be gone).
+        const std::int64_t taken = u.pos - u.rbuf_off;
+        if (taken < 0 || taken >= static_cast<std::int64_t>(u.rbuf.size()))
+            u.rbuf.clear();
+        else if (taken > 0)
+            u.rbuf.erase(u.rbuf.begin(), u.rbuf.begin() + taken);
         u.rbuf_off = u.pos;
         const std::size_t old = u.rbuf.size();
         u.rbuf.resize(old + CHUNK);
@@ -432,6 +437,12 @@ int open(int unit, const OpenSpec& spec) {
     n.blank_zero = blank == "ZERO";
     n.recl = n.access == Access::Direct ? spec.recl : 0;
     n.size = st_fd.st_size;
+    // A terminal, a pipe or a device is taken in order like the standard streams.
+    n.stream = !S_ISREG(st_fd.st_mode);
+    if (n.stream && n.access == Access::Direct) {
+        disconnect(n);
+        return fail(IO_SYSTEM, what + "\"" + path + "\" is not a file for direct access");
+    }
     return IO_OK;
 }
 

@@ -275,6 +275,17 @@ TEST_F(Units, ReadOnlyFileOpensForReading) {
     EXPECT_EQ(file_text("ro"), "ONLY\n");
 }
 
+TEST_F(Units, DeviceIsTakenInOrder) {
+    ASSERT_EQ(rt::open(10, spec("/dev/null", "OLD")), rt::IO_OK);
+    EXPECT_EQ(rt::write_record(10, "LOST"), rt::IO_OK);
+    std::string line;
+    EXPECT_EQ(rt::read_record(10, line), rt::IO_END);
+    EXPECT_NE(rt::rewind(10), rt::IO_OK);
+    EXPECT_EQ(rt::close(10), rt::IO_OK);
+    EXPECT_EQ(rt::open(11, spec("/dev/null", "OLD", "DIRECT", "", "NULL", 4)), rt::IO_SYSTEM);
+    EXPECT_TRUE(file_exists("/dev/null"));
+}
+
 TEST_F(Units, DirectoryIsNotAFile) {
     std::filesystem::create_directory("sub");
     EXPECT_EQ(rt::open(10, spec("sub", "OLD")), rt::IO_SYSTEM);
