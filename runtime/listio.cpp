@@ -1,7 +1,6 @@
 // List-directed input and output.
 #include "runtime/listio.h"
 
-#include <cfloat>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -199,7 +198,7 @@ bool parse_int(const std::string& s, std::int32_t& out) {
 
 // A real constant: [sign] digits [. digits] [exponent], the exponent being a letter E, D or Q
 // (either case) with an optionally signed integer, or a signed integer alone.
-bool parse_real(const std::string& s, double& out) {
+template <class T> bool parse_real(const std::string& s, T& out) {
     std::string c;
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) c.push_back(s[i++]);
@@ -228,11 +227,12 @@ bool parse_real(const std::string& s, double& out) {
     // std::from_chars takes no '+' and does not depend on the locale.
     const char* first = c.data();
     if (*first == '+') ++first;
-    double v = 0;
+    // Converted straight to the item's type, so a one-word real is rounded once.
+    T v = 0;
     const auto r = std::from_chars(first, c.data() + c.size(), v);
     if (r.ptr != c.data() + c.size()) return false;
     if (r.ec == std::errc::result_out_of_range && c.find("E-") != std::string::npos) {
-        v = c[0] == '-' ? -0.0 : 0.0; // too small for the type: zero, as a one-word real gets
+        v = c[0] == '-' ? -T(0) : T(0); // too small for the type: zero
     } else if (r.ec != std::errc()) {
         return false; // too large
     }
@@ -265,16 +265,16 @@ int assign(const InItem& item, const Token& t) {
         *static_cast<std::int32_t*>(item.p) = v;
         return IO_OK;
     }
-    case K::Real:
+    case K::Real: {
+        float v = 0;
+        if (!parse_real(t.text, v)) return Scanner::bad("not a one-word real: " + shown);
+        *static_cast<float*>(item.p) = v;
+        return IO_OK;
+    }
     case K::Dble: {
         double v = 0;
-        if (!parse_real(t.text, v)) return Scanner::bad("not a real: " + shown);
-        if (item.kind == K::Dble) {
-            *static_cast<double*>(item.p) = v;
-        } else {
-            if (std::fabs(v) > FLT_MAX) return Scanner::bad("real out of range: " + shown);
-            *static_cast<float*>(item.p) = static_cast<float>(v);
-        }
+        if (!parse_real(t.text, v)) return Scanner::bad("not a two-word real: " + shown);
+        *static_cast<double*>(item.p) = v;
         return IO_OK;
     }
     case K::Log: {

@@ -231,6 +231,10 @@ TEST(ListInternal, ReadFromACharacterVariable) {
     std::string s(4, '#');
     EXPECT_EQ(rt::readli("'ab'", s), rt::IO_OK);
     EXPECT_EQ(s, "ab  ");
+    // Just above half-way between 1 and the next one-word real: rounded once, upwards (a
+    // detour through a two-word real would land on the half-way point and round to 1).
+    EXPECT_EQ(rt::readli("1.0000000596046447753906250000001", r), rt::IO_OK);
+    EXPECT_EQ(r, std::nextafter(1.0f, 2.0f));
     std::int32_t v[3] = {0, 0, 0};
     EXPECT_EQ(rt::readli("3*4", std::span<std::int32_t>(v)), rt::IO_OK);
     EXPECT_EQ(v[2], 4);
