@@ -236,6 +236,14 @@ void sd_read_direct(SuperArray& M, std::int32_t nfsd, std::string_view nom,
     if (head[28] != ichar4(nom)) sd_type_mismatch(char4(ichar4(nom)), head[28]);
     if (na < 1) sd_file_fault("SDLECT", nfsd, 1, "TABLE DE LA S.D. SANS TABLEAU");
 
+    // Before each transfer: the pages it needs must be in the file.
+    auto pages = [&](std::int64_t len) { return len > 0 ? (len + lpage - 1) / lpage : 0; };
+    auto need = [&](std::int64_t len) {
+        if (nrec + pages(len) > nrmax)
+            sd_file_fault("SDLECT", nfsd, nrmax + 1,
+                          "LE FICHIER N'A QUE " + std::to_string(nrmax) +
+                              " ENREGISTREMENTS, IL EN FAUT " + std::to_string(nrec + pages(len)));
+    };
     x(1) = 0;
     std::int32_t ixtb = 0;
     readre(1, ":XTB", ixtb, lxtb, M, iexist);
@@ -244,23 +252,30 @@ void sd_read_direct(SuperArray& M, std::int32_t nfsd, std::string_view nom,
     for (std::int32_t i = 1; i <= na; ++i) x.len(i) = M[ixtb + i];
     const std::int32_t nbtab = M[ixtb];
 
+    need(x.len(1));
     readre(1, char4(x.name(1)), x.addr(1), x.len(1), M, iexist);
     estasf(M, x.addr(1), x.len(1), 0, nfsd, lpage, nrec);
     const std::int32_t nass = M[x.addr(1) + 31];
     sd_check_nass("SDLECT", nfsd, nrec, nass, na >= 2 ? x.len(2) : 0);
     if (nass > 0) {
+        need(x.len(2));
         readre(1, char4(x.name(2)), x.addr(2), x.len(2), M, iexist);
         estasf(M, x.addr(2), x.len(2), 0, nfsd, lpage, nrec);
         std::vector<std::int32_t> names;
         for (std::int32_t i = 1; i <= na; ++i) names.push_back(x.name(i));
         auto entries = M.ints(x.addr(2), x.len(2));
         sd_check_entries(M, "SDLECT", nfsd, nrec, entries, nass, names);
+        std::int64_t attached = 0;
+        for (std::int32_t k = 0; k < nass; ++k)
+            attached += pages(entries[static_cast<std::size_t>(k) * SD_ENTRY_WORDS + 2]);
+        need(attached * lpage);
         x(1) = nrec;
         letasd(M, nfsd, lpage, xtb, entries, nass);
         nrec = x(1);
     }
     for (std::int32_t i = 3; i <= nbtab; ++i) {
         if (x.len(i) <= 0) continue;
+        need(x.len(i));
         readre(M[ixtb + na + i], char4(x.name(i)), x.addr(i), x.len(i), M, iexist);
         estasf(M, x.addr(i), x.len(i), 0, nfsd, lpage, nrec);
     }
