@@ -154,7 +154,8 @@ TEST_F(SdDesc, ArraysOnFilesAndTheirTypes) {
         auto x = table(c.w3, c.w5);
         std::vector<std::int32_t> nt(22, -9);
         std::int32_t nbtab = -1;
-        sddesc(M(), nt, 5, c.nom, x, 67, nbtab, 1);
+        const std::int32_t nfsd = std::string(c.nom) == "HYMA" ? -5 : 5; // HYMA: direct only
+        sddesc(M(), nt, nfsd, c.nom, x, 67, nbtab, 1);
         EXPECT_EQ(nbtab, c.nbtab);
         std::vector<std::int32_t> want = c.nt;
         want.resize(22, -9);
@@ -162,7 +163,7 @@ TEST_F(SdDesc, ArraysOnFilesAndTheirTypes) {
         // Checking only leaves everything as it was.
         std::vector<std::int32_t> nt2(22, -9);
         std::int32_t nb2 = -1;
-        if (std::string(c.nom) != "HYMA") sddesc(M(), nt2, 5, c.nom, x, 67, nb2, -1);
+        sddesc(M(), nt2, nfsd, c.nom, x, 67, nb2, -1);
         EXPECT_EQ(nb2, -1);
         EXPECT_EQ(nt2, std::vector<std::int32_t>(22, -9));
     }
