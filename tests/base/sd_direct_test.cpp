@@ -24,7 +24,7 @@ namespace {
 // array 3 of 10 words (word 1: the values are two-word reals), array 4 of 250 words, array 5
 // of 6 words (beyond the 4 arrays stored on files).
 class SdDirect : public SdTest {
-protected:
+  protected:
     std::vector<std::int32_t> xtb = std::vector<std::int32_t>(16, 0);
     std::vector<std::int32_t> desc, b3, b4;
 
@@ -34,7 +34,8 @@ protected:
         desc.assign(32, 0);
         intab0("B   ", 0, 0, desc);
         b3 = {5, 0, 0, 0, 0, 0, 0, 0, 1, 3};
-        for (int k = 0; k < 250; ++k) b4.push_back(10000 + k);
+        for (int k = 0; k < 250; ++k)
+            b4.push_back(10000 + k);
         put(1, 1, desc);
         put(3, 1, b3);
         put(4, 1, b4);
@@ -78,11 +79,15 @@ TEST_F(SdDirect, PagesOfFourHundredBytes) {
     ASSERT_EQ(f.size(), 6u * 400u);
     // Page 1: NBTAB, the five lengths, the five type codes.
     const std::vector<std::int32_t> hdr = {4, 32, 0, 10, 250, 6, 1, 1, 1, 1, 5};
-    for (int k = 1; k <= 11; ++k) EXPECT_EQ(page_word(f, 1, k), hdr[static_cast<std::size_t>(k - 1)]);
-    for (int k = 1; k <= 32; ++k) EXPECT_EQ(page_word(f, 2, k), desc[static_cast<std::size_t>(k - 1)]);
-    for (int k = 1; k <= 10; ++k) EXPECT_EQ(page_word(f, 3, k), b3[static_cast<std::size_t>(k - 1)]);
+    for (int k = 1; k <= 11; ++k)
+        EXPECT_EQ(page_word(f, 1, k), hdr[static_cast<std::size_t>(k - 1)]);
+    for (int k = 1; k <= 32; ++k)
+        EXPECT_EQ(page_word(f, 2, k), desc[static_cast<std::size_t>(k - 1)]);
+    for (int k = 1; k <= 10; ++k)
+        EXPECT_EQ(page_word(f, 3, k), b3[static_cast<std::size_t>(k - 1)]);
     // 250 words: pages 4 and 5 full, 50 words on page 6.
-    for (int k = 0; k < 250; ++k) EXPECT_EQ(page_word(f, 4 + k / 100, 1 + k % 100), 10000 + k);
+    for (int k = 0; k < 250; ++k)
+        EXPECT_EQ(page_word(f, 4 + k / 100, 1 + k % 100), 10000 + k);
 }
 
 TEST_F(SdDirect, RestoreEveryWord) {
@@ -113,16 +118,19 @@ TEST_F(SdDirect, PartialPageKeepsTheRestOfAnExistingRecord) {
     EXPECT_EQ(lpage, 100);
     EXPECT_EQ(nr0, 0);
     std::vector<std::int32_t> full(100), part(50, 7), page(100, -1);
-    for (int k = 0; k < 100; ++k) full[static_cast<std::size_t>(k)] = k + 1;
+    for (int k = 0; k < 100; ++k)
+        full[static_cast<std::size_t>(k)] = k + 1;
     ecrdir(-32, 1, full);
     ecpdir(-32, 1, part, 50, 100, page);
     ecpdir(-32, 2, part, 50, 100, page); // a new record: zeros after the data
     EXPECT_EQ(comdir.nrmax(32), 2);
     std::vector<std::int32_t> back(100, -1);
     lecdir(-32, 1, back);
-    for (int k = 0; k < 100; ++k) EXPECT_EQ(back[static_cast<std::size_t>(k)], k < 50 ? 7 : k + 1);
+    for (int k = 0; k < 100; ++k)
+        EXPECT_EQ(back[static_cast<std::size_t>(k)], k < 50 ? 7 : k + 1);
     lecdir(-32, 2, back);
-    for (int k = 0; k < 100; ++k) EXPECT_EQ(back[static_cast<std::size_t>(k)], k < 50 ? 7 : 0);
+    for (int k = 0; k < 100; ++k)
+        EXPECT_EQ(back[static_cast<std::size_t>(k)], k < 50 ? 7 : 0);
     std::vector<std::int32_t> first(3, -1);
     lepdir(-32, 1, first, 3);
     EXPECT_EQ(first, (std::vector<std::int32_t>{7, 7, 7}));
@@ -139,11 +147,12 @@ TEST_F(SdDirect, PartialPageBufferShorterThanAPage) {
         std::vector<std::int32_t> part(10, 7), page(50, 0);
         ecpdir(-32, 1, part, 10, 50, page);
     });
-    EXPECT_EQ(out.rfind("\n ERREUR ACCES DIRECT NUMERO  3\n    NUMERO D'UNITE DU FICHIER          32\n"
-                        "    DANS LE S.P. ECPDIR, LONGUEUR DU BUFFER =          50\n"
-                        "    < LONGUEUR D'UNE PAGE =         100\n",
-                        0),
-              0u)
+    EXPECT_EQ(
+        out.rfind("\n ERREUR ACCES DIRECT NUMERO  3\n    NUMERO D'UNITE DU FICHIER          32\n"
+                  "    DANS LE S.P. ECPDIR, LONGUEUR DU BUFFER =          50\n"
+                  "    < LONGUEUR D'UNE PAGE =         100\n",
+                  0),
+        0u)
         << out;
     EXPECT_NE(out.find(" ARRET ERRONE, CODE  3\n"), std::string::npos) << out;
 }
@@ -154,10 +163,11 @@ TEST_F(SdDirect, UnitAbove99) {
         std::int32_t nomxtb = 0, iadxtb = 0, nbmots = 0;
         sdsauv(M(), "B", -100, 0, xtb, 16, nomxtb, iadxtb, nbmots);
     });
-    EXPECT_EQ(out.rfind("\n ERREUR ACCES DIRECT NUMERO  1\n    NUMERO D'UNITE DU FICHIER         100\n"
-                        "    CE NUMERO EST SUPERIEUR A          99\n",
-                        0),
-              0u)
+    EXPECT_EQ(
+        out.rfind("\n ERREUR ACCES DIRECT NUMERO  1\n    NUMERO D'UNITE DU FICHIER         100\n"
+                  "    CE NUMERO EST SUPERIEUR A          99\n",
+                  0),
+        0u)
         << out;
     EXPECT_NE(out.find(" ARRET ERRONE, CODE  1\n"), std::string::npos) << out;
 }
@@ -257,7 +267,9 @@ TEST_F(SdDirect, DamagedFilesStopCleanly) {
     };
     std::vector<Damage> cases;
     for (int pages : {0, 1, 2, 3, 4, 5})
-        cases.push_back({"cut", [pages](std::string& b) { b.resize(400u * static_cast<unsigned>(pages)); }, 400});
+        cases.push_back({"cut",
+                         [pages](std::string& b) { b.resize(400u * static_cast<unsigned>(pages)); },
+                         400});
     cases.push_back({"cut inside a page", [](std::string& b) { b.resize(2200); }, 400});
     for (std::int32_t v : {-1, 5, 2147483647})
         cases.push_back({"NBTAB", [&, v](std::string& b) { set(b, 1, 1, v); }, 400});
@@ -265,10 +277,12 @@ TEST_F(SdDirect, DamagedFilesStopCleanly) {
         cases.push_back({"descriptor length", [&, v](std::string& b) { set(b, 1, 2, v); }, 400});
     for (std::int32_t v : {-250, 100001, 2147483647})
         cases.push_back({"length of array 4", [&, v](std::string& b) { set(b, 1, 5, v); }, 400});
-    cases.push_back({"lengths together", [&](std::string& b) {
+    cases.push_back({"lengths together",
+                     [&](std::string& b) {
                          set(b, 1, 5, 60000);
                          set(b, 1, 6, 60000);
-                     }, 400});
+                     },
+                     400});
     for (std::int32_t v : {-1, 1, 1000000})
         cases.push_back({"NASS", [&, v](std::string& b) { set(b, 2, 32, v); }, 400});
     cases.push_back({"pages too short", [](std::string&) {}, 80});

@@ -20,7 +20,7 @@ using namespace sdtest;
 namespace {
 
 class SdFiles : public SdTest {
-protected:
+  protected:
     // Saves the structure of table xtb at level 0 on unit 21 into path; returns NBMOTS.
     std::int32_t save(std::vector<std::int32_t>& xtb, const std::string& path) {
         open_seq(21, path, "REPLACE");
@@ -43,9 +43,9 @@ protected:
         ASSERT_EQ(xtb[static_cast<std::size_t>(3 * i)], static_cast<std::int32_t>(want.size()))
             << "array " << i;
         ASSERT_NE(xtb[static_cast<std::size_t>(3 * i - 1)], 0) << "array " << i;
-        EXPECT_EQ(words(xtb[static_cast<std::size_t>(3 * i - 1)],
-                        static_cast<std::int32_t>(want.size())),
-                  want)
+        EXPECT_EQ(
+            words(xtb[static_cast<std::size_t>(3 * i - 1)], static_cast<std::int32_t>(want.size())),
+            want)
             << "array " << i;
     }
 };
@@ -132,7 +132,8 @@ TEST_F(SdFiles, MeshWithTwoAttachedArrays) {
         EXPECT_EQ(e[b], entries[b]);
         EXPECT_EQ(e[b + 2], entries[b + 2]);
         EXPECT_EQ(e[b + 3], entries[b + 3]);
-        for (std::size_t j = 4; j < 22; ++j) EXPECT_EQ(e[b + j], entries[b + j]);
+        for (std::size_t j = 4; j < 22; ++j)
+            EXPECT_EQ(e[b + j], entries[b + j]);
         // A new address, found again by name, holding the saved words.
         trouve(itype, char4(e[b]), iadr, lon, ierr, M());
         EXPECT_EQ(e[b + 1], iadr);
@@ -178,7 +179,9 @@ struct Damage {
 };
 
 void set_word(std::string& b, std::size_t at, std::int32_t v) {
-    for (int k = 0; k < 4; ++k) b[at + static_cast<std::size_t>(k)] = static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * k)) & 0xff);
+    for (int k = 0; k < 4; ++k)
+        b[at + static_cast<std::size_t>(k)] =
+            static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * k)) & 0xff);
 }
 
 TEST_F(SdFiles, DamagedFilesStopCleanly) {
@@ -216,12 +219,13 @@ TEST_F(SdFiles, DamagedFilesStopCleanly) {
     for (std::int32_t v : {-1, 1, 3, 1000000})
         cases.push_back({"NASS", [&, v](std::string& b) { set_word(b, word_at(1, 32), v); }});
     cases.push_back({"count of record 2", [&](std::string& b) { set_word(b, word_at(1, 0), 31); }});
-    cases.push_back({"count of an attached array",
-                     [&](std::string& b) { set_word(b, word_at(3, 0), 7); }});
+    cases.push_back(
+        {"count of an attached array", [&](std::string& b) { set_word(b, word_at(3, 0), 7); }});
     for (std::int32_t v : {-6, 100001})
-        cases.push_back({"length in an entry", [&, v](std::string& b) { set_word(b, word_at(2, 3), v); }});
-    cases.push_back({"attached name twice",
-                     [&](std::string& b) { set_word(b, word_at(2, 23), w4("AT01")); }});
+        cases.push_back(
+            {"length in an entry", [&, v](std::string& b) { set_word(b, word_at(2, 3), v); }});
+    cases.push_back(
+        {"attached name twice", [&](std::string& b) { set_word(b, word_at(2, 23), w4("AT01")); }});
     cases.push_back({"attached name of the structure",
                      [&](std::string& b) { set_word(b, word_at(2, 1), w4("NO05")); }});
     cases.push_back({"count of NOP5", [&](std::string& b) { set_word(b, word_at(7, 0), 70000); }});
@@ -237,8 +241,7 @@ TEST_F(SdFiles, DamagedFilesStopCleanly) {
                 std::string::npos ||
             out.find(" %% ERREUR LETASD : FICHIER DE LA S.D. DEFECTUEUX, UNITE  22") !=
                 std::string::npos;
-        EXPECT_TRUE(reported)
-            << out;
+        EXPECT_TRUE(reported) << out;
     }
 }
 
@@ -263,7 +266,8 @@ TEST_F(SdFiles, RestoreFromMemory) {
     std::vector<std::int32_t> x(19, 0);
     sdrest(M(), "NOPO", 0, 2, x, 19, nomxtb, iadxtb);
     for (int i : {1, 3, 5, 6}) {
-        EXPECT_EQ(x[static_cast<std::size_t>(3 * i - 1)], n.xtb[static_cast<std::size_t>(3 * i - 1)]);
+        EXPECT_EQ(x[static_cast<std::size_t>(3 * i - 1)],
+                  n.xtb[static_cast<std::size_t>(3 * i - 1)]);
         EXPECT_EQ(x[static_cast<std::size_t>(3 * i)], n.xtb[static_cast<std::size_t>(3 * i)]);
     }
     EXPECT_EQ(x[11], 0); // NOP3 absent and word 25 of NOP2 is 0
@@ -282,8 +286,8 @@ TEST_F(SdFiles, RestoreFromMemoryWithDefaultNames) {
     const std::int32_t a5 = make("NOP5", 1, {1, 2, 3});
     std::vector<std::int32_t> z(19, 0);
     sdrech(M(), "NOPO", 0, z, 19);
-    EXPECT_EQ(z, (std::vector<std::int32_t>{0, w4("NOP0"), a0, 32, 0, 0, 0, w4("NOP2"), a2, 27,
-                                            0, 0, 0, w4("NOP4"), a4, 4, w4("NOP5"), a5, 3}));
+    EXPECT_EQ(z, (std::vector<std::int32_t>{0, w4("NOP0"), a0, 32, 0, 0, 0, w4("NOP2"), a2, 27, 0,
+                                            0, 0, w4("NOP4"), a4, 4, w4("NOP5"), a5, 3}));
 }
 
 TEST_F(SdFiles, RestoreFromMemoryWithAMissingArrayStops88) {

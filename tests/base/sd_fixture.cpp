@@ -21,7 +21,9 @@
 
 namespace sdtest {
 
-std::int32_t w4(std::string_view s) { return base::chars_word(s); }
+std::int32_t w4(std::string_view s) {
+    return base::chars_word(s);
+}
 
 void SdTest::SetUp() {
     namespace fs = std::filesystem;
@@ -42,7 +44,8 @@ void SdTest::SetUp() {
 }
 
 void SdTest::TearDown() {
-    for (int u = 7; u <= 99; ++u) rt::close(u);
+    for (int u = 7; u <= 99; ++u)
+        rt::close(u);
     std::filesystem::current_path(old_cwd_);
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
@@ -52,7 +55,8 @@ std::int32_t SdTest::make(std::string_view nom, std::int32_t itype,
                           const std::vector<std::int32_t>& vals) {
     std::int32_t iadr = 0, iexist = 0;
     base::readre(itype, nom, iadr, static_cast<std::int32_t>(vals.size()), M(), iexist);
-    for (std::size_t k = 0; k < vals.size(); ++k) M()[iadr + static_cast<std::int64_t>(k)] = vals[k];
+    for (std::size_t k = 0; k < vals.size(); ++k)
+        M()[iadr + static_cast<std::int64_t>(k)] = vals[k];
     return iadr;
 }
 
@@ -71,7 +75,8 @@ Nopo build_nopo(base::SuperArray& M, std::int32_t level, std::int32_t nass) {
         std::int32_t& l = n.xtb[static_cast<std::size_t>(3 * i)];
         l = static_cast<std::int32_t>(vals.size());
         readre(itype, char4(n.xtb[static_cast<std::size_t>(3 * i - 2)]), a, l, M, iexist);
-        for (std::size_t k = 0; k < vals.size(); ++k) M[a + static_cast<std::int64_t>(k)] = vals[k];
+        for (std::size_t k = 0; k < vals.size(); ++k)
+            M[a + static_cast<std::int64_t>(k)] = vals[k];
     };
     std::vector<std::int32_t> desc(32);
     intab0("NOPO", level, nass, desc);
@@ -80,34 +85,38 @@ Nopo build_nopo(base::SuperArray& M, std::int32_t level, std::int32_t nass) {
         std::vector<std::int32_t> entries;
         for (int k = 1; k <= nass; ++k) {
             std::vector<std::int32_t> vals;
-            for (int j = 0; j < 5 + k; ++j) vals.push_back(1000 * k + j);
+            for (int j = 0; j < 5 + k; ++j)
+                vals.push_back(1000 * k + j);
             n.attached.push_back(vals);
             const std::string name = "AT0" + std::to_string(k);
             std::int32_t a = 0;
             readre(1, name, a, static_cast<std::int32_t>(vals.size()), M, iexist);
-            for (std::size_t j = 0; j < vals.size(); ++j) M[a + static_cast<std::int64_t>(j)] = vals[j];
+            for (std::size_t j = 0; j < vals.size(); ++j)
+                M[a + static_cast<std::int64_t>(j)] = vals[j];
             entries.push_back(ichar4(name));
             entries.push_back(a);
             entries.push_back(static_cast<std::int32_t>(vals.size()));
             entries.push_back(1);
             const std::string title = rt::pad("TABLE ATTACHEE " + std::to_string(k), 72);
-            for (int j = 0; j < 18; ++j) entries.push_back(ichar4(std::string_view(title).substr(4 * j, 4)));
+            for (int j = 0; j < 18; ++j)
+                entries.push_back(ichar4(std::string_view(title).substr(4 * j, 4)));
         }
         reserve(2, 1, entries);
     }
     n.nop2.assign(27, 0);
-    n.nop2[0] = 2;   // dimension
-    n.nop2[3] = 1;   // nodes and points coincide
-    n.nop2[4] = 1;   // one element
-    n.nop2[7] = 1;   // one triangle
-    n.nop2[14] = 3;  // nodes
-    n.nop2[21] = 3;  // points
-    n.nop2[22] = 2;  // coordinates are one-word reals
-    n.nop2[24] = 0;  // no coarse elements
-    n.nop2[25] = 7;  // length of the element records
+    n.nop2[0] = 2;  // dimension
+    n.nop2[3] = 1;  // nodes and points coincide
+    n.nop2[4] = 1;  // one element
+    n.nop2[7] = 1;  // one triangle
+    n.nop2[14] = 3; // nodes
+    n.nop2[21] = 3; // points
+    n.nop2[22] = 2; // coordinates are one-word reals
+    n.nop2[24] = 0; // no coarse elements
+    n.nop2[25] = 7; // length of the element records
     n.nop2[26] = 0;
     reserve(3, 1, n.nop2);
-    for (float f : {0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 1.0f}) n.nop4.push_back(std::bit_cast<std::int32_t>(f));
+    for (float f : {0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 1.0f})
+        n.nop4.push_back(std::bit_cast<std::int32_t>(f));
     reserve(5, 2, n.nop4);
     n.nop5 = {3, 0, 1, 3, 1, 2, 3};
     reserve(6, 1, n.nop5);
@@ -132,7 +141,8 @@ std::uint32_t le(const std::string& b, std::size_t at) {
     return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 void put_le(std::string& b, std::uint32_t v) {
-    for (int k = 0; k < 4; ++k) b.push_back(static_cast<char>((v >> (8 * k)) & 0xff));
+    for (int k = 0; k < 4; ++k)
+        b.push_back(static_cast<char>((v >> (8 * k)) & 0xff));
 }
 } // namespace
 
@@ -144,7 +154,8 @@ Records parse_records(const std::string& b) {
         const std::uint32_t n = le(b, at);
         if (at + 8 + n > b.size() || le(b, at + 4 + n) != n || n % 4 != 0) return r.ok = false, r;
         std::vector<std::int32_t> w;
-        for (std::size_t k = 0; k < n; k += 4) w.push_back(static_cast<std::int32_t>(le(b, at + 4 + k)));
+        for (std::size_t k = 0; k < n; k += 4)
+            w.push_back(static_cast<std::int32_t>(le(b, at + 4 + k)));
         r.starts.push_back(at);
         r.recs.push_back(w);
         at += 8 + n;
@@ -156,7 +167,8 @@ std::string make_records(const std::vector<std::vector<std::int32_t>>& recs) {
     std::string b;
     for (const auto& r : recs) {
         put_le(b, static_cast<std::uint32_t>(4 * r.size()));
-        for (auto w : r) put_le(b, static_cast<std::uint32_t>(w));
+        for (auto w : r)
+            put_le(b, static_cast<std::uint32_t>(w));
         put_le(b, static_cast<std::uint32_t>(4 * r.size()));
     }
     return b;

@@ -24,7 +24,7 @@ std::int32_t w4(std::string_view s);
 // Each test runs in a fresh temporary directory with a fresh M after start-up, print and trace
 // levels 0.
 class SdTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
     std::unique_ptr<base::SuperArray> M_;
@@ -32,7 +32,8 @@ protected:
     std::string dir_;
     std::string old_cwd_;
     // Reserves an integer (or other type) array and fills it with vals.
-    std::int32_t make(std::string_view nom, std::int32_t itype, const std::vector<std::int32_t>& vals);
+    std::int32_t make(std::string_view nom, std::int32_t itype,
+                      const std::vector<std::int32_t>& vals);
     std::vector<std::int32_t> words(std::int32_t iadr, std::int32_t n);
 };
 
@@ -68,8 +69,7 @@ void open_direct(int unit, const std::string& path, const std::string& status, i
 // Runs f in a child process with its standard output sent to a file; the child must end as
 // `pred` says (testing::ExitedWithCode(1), testing::KilledBySignal(SIGABRT)). Returns what it
 // wrote on the standard output.
-std::string stop_output(const std::function<void()>& f,
-                        const std::function<bool(int)>& pred);
+std::string stop_output(const std::function<void()>& f, const std::function<bool(int)>& pred);
 std::string exit1_output(const std::function<void()>& f);
 std::string abort_output(const std::function<void()>& f);
 

@@ -17,7 +17,7 @@ using namespace sdtest;
 namespace {
 
 class SdMemory : public SdTest {
-protected:
+  protected:
     bool exists(std::string_view nom) {
         std::int32_t itype = 0, iadr = 0, lon = 0, ierr = 0;
         trouve(itype, nom, iadr, lon, ierr, M());
@@ -76,7 +76,8 @@ TEST_F(SdMemory, Descriptor) {
     trava1.set_text(23, 28, "TESTEUR");
     std::vector<std::int32_t> d(32, -1);
     intab0("GEOM", 7, 3, d);
-    for (int k = 1; k <= 28; ++k) EXPECT_EQ(d[static_cast<std::size_t>(k - 1)], trava1[k]) << k;
+    for (int k = 1; k <= 28; ++k)
+        EXPECT_EQ(d[static_cast<std::size_t>(k - 1)], trava1[k]) << k;
     EXPECT_EQ(d[28], w4("GEOM"));
     EXPECT_EQ(d[29], 7);
     EXPECT_EQ(d[30], 0);
@@ -105,7 +106,8 @@ TEST_F(SdMemory, DestroyKeepsOrFreesAttachedArrays) {
     std::int32_t nomxtb = 0, iadxtb = 0;
     saucsd(M(), "NOPO", 0, n.xtb, 19, nomxtb, iadxtb);
     tuersd(M(), "NOPO", 0, 0);
-    for (const char* a : {"NO00", "NO01", "NO02", "NO04", "NO05", "NO0%"}) EXPECT_FALSE(exists(a)) << a;
+    for (const char* a : {"NO00", "NO01", "NO02", "NO04", "NO05", "NO0%"})
+        EXPECT_FALSE(exists(a)) << a;
     EXPECT_TRUE(exists("AT01"));
     EXPECT_TRUE(exists("AT02"));
 
@@ -128,7 +130,10 @@ TEST_F(SdMemory, DestroyTrace) {
     const std::string out = printed([&] { tuersd(M(), "NOPO", 4, 1); });
     travai.trace_level() = 0;
     const std::string stars(78, '*');
-    EXPECT_EQ(out, "\n " + stars + "\n  DESTRUCTION EN MEMOIRE CENTRALE DE LA S.D. NOPO ( NIVEAU  4 OPTION  1 )\n " + stars + "\n");
+    EXPECT_EQ(out,
+              "\n " + stars +
+                  "\n  DESTRUCTION EN MEMOIRE CENTRALE DE LA S.D. NOPO ( NIVEAU  4 OPTION  1 )\n " +
+                  stars + "\n");
     travai.trace_level() = 1;
     build_nopo(M(), 4, 0);
     std::vector<std::int32_t> x(19, 0);
@@ -191,7 +196,8 @@ TEST_F(SdMemory, CopyOntoLongerArraysKeepsTheirLength) {
     copisd(M(), "NOPO", 6, 0, n1, i1, 2, n2, i2);
     EXPECT_EQ(M()[i2 + 18], 20);
     auto w = words(address("NO25"), 20);
-    for (std::size_t k = 0; k < 20; ++k) EXPECT_EQ(w[k], k < 7 ? n.nop5[k] : 99) << k;
+    for (std::size_t k = 0; k < 20; ++k)
+        EXPECT_EQ(w[k], k < 7 ? n.nop5[k] : 99) << k;
     // NBCOPY limits the copied arrays.
     copisd(M(), "NOPO", 3, 0, n1, i1, 5, n2, i2);
     EXPECT_TRUE(exists("NO52"));
@@ -207,8 +213,9 @@ TEST_F(SdMemory, CopyBetweenTablesOfDifferentLengths) {
     saucsd(M(), "NOPO", 2, x, 16, nomxtb, iadxtb);
     std::int32_t n1 = 0, i1 = 0, n2 = 0, i2 = 0;
     const std::string out = printed([&] { copisd(M(), "NOPO", 6, 0, n1, i1, 2, n2, i2); });
-    EXPECT_EQ(out, " ** WARNING COPISD : LE TABLEAU NO0% N'A PAS LE MEME NOMBRE DE MOTS :           "
-                   "19 QUE NO2% :           16\n");
+    EXPECT_EQ(out,
+              " ** WARNING COPISD : LE TABLEAU NO0% N'A PAS LE MEME NOMBRE DE MOTS :           "
+              "19 QUE NO2% :           16\n");
     // Only the five arrays the shorter table describes.
     EXPECT_TRUE(exists("NO24"));
     EXPECT_FALSE(exists("NO25"));

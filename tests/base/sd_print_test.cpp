@@ -6,24 +6,28 @@
 #include <string>
 #include <vector>
 
+#include "base/allocator.h"
 #include "base/sd_memory.h"
 #include "base/sd_print.h"
-#include "base/allocator.h"
-#include <cstring>
 #include "base/sd_types.h"
 #include "base/startup.h"
 #include "sd_fixture.h"
+#include <cstring>
 
 using namespace base;
 using namespace sdtest;
 
 namespace {
 
-std::string pad(const std::string& s, std::size_t n) { return s + std::string(n - s.size(), ' '); }
-std::string rj(const std::string& s, std::size_t n) { return std::string(n - s.size(), ' ') + s; }
+std::string pad(const std::string& s, std::size_t n) {
+    return s + std::string(n - s.size(), ' ');
+}
+std::string rj(const std::string& s, std::size_t n) {
+    return std::string(n - s.size(), ' ') + s;
+}
 
 class SdPrint : public SdTest {
-protected:
+  protected:
     void SetUp() override {
         SdTest::SetUp();
         trava1.set_text(21, 22, "26/12/26");
@@ -40,12 +44,13 @@ TEST_F(SdPrint, DescriptorAndAttachedArrays) {
     auto desc = M().ints(n.xtb[2], 32);
     auto entries = M().ints(n.xtb[5], 44);
     const std::string amp(78, '&');
-    const std::string head = " " + amp + "\n\n     IMPRESSION DE LA S.D. NOPO DE NIVEAU  3\n\n " + amp +
-                             "\n TITRE                           : " + pad("MAILLAGE D ESSAI", 80) +
-                             "\n DATE ET NOM UTILISATEUR         : 26/12/26  " + pad("TESTEUR", 24) +
-                             "\n TYPE DE LA STRUCTURE DE DONNEES : NOPO"
-                             "\n NIVEAU ET NUMERO D'ETAT         :      3     0"
-                             "\n NOMBRE DE TABLEAUX ASSOCIES     :      2\n\n";
+    const std::string head =
+        " " + amp + "\n\n     IMPRESSION DE LA S.D. NOPO DE NIVEAU  3\n\n " + amp +
+        "\n TITRE                           : " + pad("MAILLAGE D ESSAI", 80) +
+        "\n DATE ET NOM UTILISATEUR         : 26/12/26  " + pad("TESTEUR", 24) +
+        "\n TYPE DE LA STRUCTURE DE DONNEES : NOPO"
+        "\n NIVEAU ET NUMERO D'ETAT         :      3     0"
+        "\n NOMBRE DE TABLEAUX ASSOCIES     :      2\n\n";
     auto entry = [](int k, int len) {
         return " LE  TABLEAU  " + std::to_string(k) + " : AT0" + std::to_string(k) +
                " DE TYPE ENTIER      A " + rj(std::to_string(len), 6) + " MOTS\n" +
@@ -61,7 +66,8 @@ TEST_F(SdPrint, DescriptorAndAttachedArrays) {
     trava1.bavard() = 1;
     auto ints = [](int k) {
         std::string s = "     ";
-        for (int j = 0; j < 5 + k && j < 6; ++j) s += rj(std::to_string(1000 * k + j), 12);
+        for (int j = 0; j < 5 + k && j < 6; ++j)
+            s += rj(std::to_string(1000 * k + j), 12);
         s += "\n";
         if (k == 2) s += "     " + rj("2006", 12) + "\n";
         return s;
@@ -75,7 +81,8 @@ TEST_F(SdPrint, DescriptorAndAttachedArrays) {
 
 TEST_F(SdPrint, AttachedArrayContentsLimitedTo20Words) {
     std::vector<std::int32_t> big(25);
-    for (int k = 0; k < 25; ++k) big[static_cast<std::size_t>(k)] = k;
+    for (int k = 0; k < 25; ++k)
+        big[static_cast<std::size_t>(k)] = k;
     make("LONG", 1, big);
     std::vector<std::int32_t> e(22, ichar4("    "));
     e[0] = w4("LONG");
@@ -85,12 +92,13 @@ TEST_F(SdPrint, AttachedArrayContentsLimitedTo20Words) {
     trava1.bavard() = 1;
     auto count_values = [](const std::string& out) {
         int lines = 0;
-        for (char c : out) lines += c == '\n';
+        for (char c : out)
+            lines += c == '\n';
         return lines;
     };
     // Header lines: 3 for the entry, 1 for the array; then 6 values a line.
-    EXPECT_EQ(count_values(printed([&] { imtasd(M(), e, 1, 7); })), 4 + 4);  // 20 values
-    EXPECT_EQ(count_values(printed([&] { imtasd(M(), e, 1, 8); })), 4 + 5);  // 25 values
+    EXPECT_EQ(count_values(printed([&] { imtasd(M(), e, 1, 7); })), 4 + 4); // 20 values
+    EXPECT_EQ(count_values(printed([&] { imtasd(M(), e, 1, 8); })), 4 + 5); // 25 values
 }
 
 TEST_F(SdPrint, ArraysByType) {
@@ -112,7 +120,9 @@ TEST_F(SdPrint, ArraysByType) {
         {3, {1, 0, 5}, "   T   F   T\n"},
         {4, {w4("ABCD"), w4("EF  ")}, "ABCDEF  \n"},
         {5, {d[0], d[1]}, "  " + rj("0.15000000000000000D+01", 25) + "\n"},
-        {6, {f(2.0f), f(0.0f)}, std::string(17, ' ') + rj("0.2000000E+01", 15) + rj("0.0000000E+00", 15) + "\n"},
+        {6,
+         {f(2.0f), f(0.0f)},
+         std::string(17, ' ') + rj("0.2000000E+01", 15) + rj("0.0000000E+00", 15) + "\n"},
         {7, {d[0], d[1]}, std::string(27, ' ') + rj("0.15000000000000000D+01", 25) + "\n"},
     };
     for (const auto& c : cases) {
@@ -120,10 +130,10 @@ TEST_F(SdPrint, ArraysByType) {
         std::int32_t iadr = 0, iexist = 0;
         readre(c.itype >= 5 && c.itype <= 7 ? c.itype : 1, "ARR", iadr,
                static_cast<std::int32_t>(c.words.size()), M(), iexist);
-        for (std::size_t k = 0; k < c.words.size(); ++k) M()[iadr + static_cast<std::int64_t>(k)] = c.words[k];
-        const std::string out = printed([&] {
-            imptab(M(), c.itype, iadr, static_cast<std::int32_t>(c.words.size()), "ARR ");
-        });
+        for (std::size_t k = 0; k < c.words.size(); ++k)
+            M()[iadr + static_cast<std::int64_t>(k)] = c.words[k];
+        const std::string out = printed(
+            [&] { imptab(M(), c.itype, iadr, static_cast<std::int32_t>(c.words.size()), "ARR "); });
         EXPECT_EQ(out, " NOM  :   ARR  TYPE : " + rj(std::to_string(c.itype), 2) + " VALEURS : \n" +
                            c.values);
         tuer("ARR", M());

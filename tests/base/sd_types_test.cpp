@@ -19,15 +19,30 @@ TEST(SdNaming, LevelCharacters) {
         std::int32_t num;
         char c;
     };
-    const std::vector<Case> cases = {{0, '0'},  {9, '9'},   {10, 'A'},  {35, 'Z'},
-                                     {36, ' '}, {37, '!'},  {41, '&'},  {45, '+'},
-                                     {49, '/'}, {50, ':'},  {56, '@'},  {57, '['},
-                                     {-1, '%'}, {223, '*'}, {-2, '*'},  {1000, '*'},
-                                     {100, static_cast<char>(134)},     {222, '\0'}};
-    for (const auto& c : cases) EXPECT_EQ(numalp(c.num), c.c) << c.num;
+    const std::vector<Case> cases = {{0, '0'},
+                                     {9, '9'},
+                                     {10, 'A'},
+                                     {35, 'Z'},
+                                     {36, ' '},
+                                     {37, '!'},
+                                     {41, '&'},
+                                     {45, '+'},
+                                     {49, '/'},
+                                     {50, ':'},
+                                     {56, '@'},
+                                     {57, '['},
+                                     {-1, '%'},
+                                     {223, '*'},
+                                     {-2, '*'},
+                                     {1000, '*'},
+                                     {100, static_cast<char>(134)},
+                                     {222, '\0'}};
+    for (const auto& c : cases)
+        EXPECT_EQ(numalp(c.num), c.c) << c.num;
     // 36 to 56: codes 32 to 64 without '%', '*' and the digits.
     std::string s;
-    for (int n = 36; n <= 56; ++n) s += numalp(n);
+    for (int n = 36; n <= 56; ++n)
+        s += numalp(n);
     EXPECT_EQ(s, " !\"#$&'()+,-./:;<=>?@");
 }
 
@@ -64,7 +79,9 @@ TEST(SdNaming, WordsAndNames) {
     EXPECT_EQ(sd_type_index("NOP"), -1);
 }
 
-std::string two(std::int32_t a, std::int32_t b) { return char4(a) + char4(b); }
+std::string two(std::int32_t a, std::int32_t b) {
+    return char4(a) + char4(b);
+}
 
 TEST(SdNaming, TypeAndElementNames) {
     const std::vector<std::string> types = {"QUELCONQ", "ENTIER  ", "REEL1MOT", "LOGIQUE ",
@@ -92,7 +109,7 @@ TEST(SdNaming, TypeAndElementNames) {
 // ---- sddesc: the number of arrays on files and their type codes
 
 class SdDesc : public SdTest {
-protected:
+  protected:
     // A table of 22 arrays whose array 3 holds W3 and array 5 holds W5.
     std::vector<std::int32_t> table(const std::vector<std::int32_t>& w3,
                                     const std::vector<std::int32_t>& w5) {
@@ -109,7 +126,8 @@ protected:
 
 std::vector<std::int32_t> word3(std::initializer_list<std::pair<int, std::int32_t>> set) {
     std::vector<std::int32_t> w(30, 0);
-    for (auto [k, v] : set) w[static_cast<std::size_t>(k - 1)] = v;
+    for (auto [k, v] : set)
+        w[static_cast<std::size_t>(k - 1)] = v;
     return w;
 }
 
@@ -134,13 +152,17 @@ TEST_F(SdDesc, ArraysOnFilesAndTheirTypes) {
         {"BDCL", word3({{1, 5}, {4, 0}}), {}, 1, 7, {1, 1, 1, 1, 5, 1, 5}},
         {"FORC", word3({}), {}, 1, 11, std::vector<std::int32_t>(11, 1)},
         {"MILI", word3({}), {}, 1, 11, std::vector<std::int32_t>(11, 1)},
-        {"MAIL", word3({{12, 0}}), {}, 1, 22,
-         {1, 1, 1, 1, 4, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 7}},
-        {"MAIL", word3({{12, 3}}), {}, 2, 21,
-         {1, 1, 1, 1, 4, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 5, 7}},
+        {"MAIL", word3({{12, 0}}), {}, 1, 22, {1, 1, 1, 1, 4, 1, 1, 1, 1, 1, 1,
+                                               1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 7}},
+        {"MAIL", word3({{12, 3}}), {}, 2, 21, {1, 1, 1, 1, 4, 1, 1, 1, 1, 1, 1,
+                                               1, 1, 1, 1, 1, 1, 1, 1, 1, 5, 7}},
         {"MPLR", word3({{1, 5}}), {}, 1, 5, {1, 1, 1, 1, 1, 5}},
         {"NOPO", word3({{23, 2}}), {}, 1, 6, {1, 1, 1, 1, 2, 1}},
-        {"TAE", word3({{3, 3}}), {0, 4, 0, 0, 0, 9, 0, 0, 0, 2, 0, 0, 0, 77}, 1, 5,
+        {"TAE",
+         word3({{3, 3}}),
+         {0, 4, 0, 0, 0, 9, 0, 0, 0, 2, 0, 0, 0, 77},
+         1,
+         5,
          {1, 1, 1, 1, 1, 1, 9}},
         {"TAE", word3({{3, 0}}), {0, 4}, 1, 5, {1, 1, 1, 1, 1, 1, 0}},
         {"TYNO", word3({}), {}, 1, 7, std::vector<std::int32_t>(8, 1)},
