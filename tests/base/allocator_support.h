@@ -11,12 +11,14 @@
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/allocator.h"
+#include "base/info.h"
 #include "base/startup.h"
 #include "runtime/units.h"
 
@@ -57,7 +59,9 @@ inline std::string num(long long v, std::size_t w) {
     const std::string d = std::to_string(v);
     return d.size() > w ? std::string(w, '*') : rj(d, w);
 }
-inline std::string rep(char c, std::size_t n) { return std::string(n, c); }
+inline std::string rep(char c, std::size_t n) {
+    return std::string(n, c);
+}
 
 // What the printer unit (unit 6 here) receives while f runs.
 inline std::string capture_printer(const std::function<void()>& f) {
@@ -71,8 +75,8 @@ inline std::string capture_printer(const std::function<void()>& f) {
 // SIGABRT. Returns what it wrote.
 inline std::string abort_output(const std::function<void()>& f) {
     static int serial = 0;
-    const std::string path = testing::TempDir() + "alloc_abort_" + std::to_string(getpid()) +
-                             "_" + std::to_string(++serial) + ".txt";
+    const std::string path = testing::TempDir() + "alloc_abort_" + std::to_string(getpid()) + "_" +
+                             std::to_string(++serial) + ".txt";
     EXPECT_EXIT(
         {
             const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -89,16 +93,30 @@ inline std::string abort_output(const std::function<void()>& f) {
     return ss.str();
 }
 
-// Fresh shared settings for each test: trace level 0, print level 0.
+// Fresh shared settings for each test (trace level 0, print level 0), and fresh arrays.
 class AllocTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
+        (void)base::iinfo("I"); // the first information call installs its defaults
         base::travai.trace_level() = 0;
         base::trava1.bavard() = 0;
     }
     void TearDown() override {
         base::travai.trace_level() = 0;
         base::trava1.bavard() = 0;
+    }
+    // A fresh M of ntot words, set up as one free block.
+    static std::unique_ptr<base::SuperArray> fresh(std::int32_t ntot) {
+        auto M = std::make_unique<base::SuperArray>(ntot);
+        base::praldy(*M, ntot);
+        return M;
+    }
+    // readre, giving the data address.
+    static std::int32_t reserve(base::SuperArray& M, std::string_view nom, std::int32_t itype,
+                                std::int32_t lon) {
+        std::int32_t iadr = 0, iexist = 0;
+        base::readre(itype, nom, iadr, lon, M, iexist);
+        return iadr;
     }
 };
 
