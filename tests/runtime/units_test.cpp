@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "io_fixture.h"
+#include "runtime/process.h"
 #include "runtime/units.h"
 
 namespace {
@@ -81,6 +82,17 @@ TEST_F(Units, OpenStatusTable) {
         EXPECT_EQ(q.opened, st == rt::IO_OK && c.unit == 10);
         EXPECT_EQ(rt::close(10), rt::IO_OK);
     }
+}
+
+TEST_F(Units, FailedOpeningLeavesTheSystemText) {
+    EXPECT_EQ(rt::open(10, spec("missing", "OLD")), rt::IO_NO_FILE);
+    EXPECT_EQ(rt::last_error_text(), "No such file or directory");
+    write_file("present", "");
+    EXPECT_EQ(rt::open(10, spec("present", "NEW")), rt::IO_FILE_EXISTS);
+    EXPECT_EQ(rt::last_error_text(), "File exists");
+    EXPECT_EQ(rt::open(10, spec("nodir/file", "UNKNOWN")), rt::IO_SYSTEM);
+    EXPECT_EQ(rt::last_error_text(), "No such file or directory");
+    EXPECT_NE(rt::iomsg().find("nodir/file"), std::string::npos);
 }
 
 TEST_F(Units, ScratchFileLeavesNothingBehind) {
@@ -261,6 +273,17 @@ TEST_F(Units, ReadOnlyFileOpensForReading) {
     EXPECT_EQ(line, "ONLY");
     EXPECT_EQ(rt::write_record(10, "X"), rt::IO_SYSTEM);
     EXPECT_EQ(file_text("ro"), "ONLY\n");
+}
+
+TEST_F(Units, DeviceIsTakenInOrder) {
+    ASSERT_EQ(rt::open(10, spec("/dev/null", "OLD")), rt::IO_OK);
+    EXPECT_EQ(rt::write_record(10, "LOST"), rt::IO_OK);
+    std::string line;
+    EXPECT_EQ(rt::read_record(10, line), rt::IO_END);
+    EXPECT_NE(rt::rewind(10), rt::IO_OK);
+    EXPECT_EQ(rt::close(10), rt::IO_OK);
+    EXPECT_EQ(rt::open(11, spec("/dev/null", "OLD", "DIRECT", "", "NULL", 4)), rt::IO_SYSTEM);
+    EXPECT_TRUE(file_exists("/dev/null"));
 }
 
 TEST_F(Units, DirectoryIsNotAFile) {
