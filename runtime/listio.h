@@ -30,9 +30,10 @@
 // A text item also takes an unquoted run of characters up to the next separator; it is
 // blank-padded or cut to its declared length. Integers: an optional sign and digits, within
 // the 32-bit range. Reals: [sign] digits [. digits] [exponent], the exponent a letter E, D or
-// Q (either case) and an optionally signed integer, or a signed integer alone (1.5+3); a
-// real beyond the range of its type is IO_BAD_VALUE, one too small for it reads as zero. Logicals: an optional '.' and T
-// or F in either case, the rest of the value ignored (.TRUE.). A repeat count r in r*value or
+// Q (either case) and an optionally signed integer, or a signed integer alone (1.5+3),
+// converted straight to the item's type; a real beyond the range of its type is IO_BAD_VALUE,
+// one too small for it reads as zero. Logicals: an optional '.' and T or F in either case, the
+// rest of the value ignored (.TRUE.). A repeat count r in r*value or
 // r* is a positive integer; a repetition longer than the list is cut at the end of the list.
 // A value that does not convert leaves its item unchanged (the items before it keep what they
 // read). What is left of the last record read is skipped: the next read starts a new record.

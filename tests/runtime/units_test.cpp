@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -95,8 +96,23 @@ TEST_F(Units, FailedOpeningLeavesTheSystemText) {
     EXPECT_NE(rt::iomsg().find("nodir/file"), std::string::npos);
 }
 
+// Sets TMPDIR for one test and puts the old value back afterwards.
+struct TmpdirAs {
+    explicit TmpdirAs(const std::string& dir) {
+        if (const char* v = std::getenv("TMPDIR")) old = v;
+        ::setenv("TMPDIR", dir.c_str(), 1);
+    }
+    ~TmpdirAs() {
+        if (old)
+            ::setenv("TMPDIR", old->c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
+    }
+    std::optional<std::string> old;
+};
+
 TEST_F(Units, ScratchFileLeavesNothingBehind) {
-    ASSERT_EQ(::setenv("TMPDIR", dir_.c_str(), 1), 0);
+    const TmpdirAs tmp(dir_);
     ASSERT_EQ(rt::open(20, spec("", "SCRATCH", "SEQUENTIAL", "FORMATTED")), rt::IO_OK);
     ASSERT_EQ(rt::write_record(20, "LINE ONE"), rt::IO_OK);
     ASSERT_EQ(rt::rewind(20), rt::IO_OK);
@@ -111,7 +127,6 @@ TEST_F(Units, ScratchFileLeavesNothingBehind) {
     EXPECT_EQ(rt::open(21, spec("", "SCRATCH", "SEQUENTIAL", "UNFORMATTED")), rt::IO_OK);
     EXPECT_EQ(rt::close(21, "DELETE"), rt::IO_OK);
     EXPECT_TRUE(std::filesystem::is_empty(dir_));
-    ::unsetenv("TMPDIR");
 }
 
 TEST_F(Units, CloseKeepsOrDeletes) {
