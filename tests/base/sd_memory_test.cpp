@@ -28,6 +28,13 @@ class SdMemory : public SdTest {
         trouve(itype, nom, iadr, lon, ierr, M());
         return iadr;
     }
+    // A hand-built mesh at LEVEL whose table is saved in M.
+    Nopo saved_nopo(std::int32_t level, std::int32_t nass) {
+        Nopo n = build_nopo(M(), level, nass);
+        std::int32_t nomxtb = 0, iadxtb = 0;
+        saucsd(M(), "NOPO", level, n.xtb, 19, nomxtb, iadxtb);
+        return n;
+    }
     void save_table(std::string_view nom, std::int32_t level) {
         std::vector<std::int32_t> x(19, 0);
         std::int32_t nomxtb = 0, iadxtb = 0;
@@ -102,17 +109,14 @@ TEST_F(SdMemory, FreeLevels) {
 }
 
 TEST_F(SdMemory, DestroyKeepsOrFreesAttachedArrays) {
-    Nopo n = build_nopo(M(), 0, 2);
-    std::int32_t nomxtb = 0, iadxtb = 0;
-    saucsd(M(), "NOPO", 0, n.xtb, 19, nomxtb, iadxtb);
+    Nopo n = saved_nopo(0, 2);
     tuersd(M(), "NOPO", 0, 0);
     for (const char* a : {"NO00", "NO01", "NO02", "NO04", "NO05", "NO0%"})
         EXPECT_FALSE(exists(a)) << a;
     EXPECT_TRUE(exists("AT01"));
     EXPECT_TRUE(exists("AT02"));
 
-    n = build_nopo(M(), 1, 2);
-    saucsd(M(), "NOPO", 1, n.xtb, 19, nomxtb, iadxtb);
+    n = saved_nopo(1, 2);
     const std::int32_t entries = n.xtb[5];
     tuersd(M(), "NOPO", 1, 1);
     EXPECT_FALSE(exists("AT01"));
@@ -135,26 +139,19 @@ TEST_F(SdMemory, DestroyTrace) {
                   "\n  DESTRUCTION EN MEMOIRE CENTRALE DE LA S.D. NOPO ( NIVEAU  4 OPTION  1 )\n " +
                   stars + "\n");
     travai.trace_level() = 1;
-    build_nopo(M(), 4, 0);
-    std::vector<std::int32_t> x(19, 0);
-    std::int32_t nomxtb = 0, iadxtb = 0;
-    save_table("NOPO", 4);
+    saved_nopo(4, 0);
     const std::string out2 = printed([&] { tuersd(M(), "NOPO", 4, 0); });
     travai.trace_level() = 0;
     EXPECT_EQ(out2.rfind("\n " + stars + "\n  DESTRUCTION", 0), 0u) << out2;
     EXPECT_EQ(out2.substr(out2.size() - 81), " " + stars + "\n\n");
-    (void)nomxtb;
-    (void)iadxtb;
 }
 
 TEST_F(SdMemory, CopyToANewLevelSharesTheAttachedArrays) {
-    Nopo n = build_nopo(M(), 0, 2);
-    std::int32_t nomxtb = 0, iadxtb = 0;
-    saucsd(M(), "NOPO", 0, n.xtb, 19, nomxtb, iadxtb);
+    Nopo n = saved_nopo(0, 2);
     std::int32_t n1 = 0, i1 = 0, n2 = 0, i2 = 0;
     copisd(M(), "NOPO", 6, 0, n1, i1, 3, n2, i2);
     EXPECT_EQ(n1, w4("NO0%"));
-    EXPECT_EQ(i1, iadxtb);
+    EXPECT_EQ(i1, address("NO0%"));
     EXPECT_EQ(n2, w4("NO3%"));
     ASSERT_EQ(i2, address("NO3%"));
     const auto t = words(i2, 19);
@@ -183,9 +180,8 @@ TEST_F(SdMemory, CopyToANewLevelSharesTheAttachedArrays) {
 }
 
 TEST_F(SdMemory, CopyOntoLongerArraysKeepsTheirLength) {
-    Nopo n = build_nopo(M(), 0, 0);
+    Nopo n = saved_nopo(0, 0);
     std::int32_t nomxtb = 0, iadxtb = 0;
-    saucsd(M(), "NOPO", 0, n.xtb, 19, nomxtb, iadxtb);
     // Level 2 holds a longer NOP5.
     std::vector<std::int32_t> x(19, 0);
     inicsd(M(), "NOPO", 2, x, 19, nomxtb, iadxtb);
@@ -205,9 +201,8 @@ TEST_F(SdMemory, CopyOntoLongerArraysKeepsTheirLength) {
 }
 
 TEST_F(SdMemory, CopyBetweenTablesOfDifferentLengths) {
-    Nopo n = build_nopo(M(), 0, 0);
+    Nopo n = saved_nopo(0, 0);
     std::int32_t nomxtb = 0, iadxtb = 0;
-    saucsd(M(), "NOPO", 0, n.xtb, 19, nomxtb, iadxtb);
     std::vector<std::int32_t> x(16, 0);
     inicsd(M(), "NOPO", 2, x, 16, nomxtb, iadxtb);
     saucsd(M(), "NOPO", 2, x, 16, nomxtb, iadxtb);
