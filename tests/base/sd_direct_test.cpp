@@ -111,6 +111,36 @@ TEST_F(SdDirect, RestoreEveryWord) {
     EXPECT_EQ(iadr, x[14]);
 }
 
+TEST_F(SdDirect, AttachedArraysOnPages) {
+    build();
+    std::vector<std::int32_t> att(120);
+    for (int k = 0; k < 120; ++k)
+        att[static_cast<std::size_t>(k)] = -k;
+    std::vector<std::int32_t> entry(22, w4("    "));
+    entry[0] = w4("ATTB");
+    entry[1] = make("ATTB", 1, att);
+    entry[2] = 120;
+    entry[3] = 1;
+    put(2, 1, entry);
+    M()[xtb[2] + 31] = 1; // one attached array
+    EXPECT_EQ(save(31, "b.da", 400), 11 + 32 + 22 + 120 + 10 + 250);
+    // Header, descriptor, entries, 2 pages of the attached array, array 3, 3 pages of array 4.
+    EXPECT_EQ(xtb[0], 9);
+    tuersd(M(), "B", 0, 1);
+    make("FILL", 1, std::vector<std::int32_t>(200, 0)); // the old room is taken
+    const auto x = restore(31, "B", 0);
+    EXPECT_EQ(x[0], 9);
+    ASSERT_EQ(x[6], 22);
+    const auto e = words(x[5], 22);
+    EXPECT_EQ(e[0], w4("ATTB"));
+    EXPECT_NE(e[1], entry[1]);
+    std::int32_t itype = 0, iadr = 0, lon = 0, ierr = 0;
+    trouve(itype, "ATTB", iadr, lon, ierr, M());
+    EXPECT_EQ(e[1], iadr);
+    EXPECT_EQ(words(iadr, 120), att);
+    EXPECT_EQ(words(x[11], 250), b4);
+}
+
 TEST_F(SdDirect, PartialPageKeepsTheRestOfAnExistingRecord) {
     open_direct(32, "p.da", "REPLACE", 400);
     std::int32_t nr0 = -1, lpage = -1, nrmax = -1;

@@ -171,6 +171,31 @@ TEST_F(SdFiles, ReadingAnotherTypeStopsWithTheTypeMessage) {
                    " ALORS QUE LE FICHIER CONTIENT UNE S.D DE TYPE GEOM\n");
 }
 
+TEST_F(SdFiles, StructuresThatWouldMakeUnreadableFilesAreNotWritten) {
+    struct Case {
+        const char* what;
+        std::function<void(SuperArray&, std::vector<std::int32_t>&)> change;
+        const char* line;
+    };
+    const std::vector<Case> cases = {
+        {"NASS without entries",
+         [](SuperArray& m, std::vector<std::int32_t>& x) { m[x[2] + 31] = 3; },
+         "\n %% ERREUR SDECRI : LA S.D. NOPO A        3 TABLEAUX ASSOCIES POUR UN TABLEAU 2 "
+         "DE       44 MOTS\n"},
+        {"short descriptor", [](SuperArray&, std::vector<std::int32_t>& x) { x[3] = 20; },
+         "\n %% ERREUR SDECRI : LA S.D. NOPO A UN DESCRIPTEUR DE       20 MOTS\n"},
+        {"negative length", [](SuperArray&, std::vector<std::int32_t>& x) { x[12] = -4; },
+         "\n %% ERREUR SDECRI : LA S.D. NOPO A UN TABLEAU   4 DE LONGUEUR          -4\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Nopo n = build_nopo(M(), 0, 2);
+        c.change(M(), n.xtb);
+        EXPECT_EQ(exit1_output([&] { save(n.xtb, "no.nopo"); }), c.line);
+        tuersd(M(), "NOPO", 0, 1);
+    }
+}
+
 // ---- damaged files
 
 struct Damage {
