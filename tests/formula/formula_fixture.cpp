@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include "base/allocator.h"
+#include "base/reader.h"
+#include "base/reader_blocks.h"
 #include "base/reader_entry.h"
 #include "base/startup.h"
 #include "formula/compiler.h"
@@ -101,9 +103,13 @@ void Session::start_recording() {
 
 std::int32_t Session::compile(const std::string& text) {
     if (formula::comcou.entries() == 0) make_curve_table();
+    const std::int32_t depth = base::lib001.depth();
     feed(text);
     std::int32_t ierr = -99;
     formula::fonden(M(), formula::comcou.address(), formula::comcou.entries(), ierr);
+    // Leave the file, whatever is left of it.
+    while (base::lib001.depth() > depth)
+        base::libcom("RETOUR");
     return ierr;
 }
 
