@@ -126,8 +126,8 @@ void fonait(std::int32_t word, Tables& t, std::int32_t& ierr) {
         const std::int32_t top = fonlc.operand_top();
         const std::int32_t* base_word = t.opn(top - 1);
         std::int32_t* top_word = t.opn(top);
-        if (last != nullptr && (*last == operand_word(T_INTEGER, 1) ||
-                                *last == operand_word(T_REAL, 1)) &&
+        if (last != nullptr &&
+            (*last == operand_word(T_INTEGER, 1) || *last == operand_word(T_REAL, 1)) &&
             base_word != nullptr && top_word != nullptr) {
             *last = *base_word;
             *top_word = *base_word;

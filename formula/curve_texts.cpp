@@ -33,8 +33,8 @@ namespace formula {
 
 namespace {
 
-constexpr int ENTRY_WORDS = 22;   // an entry of the attached-array list
-constexpr int LINE_WORDS = 18;    // the words of one 72-character line
+constexpr int ENTRY_WORDS = 22;    // an entry of the attached-array list
+constexpr int LINE_WORDS = 18;     // the words of one 72-character line
 constexpr int MODE_LINE_WORDS = 5; // "MODE FORTRAN;": a count word and four text words
 
 bool sign(char c) {
@@ -100,10 +100,14 @@ std::int32_t i4_word(std::int32_t v) {
 
 std::string_view mode_name(std::int32_t mode) {
     switch (mode) {
-    case MODE_FORTRAN: return "FORTRAN";
-    case MODE_INT: return "INT";
-    case MODE_DBLE: return "DBLE";
-    default: return "REAL";
+    case MODE_FORTRAN:
+        return "FORTRAN";
+    case MODE_INT:
+        return "INT";
+    case MODE_DBLE:
+        return "DBLE";
+    default:
+        return "REAL";
     }
 }
 
@@ -225,8 +229,7 @@ void attach(base::SuperArray& M, std::int32_t icfxx, std::int32_t lcfxx,
         }
         std::int32_t iexist = 0;
         base::readre(1, base::word_chars(nomat), iadat, lat + ENTRY_WORDS, M, iexist);
-        if (!old.empty())
-            std::copy(old.begin(), old.end(), M.ints(iadat, lat).begin());
+        if (!old.empty()) std::copy(old.begin(), old.end(), M.ints(iadat, lat).begin());
         entry = iadat + lat;
         lat += ENTRY_WORDS;
         ncf += 1;
@@ -253,7 +256,8 @@ void attach(base::SuperArray& M, std::int32_t icfxx, std::int32_t lcfxx,
 } // namespace
 
 void fonsav(std::string_view line) {
-    const std::string text = compact(line.substr(0, std::min<std::size_t>(line.size(), LINE_COLUMNS)));
+    const std::string text =
+        compact(line.substr(0, std::min<std::size_t>(line.size(), LINE_COLUMNS)));
     if (text.empty()) return;
     const std::vector<std::int32_t> w = text_words(text);
     const auto nw = static_cast<std::int32_t>(w.size());
@@ -267,6 +271,7 @@ void fonsav(std::string_view line) {
 
 void fotasd(base::SuperArray& M, std::int32_t /*level*/, std::int32_t& ncf, std::int32_t nomat,
             std::int32_t& iadat, std::int32_t& lat) {
+    ncf = 0;
     const std::int32_t unit = comcou.record_unit();
     if (unit == 0 || comcou.records() <= 0) return;
     const int st = rt::rewind(unit);
@@ -326,8 +331,8 @@ void gencou(base::SuperArray& M, std::span<const std::int32_t> xtb, std::int32_t
     };
     const auto fault = [&](int code, std::int32_t w, std::string_view where) {
         rt::writef(6, "(A,A1,A4,A1)",
-                   " ERREUR " + std::to_string(code) + " GENCOU READ INTERNE DE BUFF; ",
-                   "\"", base::word_chars(w), "\"");
+                   " ERREUR " + std::to_string(code) + " GENCOU READ INTERNE DE BUFF; ", "\"",
+                   base::word_chars(w), "\"");
         rt::writef(6, "(A)", std::string(where));
     };
 
@@ -363,8 +368,7 @@ void gencou(base::SuperArray& M, std::span<const std::int32_t> xtb, std::int32_t
             pos += nw + 1;
         }
     }
-    if (bracket && count > 0)
-        rt::writef(unit, "(A)", "MODE " + std::string(mode_name(mode)) + ";");
+    if (bracket && count > 0) rt::writef(unit, "(A)", "MODE " + std::string(mode_name(mode)) + ";");
     rt::writef(unit, "(A4)", "FIN ");
 }
 

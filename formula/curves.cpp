@@ -73,11 +73,11 @@ void secant(base::SuperArray& M, float& x, float& y, float xb, float yb, float f
     }
     const std::int32_t iu = base::iinfo("I");
     if (i2 >= 0)
-        rt::writef(iu, "(A,I4,A,I4,A,I4)", " %% ERREUR SECANT : LA PROJECTION SUR LA FRONTIERE",
-                   nc, " DU COTE", i1, " DE L'ELEMENT", i2);
+        rt::writef(iu, "(A,I4,A,I4,A,I4)", " %% ERREUR SECANT : LA PROJECTION SUR LA FRONTIERE", nc,
+                   " DU COTE", i1, " DE L'ELEMENT", i2);
     else
-        rt::writef(iu, "(A,I4,A,I4,A,I4)", " %% ERREUR SECANT : LA PROJECTION SUR LA FRONTIERE",
-                   nc, " DU POINT", i1, " DE LA LIGNE", -static_cast<long long>(i2));
+        rt::writef(iu, "(A,I4,A,I4,A,I4)", " %% ERREUR SECANT : LA PROJECTION SUR LA FRONTIERE", nc,
+                   " DU POINT", i1, " DE LA LIGNE", -static_cast<long long>(i2));
     rt::writef(iu, "(A,I6,A)", " NECESSITE PLUS DE", max_steps, "ITERATIONS : REVOIR LES DONNEES");
     base::stop_error();
 }

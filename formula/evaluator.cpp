@@ -25,7 +25,7 @@ bool truncate(double x, std::int32_t& out) {
     constexpr double lo = std::numeric_limits<std::int32_t>::min();
     constexpr double hi = std::numeric_limits<std::int32_t>::max();
     x = std::trunc(x);
-    out = x <= lo ? std::numeric_limits<std::int32_t>::min()
+    out = x <= lo   ? std::numeric_limits<std::int32_t>::min()
           : x >= hi ? std::numeric_limits<std::int32_t>::max()
                     : static_cast<std::int32_t>(x);
     return true;
@@ -34,18 +34,30 @@ bool truncate(double x, std::int32_t& out) {
 // The mathematics function of operator 8..19, in double precision.
 double math(std::int32_t op, double v) {
     switch (op) {
-    case 8: return std::exp(v);
-    case 9: return std::log(v);
-    case 10: return std::log10(v);
-    case 11: return std::sin(v);
-    case 12: return std::cos(v);
-    case 13: return std::tan(v);
-    case 14: return std::asin(v);
-    case 15: return std::acos(v);
-    case 16: return std::atan(v);
-    case 17: return std::sinh(v);
-    case 18: return std::cosh(v);
-    default: return std::tanh(v);
+    case 8:
+        return std::exp(v);
+    case 9:
+        return std::log(v);
+    case 10:
+        return std::log10(v);
+    case 11:
+        return std::sin(v);
+    case 12:
+        return std::cos(v);
+    case 13:
+        return std::tan(v);
+    case 14:
+        return std::asin(v);
+    case 15:
+        return std::acos(v);
+    case 16:
+        return std::atan(v);
+    case 17:
+        return std::sinh(v);
+    case 18:
+        return std::cosh(v);
+    default:
+        return std::tanh(v);
     }
 }
 
@@ -94,12 +106,18 @@ float rpower(float a, float b) {
 // The truth value of comparison 6..11.
 template <class T> bool compare(std::int32_t op, T a, T b) {
     switch (op) {
-    case 6: return a == b;
-    case 7: return a != b;
-    case 8: return a > b;
-    case 9: return a < b;
-    case 10: return a >= b;
-    default: return a <= b;
+    case 6:
+        return a == b;
+    case 7:
+        return a != b;
+    case 8:
+        return a > b;
+    case 9:
+        return a < b;
+    case 10:
+        return a >= b;
+    default:
+        return a <= b;
     }
 }
 
@@ -135,8 +153,12 @@ void fonop1(std::int32_t op, std::int32_t check, Tables& t, std::int32_t& ierr) 
         const std::int32_t v = *pv;
         std::int32_t out = 0;
         switch (op) {
-        case 2: out = wrap(-static_cast<std::int64_t>(v)); break;
-        case 3: out = v; break;
+        case 2:
+            out = wrap(-static_cast<std::int64_t>(v));
+            break;
+        case 3:
+            out = v;
+            break;
         case 4: {
             float* p = t.rrr(r);
             if (p == nullptr)
@@ -150,7 +172,9 @@ void fonop1(std::int32_t op, std::int32_t check, Tables& t, std::int32_t& ierr) 
             if (double* p = t.ddd(d)) *p = static_cast<double>(v);
             return;
         }
-        case 6: out = v < 0 ? wrap(-static_cast<std::int64_t>(v)) : v; break;
+        case 6:
+            out = v < 0 ? wrap(-static_cast<std::int64_t>(v)) : v;
+            break;
         case 7:
             if (!truncate(std::sqrt(static_cast<double>(v)), out)) ierr = ERR_OP1;
             break;
@@ -189,11 +213,21 @@ void fonop1(std::int32_t op, std::int32_t check, Tables& t, std::int32_t& ierr) 
     }
     float out = v;
     switch (op) {
-    case 2: out = -v; break;
-    case 4: out = v; break;
-    case 6: out = std::fabs(v); break;
-    case 7: out = static_cast<float>(std::sqrt(static_cast<double>(v))); break;
-    default: out = static_cast<float>(math(op, static_cast<double>(v))); break;
+    case 2:
+        out = -v;
+        break;
+    case 4:
+        out = v;
+        break;
+    case 6:
+        out = std::fabs(v);
+        break;
+    case 7:
+        out = static_cast<float>(std::sqrt(static_cast<double>(v)));
+        break;
+    default:
+        out = static_cast<float>(math(op, static_cast<double>(v)));
+        break;
     }
     float* p = t.rrr(r);
     if (p == nullptr) {
@@ -244,9 +278,15 @@ void fonop2(std::int32_t op, std::int32_t check, Tables& t, std::int32_t& ierr) 
             return;
         }
         switch (op) {
-        case 1: out = wrap(a + b); break;
-        case 2: out = wrap(a - b); break;
-        case 3: out = wrap(a * b); break;
+        case 1:
+            out = wrap(a + b);
+            break;
+        case 2:
+            out = wrap(a - b);
+            break;
+        case 3:
+            out = wrap(a * b);
+            break;
         case 4:
         case 12:
             // A zero divisor is an error of the operation, not a value.
@@ -262,8 +302,12 @@ void fonop2(std::int32_t op, std::int32_t check, Tables& t, std::int32_t& ierr) 
                 return;
             }
             break;
-        case 13: out = static_cast<std::int32_t>(a <= b ? a : b); break;
-        default: out = static_cast<std::int32_t>(a >= b ? a : b); break;
+        case 13:
+            out = static_cast<std::int32_t>(a <= b ? a : b);
+            break;
+        default:
+            out = static_cast<std::int32_t>(a >= b ? a : b);
+            break;
         }
         *pr = out;
         return;
@@ -286,14 +330,30 @@ void fonop2(std::int32_t op, std::int32_t check, Tables& t, std::int32_t& ierr) 
     }
     float out = 0;
     switch (op) {
-    case 1: out = a + b; break;
-    case 2: out = a - b; break;
-    case 3: out = a * b; break;
-    case 4: out = a / b; break;
-    case 5: out = rpower(a, b); break;
-    case 12: out = std::fmod(a, b); break;
-    case 13: out = (b < a || std::isunordered(a, b)) ? b : a; break;
-    default: out = a >= b ? a : b; break;
+    case 1:
+        out = a + b;
+        break;
+    case 2:
+        out = a - b;
+        break;
+    case 3:
+        out = a * b;
+        break;
+    case 4:
+        out = a / b;
+        break;
+    case 5:
+        out = rpower(a, b);
+        break;
+    case 12:
+        out = std::fmod(a, b);
+        break;
+    case 13:
+        out = (b < a || std::isunordered(a, b)) ? b : a;
+        break;
+    default:
+        out = a >= b ? a : b;
+        break;
     }
     *pr = out;
 }
@@ -364,10 +424,9 @@ void fonnrr(Tables& t, std::int32_t n, float x1, float x2, float x3, float& resu
     fonint(0, t, ierr);
     if (ierr != 0) return;
     const std::int32_t* top = t.opn(fonlc.operand_top());
-    const float* value =
-        top != nullptr && is_operand(*top) && operand_type(*top) == T_REAL
-            ? t.rrr(operand_slot(*top))
-            : nullptr;
+    const float* value = top != nullptr && is_operand(*top) && operand_type(*top) == T_REAL
+                             ? t.rrr(operand_slot(*top))
+                             : nullptr;
     if (value == nullptr) {
         ierr = 30;
         return;

@@ -12,7 +12,7 @@ namespace formula {
 // The typed tables, the operand stack and the code array at the addresses recorded in fonia.
 // Every access is checked against the lengths in fonlm: an index outside gives nullptr.
 class Tables {
-public:
+  public:
     explicit Tables(base::SuperArray& M) : M_(M) {}
     base::SuperArray& M() { return M_; }
     std::int32_t lpile() const { return fonlm.lpile(); }
@@ -33,7 +33,7 @@ public:
         return &M_.d(fonia[A_DDD] + 2 * (k - 1));
     }
 
-private:
+  private:
     std::int32_t* word(int array, std::int64_t i) {
         if (i < 1 || i > fonlm[array]) return nullptr;
         return M_.at(fonia[array] + i - 1);

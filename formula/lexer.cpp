@@ -202,7 +202,8 @@ void fonsui(std::string& text, std::int32_t& len, std::int32_t& token) {
             std::int32_t k = 0;
             fonaut(fonlig.text(start, LINE_BUFFER - start + 1), l, k);
             if (k <= 1 || l <= 0) {
-                rt::writef(fon_printer(), "(A,A1)", " FONSUI: CARACTERE IGNORE : ", std::string(1, c));
+                rt::writef(fon_printer(), "(A,A1)",
+                           " FONSUI: CARACTERE IGNORE : ", std::string(1, c));
                 fonnum.column() = col + 1;
                 continue;
             }
@@ -247,13 +248,13 @@ void liblig(std::string& line) {
     std::copy_n(rec.begin(), std::min<std::size_t>(rec.size(), LINE_COLUMNS), line.begin());
     // A "--" starts a comment to the end of the line.
     const std::size_t dash = line.find("--");
-    if (dash != std::string::npos) std::fill(line.begin() + static_cast<long>(dash), line.end(), ' ');
+    if (dash != std::string::npos)
+        std::fill(line.begin() + static_cast<long>(dash), line.end(), ' ');
 
     b.level_cards(level) += 1;
     if (b.trace_unit() != 0 && b.level_unit(level) == b.level_unit(1))
         rt::writef(b.trace_unit(), "(A)", line);
-    if (b.echo() != 0)
-        rt::writef(iu, "(1X,I2,',',I4,' :',A)", level, b.level_cards(level), line);
+    if (b.echo() != 0) rt::writef(iu, "(1X,I2,',',I4,' :',A)", level, b.level_cards(level), line);
 }
 
 } // namespace formula

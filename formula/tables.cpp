@@ -59,7 +59,8 @@ void fonini(base::SuperArray& M, std::int32_t lm, std::int32_t& ierr) {
 
     for (int i = 1; i <= 33; ++i)
         for (int j = 0; j < 5; ++j)
-            fonope(5 * i - 4 + j) = mopel[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j)];
+            fonope(5 * i - 4 + j) =
+                mopel[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j)];
     for (int i = 1; i <= Fonidn::size(); ++i)
         fonidn(i) = ' ';
     fonidn(1) = '|';

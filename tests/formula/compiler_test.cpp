@@ -30,7 +30,8 @@ TEST_F(Compiler, CodeWordsOfACircle) {
     EXPECT_EQ(compile("C1(X,Y) = X*X + Y*Y - 1;\nFIN\n"), 0);
     EXPECT_EQ(curve(1), 0);
     // The constant 1.0 follows 2.0 among the real constants.
-    EXPECT_EQ(code(0), (Words{P1, P2, ENDP, P1, P1, TIMES, P2, P2, TIMES, PLUS, 32002, MINUS, ENDF}));
+    EXPECT_EQ(code(0),
+              (Words{P1, P2, ENDP, P1, P1, TIMES, P2, P2, TIMES, PLUS, 32002, MINUS, ENDF}));
     EXPECT_EQ(fonlc.real_constants(), 2);
     EXPECT_EQ(fonlc.code_length(), 13);
     EXPECT_EQ(fonnum.identifiers(), 0);
@@ -194,9 +195,9 @@ TEST_F(Compiler, EveryFaultyStatementIsEchoedWithItsBarAndCode) {
 TEST_F(Compiler, TypesAreCheckedAsTheWordsAreEmitted) {
     // In the mode INT the constant 1 is an integer: real + integer is refused.
     EXPECT_EQ(compile("MODE INT;\nC1(X,Y) = X + 1;\nMODE REAL;\nFIN\n"), 18);
-    EXPECT_EQ(printed(), (std::vector<std::string>{" FONERR: C1(X,Y) = X + 1;",
-                                                   std::string(8 + 16, ' ') + "|",
-                                                   " FONOP2: INSTRUCTION INCORRECTE"}));
+    EXPECT_EQ(printed(),
+              (std::vector<std::string>{" FONERR: C1(X,Y) = X + 1;", std::string(8 + 16, ' ') + "|",
+                                        " FONOP2: INSTRUCTION INCORRECTE"}));
     EXPECT_EQ(curve(1), -1);
     // Comparisons give a word of their operands' type; DBLE a double that nothing takes.
     EXPECT_EQ(compile("C2(X,Y) = X = Y;\nC3(X,Y) = DBLE(X) + 1;\nFIN\n"), 18);
@@ -232,13 +233,13 @@ TEST_F(Compiler, SmallTablesOverflowCleanly) {
                       "C3(X) = X+X+X+X+X+X+X+X;\n"
                       "FIN\n"),
               16);
-    EXPECT_EQ(printed(), (std::vector<std::string>{
-                             " FONERR: C1(X,Y) = X+(X+(X+1));", std::string(8 + 17, ' ') + "|",
-                             " FONINT: DEBORDEMENT DE LA PILE DES OPERANDES",
-                             " FONERR: C2(X) = X+3+4+5+6;", std::string(8 + 17, ' ') + "|",
-                             " FONACS: CONSTANTE INCORRECTE", " FONERR: C3(X) = X+X+X+X+X+X+X+X;",
-                             std::string(8 + 7, ' ') + "|",
-                             " FONCOR: DEBORDEMENT TABLE DES EXPRESSIONS"}));
+    EXPECT_EQ(printed(),
+              (std::vector<std::string>{
+                  " FONERR: C1(X,Y) = X+(X+(X+1));", std::string(8 + 17, ' ') + "|",
+                  " FONINT: DEBORDEMENT DE LA PILE DES OPERANDES", " FONERR: C2(X) = X+3+4+5+6;",
+                  std::string(8 + 17, ' ') + "|", " FONACS: CONSTANTE INCORRECTE",
+                  " FONERR: C3(X) = X+X+X+X+X+X+X+X;", std::string(8 + 7, ' ') + "|",
+                  " FONCOR: DEBORDEMENT TABLE DES EXPRESSIONS"}));
     EXPECT_EQ(fonlc.real_constants(), 4);
     EXPECT_LE(fonlc.code_length(), 16);
 }

@@ -25,7 +25,7 @@ struct Case {
 };
 
 class Evaluator : public Session {
-protected:
+  protected:
     // Compiles C1(X,Y) = EXPR; after MODE and evaluates it at (X, Y).
     float eval(const Case& c, std::int32_t& ierr) {
         M()[comcou.address()] = -1;
@@ -185,7 +185,7 @@ TEST_F(Evaluator, ArgumentCountsAndTheInstructionPointer) {
         float want;
     };
     const Call calls[] = {
-        {1, 2, 0, 4}, {1, 1, 29, 0}, {1, 3, 29, 0}, {1, 0, 29, 0},  {2, 0, 0, 3},
+        {1, 2, 0, 4},  {1, 1, 29, 0}, {1, 3, 29, 0}, {1, 0, 29, 0}, {2, 0, 0, 3},
         {2, -1, 0, 3}, {2, 1, 29, 0}, {3, 3, 0, -4}, {3, 9, 0, -4}, {4, 3, 29, 0},
     };
     for (const Call& c : calls) {

@@ -1,9 +1,9 @@
 #include "formula_fixture.h"
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <sstream>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include "base/allocator.h"
@@ -140,8 +140,15 @@ float Session::value(int n, float x, float y, std::int32_t* ierr) {
 void Session::run_to_stop(const std::function<void()>& f, int code) {
     rt::flush_all();
     const std::string out = path("stdout.txt");
+    const std::string printer = path("child_printer.txt");
     EXPECT_EXIT(
         {
+            // The child prints into a file of its own, which the parent reads afterwards.
+            rt::OpenSpec spec;
+            spec.file = printer;
+            spec.status = "REPLACE";
+            rt::open(PRINTER + 1, spec);
+            base::unites[2] = PRINTER + 1;
             const int in = ::open("/dev/null", O_RDONLY);
             const int fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             ::dup2(in, 0);
@@ -151,6 +158,7 @@ void Session::run_to_stop(const std::function<void()>& f, int code) {
             std::_Exit(99);
         },
         ::testing::ExitedWithCode(code), "");
+    pending_ += read_all(printer);
 }
 
 std::vector<std::string> Session::file_lines(const std::string& name) const {
@@ -164,8 +172,9 @@ std::vector<std::string> Session::printed() {
 std::string Session::printed_text() {
     rt::flush(PRINTER);
     const std::string all = read_all(path("printer.txt"));
-    std::string fresh = all.substr(std::min(seen_, all.size()));
+    std::string fresh = all.substr(std::min(seen_, all.size())) + pending_;
     seen_ = all.size();
+    pending_.clear();
     return fresh;
 }
 

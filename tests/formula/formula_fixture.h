@@ -16,7 +16,7 @@
 namespace fontest {
 
 class Session : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -49,11 +49,12 @@ protected:
     static constexpr int PRINTER = 30;
     static constexpr std::int32_t LM = 10400;
 
-private:
+  private:
     std::unique_ptr<base::SuperArray> m_;
     std::string dir_;
     int next_unit_ = 40;
     std::size_t seen_ = 0;
+    std::string pending_; // what a stopped child printed
 };
 
 // The lines of a text (without their end-of-line characters), trailing blanks removed.

@@ -27,7 +27,7 @@ std::ostream& operator<<(std::ostream& os, const Tok& t) {
 }
 
 class Lexer : public Session {
-protected:
+  protected:
     // The first N tokens of TEXT (fed as a file, followed by a FIN line so nothing reads on).
     std::vector<Tok> tokens(const std::string& text, int n) {
         feed(text + "\nFIN\n");
@@ -102,10 +102,9 @@ TEST_F(Lexer, SignsAfterOperandsAreInfixOtherwisePartOfTheConstant) {
 TEST_F(Lexer, ModeOtherThanRealKeepsIntegerConstants) {
     for (std::int32_t mode : {MODE_FORTRAN, MODE_INT, MODE_DBLE}) {
         fonnum.mode() = mode;
-        EXPECT_EQ(tokens("7,-7 7.0", 4), (std::vector<Tok>{{TK_INTEGER, "7"},
-                                                         {TK_COMMA, ","},
-                                                         {TK_INTEGER, "-7"},
-                                                         {TK_REAL, "7.0"}}));
+        EXPECT_EQ(tokens("7,-7 7.0", 4),
+                  (std::vector<Tok>{
+                      {TK_INTEGER, "7"}, {TK_COMMA, ","}, {TK_INTEGER, "-7"}, {TK_REAL, "7.0"}}));
     }
 }
 
@@ -146,12 +145,11 @@ TEST(NumberAutomaton, LengthAndClass) {
         std::int32_t l, c;
     };
     const Case cases[] = {
-        {"123", 3, 2},    {"12X", 2, 2},     {"+", 0, 1},     {"-5", 2, 2},
-        {"+.5", 3, 3},    {"1.5", 3, 3},     {"1.", 2, 3},    {".5", 2, 3},
-        {"1.5E+3", 6, 4}, {"1E3", 3, 4},     {"1E", 1, 3},    {"1E+", 1, 3},
-        {"1D", 1, 3},     {"1.5D-2;", 6, 5}, {"1D+", 1, 3},   {"E1", 0, 1},
-        {"X", 0, 1},      {"1.5.2", 3, 3},   {"1+2", 1, 2},   {"1E3E", 3, 4},
-        {"", 0, 1},       {"2**2", 1, 2},    {"1.5E3.", 5, 4}, {"--1", 0, 1},
+        {"123", 3, 2}, {"12X", 2, 2},  {"+", 0, 1},      {"-5", 2, 2},      {"+.5", 3, 3},
+        {"1.5", 3, 3}, {"1.", 2, 3},   {".5", 2, 3},     {"1.5E+3", 6, 4},  {"1E3", 3, 4},
+        {"1E", 1, 3},  {"1E+", 1, 3},  {"1D", 1, 3},     {"1.5D-2;", 6, 5}, {"1D+", 1, 3},
+        {"E1", 0, 1},  {"X", 0, 1},    {"1.5.2", 3, 3},  {"1+2", 1, 2},     {"1E3E", 3, 4},
+        {"", 0, 1},    {"2**2", 1, 2}, {"1.5E3.", 5, 4}, {"--1", 0, 1},
     };
     for (const Case& k : cases) {
         std::int32_t l = -1;
@@ -168,12 +166,11 @@ TEST(WordClasses, KeywordsOperatorNamesAndIdentifiers) {
         std::int32_t token;
     };
     const Case cases[] = {
-        {"FIN", TK_FIN},       {"MODE", TK_MODE},     {"FORTRAN", TK_FORTRAN},
-        {"INT", UNARY + 3},    {"REAL", UNARY + 4},   {"DBLE", UNARY + 5},
-        {"ABS", UNARY + 6},    {"TANH", UNARY + 19},  {"MOD", BINARY + 12},
-        {"MIN", BINARY + 13},  {"MAX", BINARY + 14},  {"PI", TK_IDENT},
-        {"AB", TK_IDENT},      {"FINE", TK_IDENT},    {"FORTRANS", TK_IDENT},
-        {"SINUS", TK_IDENT},   {"EXP", UNARY + 8},    {"LOG10", UNARY + 10},
+        {"FIN", TK_FIN},      {"MODE", TK_MODE},     {"FORTRAN", TK_FORTRAN}, {"INT", UNARY + 3},
+        {"REAL", UNARY + 4},  {"DBLE", UNARY + 5},   {"ABS", UNARY + 6},      {"TANH", UNARY + 19},
+        {"MOD", BINARY + 12}, {"MIN", BINARY + 13},  {"MAX", BINARY + 14},    {"PI", TK_IDENT},
+        {"AB", TK_IDENT},     {"FINE", TK_IDENT},    {"FORTRANS", TK_IDENT},  {"SINUS", TK_IDENT},
+        {"EXP", UNARY + 8},   {"LOG10", UNARY + 10},
     };
     for (const Case& k : cases) {
         std::int32_t tok = 0;
@@ -213,8 +210,7 @@ TEST_F(Lexer, EndOfTheInitialReaderStops) {
         liblig(line);
     });
     EXPECT_EQ(printed(), (std::vector<std::string>{" FATAL ERROR :FIN DE FICHIER SUR SDT INPUT"}));
-    EXPECT_EQ(file_lines("stdout.txt"),
-              (std::vector<std::string>{" STOP SUBROUTINE LIBLIG"}));
+    EXPECT_EQ(file_lines("stdout.txt"), (std::vector<std::string>{" STOP SUBROUTINE LIBLIG"}));
 }
 
 } // namespace

@@ -16,7 +16,7 @@ using fontest::Session;
 using namespace formula;
 
 class Tables_ : public Session {
-protected:
+  protected:
     std::int32_t length_of(std::string_view name) {
         std::int32_t itype = 0, iadr = 0, lon = 0, ierr = 0;
         base::trouve(itype, name, iadr, lon, ierr, M());
@@ -86,10 +86,10 @@ TEST_F(Tables_, ErrorEchoBarAndMessages) {
         fonlig(j) = 'A';
     fonnum.column() = 80;
     fonerr(1, 5);
-    EXPECT_EQ(printed(), (std::vector<std::string>{
-                             " FONERR: " + std::string(73, 'A'),
-                             " NUMERO DE COLONNE DE L ERREUR :     80",
-                             " FONCOR: IDENTIFICATEUR NE DESIGNANT PAS UN SCALAIRE"}));
+    EXPECT_EQ(printed(),
+              (std::vector<std::string>{" FONERR: " + std::string(73, 'A'),
+                                        " NUMERO DE COLONNE DE L ERREUR :     80",
+                                        " FONCOR: IDENTIFICATEUR NE DESIGNANT PAS UN SCALAIRE"}));
 
     // Without the echo, and with codes that are not errors.
     fonerr(0, 40);
@@ -97,10 +97,10 @@ TEST_F(Tables_, ErrorEchoBarAndMessages) {
     fonerr(0, 0);
     fonerr(0, 25);
     fonerr(0, 26);
-    EXPECT_EQ(printed(), (std::vector<std::string>{
-                             " FONERR: CODE D ERREUR INCONNU     40",
-                             " FONSPE: UN = DOIT SUIVRE LA LISTE DE PARAMETRES",
-                             " FONSPE: PLUS DE 9 PARAMETRES FORMELS"}));
+    EXPECT_EQ(printed(),
+              (std::vector<std::string>{" FONERR: CODE D ERREUR INCONNU     40",
+                                        " FONSPE: UN = DOIT SUIVRE LA LISTE DE PARAMETRES",
+                                        " FONSPE: PLUS DE 9 PARAMETRES FORMELS"}));
 }
 
 TEST_F(Tables_, IdentifiersAddFindAndRemove) {
