@@ -93,6 +93,17 @@ void pop_to_marker(Tables& t, bool keep, std::int32_t& ierr) {
     }
 }
 
+// After the ')' of a head the '=' must follow (IERR 25 otherwise).
+bool equals_follows(std::int32_t& ierr) {
+    std::string text;
+    std::int32_t len = 0;
+    std::int32_t tok = 0;
+    fonsui(text, len, tok);
+    if (tok == TK_EQ) return true;
+    ierr = 25;
+    return false;
+}
+
 } // namespace
 
 void fondop(std::int32_t token, bool& infix, std::int32_t& prio) {
@@ -225,11 +236,7 @@ void fonspe(Tables& t, std::string& name, std::int32_t& fnum, std::int32_t& ierr
     if (tok == TK_LPAREN) {
         fonsui(text, len, tok);
         if (tok == TK_RPAREN) {
-            fonsui(text, len, tok);
-            if (tok != TK_EQ) {
-                ierr = 25;
-                return;
-            }
+            if (!equals_follows(ierr)) return;
         } else if (tok == TK_IDENT) {
             parameters = true;
         } else {
@@ -261,11 +268,7 @@ void fonspe(Tables& t, std::string& name, std::int32_t& fnum, std::int32_t& ierr
         *entry = 20000 + fonlc.code_length();
         fonsui(text, len, tok);
         if (tok == TK_RPAREN) {
-            fonsui(text, len, tok);
-            if (tok != TK_EQ) {
-                ierr = 25;
-                return;
-            }
+            if (!equals_follows(ierr)) return;
             break;
         }
         if (tok != TK_COMMA) {
