@@ -58,8 +58,8 @@ bool blank_needed(char p, char a, char b) {
     return false;
 }
 
-// The recorded form of a line: its blanks removed but for those that separate tokens, and a
-// final FIN statement removed.
+// The recorded form of a line: its blanks removed but for those that separate tokens, and
+// the FIN statement removed with what follows it.
 std::string compact(std::string_view line) {
     std::string out;
     bool gap = false;
@@ -75,12 +75,20 @@ std::string compact(std::string_view line) {
         gap = false;
         out += c;
     }
-    const std::size_t n = out.size();
-    if (n >= 3 && out.compare(n - 3, 3, "FIN") == 0 && (n == 3 || !word_char(out[n - 4]))) {
-        out.resize(n - 3);
-        while (!out.empty() && out.back() == ' ')
-            out.pop_back();
+    // The statement FIN ends the definitions: it and whatever follows it on its line (which
+    // the compiler never reads) are not part of them. It stands at the start of the line or
+    // after a ';'; a FIN at the very end counts as well.
+    for (std::size_t i = 0; i + 3 <= out.size(); ++i) {
+        const bool starts = i == 0 || out[i - 1] == ';';
+        const bool whole = i + 3 == out.size() || !word_char(out[i + 3]);
+        const bool at_end = i + 3 == out.size() && (i == 0 || !word_char(out[i - 1]));
+        if (out.compare(i, 3, "FIN") == 0 && ((starts && whole) || at_end)) {
+            out.resize(i);
+            break;
+        }
     }
+    while (!out.empty() && out.back() == ' ')
+        out.pop_back();
     return out;
 }
 

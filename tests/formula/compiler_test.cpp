@@ -205,6 +205,26 @@ TEST_F(Compiler, TypesAreCheckedAsTheWordsAreEmitted) {
     EXPECT_EQ(curve(3), -1);
 }
 
+TEST_F(Compiler, ConstantsOutOfRangeAreRefused) {
+    EXPECT_EQ(compile("MODE INT;\nC1(X,Y) = X + REAL(99999999999);\nMODE REAL;\nFIN\n"), 1);
+    EXPECT_EQ(printed().back(), " FONACS: CONSTANTE INCORRECTE");
+}
+
+TEST_F(Compiler, TheCommandReaderGoesOnAfterFin) {
+    make_curve_table();
+    feed("C1(X,Y) = X;\nFIN\n42\n");
+    std::int32_t ierr = -1;
+    fonden(M(), formula::comcou.address(), 99, ierr);
+    EXPECT_EQ(ierr, 0);
+    std::int32_t i = 0;
+    float r = 0;
+    double d = 0;
+    bool l = false;
+    std::string ch(4, ' ');
+    base::liblec(base::READ_INTEGER, i, r, d, l, rt::Chars{ch.data(), ch.size()});
+    EXPECT_EQ(i, 42);
+}
+
 TEST_F(Compiler, StatementsOverSeveralCardsAndBeyondColumn72) {
     // What stands beyond column 72 is never read; a statement goes on on the next line.
     const std::string first = rt::pad("C1(X,Y) = X", 72) + "+100;";

@@ -153,15 +153,18 @@ TEST_F(CurveTexts, RecordedLinesKeepTheBlanksThatSeparateTokens) {
         "Y = 1 000 * * 2;",
         "Y = 1E +5 + DELFIN",
         "C4 = MOD (X , 2) ;",
+        "FIN 'TRIA' 1",
+        "C5 = 1; FIN $ the end $",
+        "FINAL = 1;",
     };
     for (const std::string& l : lines)
         fonsav(rt::pad(l, 72));
     EXPECT_EQ(records(), (Lines{"C1(X,Y)=X*X+Y*Y-1;  ", "C2(X,Y)=X;  ", "C3(X,Y)=X;  ",
                                 "MODE INT;   ", "Y=- 2**2;   ", "Y=X-2;  ", "Y=1 000* *2;",
-                                "Y=1E +5+DELFIN  ", "C4=MOD(X,2);"}));
-    EXPECT_EQ(comcou.records(), 9);
+                                "Y=1E +5+DELFIN  ", "C4=MOD(X,2);", "C5=1;   ", "FINAL=1;"}));
+    EXPECT_EQ(comcou.records(), 11);
     // The 18 characters "C1(X,Y)=X*X+Y*Y-1;" take five words and their count.
-    EXPECT_EQ(comcou.words(), 6 + 4 + 4 + 4 + 4 + 3 + 4 + 5 + 4);
+    EXPECT_EQ(comcou.words(), 6 + 4 + 4 + 4 + 4 + 3 + 4 + 5 + 4 + 3 + 3);
 }
 
 TEST_F(CurveTexts, SavedTablesRecompileToTheSameCurves) {
