@@ -1,0 +1,105 @@
+// Helpers for the allocator tests: an independent walk of the block chain, capture of the
+// printer output in-process and from a run that must abort, and the field layouts of the
+// format descriptors used to write expected lines by hand.
+#pragma once
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/allocator.h"
+#include "base/startup.h"
+#include "runtime/units.h"
+
+namespace alloctest {
+
+struct Block {
+    std::int64_t pos;
+    bool used;
+    std::int64_t next;
+};
+
+// Walks the chain from word 5 by the layout alone, checking that it is contiguous, ends
+// exactly at NTOT+1 and never holds two free blocks side by side.
+inline std::vector<Block> chain(const base::SuperArray& M) {
+    std::vector<Block> out;
+    const std::int64_t ntot = M[1];
+    std::int64_t p = 5;
+    while (p <= ntot) {
+        const std::int32_t link = M[p];
+        const std::int64_t next = link > 0 ? link : -static_cast<std::int64_t>(link);
+        EXPECT_GT(next, p) << "at " << p;
+        if (next <= p) break;
+        if (!out.empty() && !out.back().used && link < 0) ADD_FAILURE() << "adjacent free at " << p;
+        out.push_back({p, link > 0, next});
+        p = next;
+    }
+    EXPECT_EQ(p, ntot + 1);
+    return out;
+}
+
+// Field layouts: text right-aligned in w columns (its first w characters when longer), and
+// an integer right-aligned in w columns (w asterisks when too wide).
+inline std::string rj(std::string_view s, std::size_t w) {
+    if (s.size() >= w) return std::string(s.substr(0, w));
+    return std::string(w - s.size(), ' ') + std::string(s);
+}
+inline std::string num(long long v, std::size_t w) {
+    const std::string d = std::to_string(v);
+    return d.size() > w ? std::string(w, '*') : rj(d, w);
+}
+inline std::string rep(char c, std::size_t n) { return std::string(n, c); }
+
+// What the printer unit (unit 6 here) receives while f runs.
+inline std::string capture_printer(const std::function<void()>& f) {
+    testing::internal::CaptureStdout();
+    f();
+    rt::flush_all();
+    return testing::internal::GetCapturedStdout();
+}
+
+// Runs f in a child process whose standard output goes to a file; the child must end with
+// SIGABRT. Returns what it wrote.
+inline std::string abort_output(const std::function<void()>& f) {
+    static int serial = 0;
+    const std::string path = testing::TempDir() + "alloc_abort_" + std::to_string(getpid()) +
+                             "_" + std::to_string(++serial) + ".txt";
+    EXPECT_EXIT(
+        {
+            const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (fd >= 0) ::dup2(fd, 1);
+            f();
+            rt::flush_all();
+            std::_Exit(0); // reaching this line is a failure of the test
+        },
+        testing::KilledBySignal(SIGABRT), "");
+    std::ifstream in(path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::remove(path.c_str());
+    return ss.str();
+}
+
+// Fresh shared settings for each test: trace level 0, print level 0.
+class AllocTest : public testing::Test {
+protected:
+    void SetUp() override {
+        base::travai.trace_level() = 0;
+        base::trava1.bavard() = 0;
+    }
+    void TearDown() override {
+        base::travai.trace_level() = 0;
+        base::trava1.bavard() = 0;
+    }
+};
+
+} // namespace alloctest
