@@ -11,7 +11,12 @@
 // apostrophe ends the literal only when the next non-blank character is a comma, ')', '/',
 // ':' or the end of the text; otherwise it is part of the literal. So texts such as
 //   (' L'ADRESSE N'EXISTE PAS')
-// can be written as they stand.
+// can be written as they stand. Within a run of apostrophes, the closing one is found first:
+// when the run is followed by one of those characters, its last apostrophe ends the literal
+// and the others stand for themselves, each doubled pair as one apostrophe; so "(''',17A4,''')"
+// writes a text between apostrophes and "(' DE 'POINTS'')" ends in "'POINTS'". An apostrophe
+// that must be followed by one of those characters inside a text ends its literal, and the
+// text goes on in a second one: "('MANQUE ''',')''')" writes "MANQUE ')'".
 //
 // A format text is parsed once and kept; parsing the same text again costs a table look-up.
 #pragma once

@@ -35,7 +35,8 @@ enum IoStatus : int {
     IO_BAD_VALUE = 11,    // an input field that does not convert to its item
     IO_BAD_FORMAT = 12,   // a format text that does not parse
     IO_RECORD_OVERFLOW = 13, // output longer than a fixed record (internal file, direct record)
-    IO_NOT_OPEN = 14,     // closing, rewinding... a unit that is not connected
+    IO_NOT_OPEN = 14,     // rewinding, backspacing... a unit that is not connected
+    IO_ALREADY_CONNECTED = 15, // opening a file that is connected to another unit
 };
 
 struct OpenSpec {
