@@ -20,16 +20,16 @@ namespace {
 constexpr std::string_view kRule = "(1X,68(1H-))";
 constexpr int kListedChars = 32; // characters of a name shown in its row
 
-// Whether the used block at p holds its name, type and length words before its end, so that
-// decoding it reads only its own words.
-bool used_block_readable(const SuperArray& M, std::int64_t p, std::int64_t end) {
-    if (p + 1 >= end) return false;
+// Whether the name, type and length words of the used block at p lie inside M, so that
+// decoding it never reads past the end of the array (a damaged link makes its row show
+// garbage counts, as the listing is meant to, but nothing outside M is read).
+bool used_block_readable(const SuperArray& M, std::int64_t p, std::int64_t ntot) {
+    if (p + 1 > ntot) return false;
     const std::int32_t first = M[p + 1];
     unsigned char code = 0;
     std::memcpy(&code, &first, 1);
-    const int stored = code - 32;
-    if (stored < 0 || stored > MAX_NAME) return false;
-    return p + (stored + 4) / 4 + 2 < end;
+    const int stored = std::clamp(code - 32, 0, static_cast<int>(MAX_NAME));
+    return p + (stored + 4) / 4 + 2 <= ntot;
 }
 
 void used_row(int iu, SuperArray& M, std::int64_t p, std::int64_t next) {
@@ -69,8 +69,8 @@ void imaldy(SuperArray& M) {
         const std::int32_t link = M[p];
         const std::int64_t next = next_position(link);
         if (link > 0) {
-            // A used block whose own words do not hold its header is as broken as a bad link.
-            if (!used_block_readable(M, p, std::min(next, ntot + 1))) {
+            // A used block whose header would lie beyond the end is as broken as a bad link.
+            if (!used_block_readable(M, p, ntot)) {
                 broken = true;
                 break;
             }

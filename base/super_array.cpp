@@ -16,11 +16,14 @@ SuperArray::SuperArray(std::int32_t ntot) : ntot_(ntot < 0 ? 0 : ntot) {
     w_.reset(static_cast<std::int32_t*>(p));
 }
 
-void SuperArray::Free::operator()(std::int32_t* p) const { std::free(p); }
+void SuperArray::Free::operator()(std::int32_t* p) const {
+    std::free(p);
+}
 
 void super_array_fault(std::int64_t addr, std::int64_t count, std::int64_t ntot) {
-    rt::writef(6, "(' %% ERREUR M : ADRESSE ',I12,' LONGUEUR ',I12,' HORS DU SUPER TABLEAU DE ',"
-                  "I12,' MOTS')",
+    rt::writef(6,
+               "(' %% ERREUR M : ADRESSE ',I12,' LONGUEUR ',I12,' HORS DU SUPER TABLEAU DE ',"
+               "I12,' MOTS')",
                static_cast<long long>(addr), static_cast<long long>(count),
                static_cast<long long>(ntot));
     tilt();

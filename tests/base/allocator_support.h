@@ -57,7 +57,9 @@ inline std::string num(long long v, std::size_t w) {
     const std::string d = std::to_string(v);
     return d.size() > w ? std::string(w, '*') : rj(d, w);
 }
-inline std::string rep(char c, std::size_t n) { return std::string(n, c); }
+inline std::string rep(char c, std::size_t n) {
+    return std::string(n, c);
+}
 
 // What the printer unit (unit 6 here) receives while f runs.
 inline std::string capture_printer(const std::function<void()>& f) {
@@ -71,8 +73,8 @@ inline std::string capture_printer(const std::function<void()>& f) {
 // SIGABRT. Returns what it wrote.
 inline std::string abort_output(const std::function<void()>& f) {
     static int serial = 0;
-    const std::string path = testing::TempDir() + "alloc_abort_" + std::to_string(getpid()) +
-                             "_" + std::to_string(++serial) + ".txt";
+    const std::string path = testing::TempDir() + "alloc_abort_" + std::to_string(getpid()) + "_" +
+                             std::to_string(++serial) + ".txt";
     EXPECT_EXIT(
         {
             const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -91,7 +93,7 @@ inline std::string abort_output(const std::function<void()>& f) {
 
 // Fresh shared settings for each test: trace level 0, print level 0.
 class AllocTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         base::travai.trace_level() = 0;
         base::trava1.bavard() = 0;

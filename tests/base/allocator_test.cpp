@@ -21,7 +21,7 @@ using alloctest::chain;
 namespace {
 
 class Alloc : public alloctest::AllocTest {
-protected:
+  protected:
     void SetUp() override {
         (void)iinfo("I"); // the first information call installs its defaults
         AllocTest::SetUp();
@@ -40,12 +40,15 @@ protected:
     }
     static std::vector<std::int32_t> words(const SuperArray& M) {
         std::vector<std::int32_t> w;
-        for (std::int32_t i = 1; i <= M.size(); ++i) w.push_back(M[i]);
+        for (std::int32_t i = 1; i <= M.size(); ++i)
+            w.push_back(M[i]);
         return w;
     }
 };
 
-std::int32_t w4(const char (&s)[5]) { return chars_word(std::string_view(s, 4)); }
+std::int32_t w4(const char (&s)[5]) {
+    return chars_word(std::string_view(s, 4));
+}
 
 TEST_F(Alloc, SetUpMakesOneFreeBlock) {
     auto M = fresh(100);
@@ -63,12 +66,12 @@ TEST_F(Alloc, SetUpMakesOneFreeBlock) {
 TEST_F(Alloc, FirstArrayLayout) {
     auto M = fresh(1000);
     EXPECT_EQ(reserve(*M, "ABCD", 1, 10), 10);
-    EXPECT_EQ((*M)[5], 20);                     // link to the free rest
-    EXPECT_EQ((*M)[6], w4("$ABC"));             // length character (4+32) and 3 characters
-    EXPECT_EQ((*M)[7], w4("D   "));             // the last character, blank-padded
-    EXPECT_EQ((*M)[8], 1);                      // type
-    EXPECT_EQ((*M)[9], 10);                     // length
-    EXPECT_EQ((*M)[20], -1001);                 // the free rest up to the end
+    EXPECT_EQ((*M)[5], 20);         // link to the free rest
+    EXPECT_EQ((*M)[6], w4("$ABC")); // length character (4+32) and 3 characters
+    EXPECT_EQ((*M)[7], w4("D   ")); // the last character, blank-padded
+    EXPECT_EQ((*M)[8], 1);          // type
+    EXPECT_EQ((*M)[9], 10);         // length
+    EXPECT_EQ((*M)[20], -1001);     // the free rest up to the end
     EXPECT_EQ((*M)[2], 20);
 }
 
@@ -99,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
     TypesAndNames, Placement,
     testing::Values(PlaceCase{"ABCD", 0, 10}, PlaceCase{"ABCD", 1, 10}, PlaceCase{"ABCD", 2, 10},
                     PlaceCase{"ABCD", 3, 10}, PlaceCase{"ABCD", 4, 10},
-                    PlaceCase{"ABCD", 5, 11}, // one alignment word
+                    PlaceCase{"ABCD", 5, 11},                           // one alignment word
                     PlaceCase{"ABCD", 6, 11}, PlaceCase{"ABCD", 7, 13}, // three words
                     PlaceCase{"ABC", 1, 9}, PlaceCase{"ABC", 5, 9}, PlaceCase{"ABC", 7, 9},
                     PlaceCase{"ABCDEFG", 1, 10}, PlaceCase{"ABCDEFG", 5, 11},
@@ -118,7 +121,8 @@ TEST_F(Alloc, AlignmentAfterOtherBlocks) {
     EXPECT_EQ(reserve(*M, "BBBB", 5, 4), 17); // P=12, first 17 (odd)
     EXPECT_EQ(reserve(*M, "CCCC", 7, 4), 29); // P=21, first 26 -> 29
     EXPECT_EQ(reserve(*M, "DDDD", 5, 2), 39); // P=33, first 38 -> 39
-    for (std::int32_t a : {17, 29, 39}) EXPECT_EQ((a - 1) % 2, 0);
+    for (std::int32_t a : {17, 29, 39})
+        EXPECT_EQ((a - 1) % 2, 0);
     EXPECT_EQ((29 - 1) % 4, 0);
     // The double view reads what was written at an aligned address.
     M->d(17) = 2.5;
@@ -173,8 +177,8 @@ INSTANTIATE_TEST_SUITE_P(Spare, SplitEnd,
 // The same threshold on a hole between used blocks: A(10) at 5, B(40) at 20, C(10) at 65;
 // B is freed, leaving the hole 20..64, where a 4-character name gets IADR 25, R = 40 - LONG.
 TEST_F(Alloc, SplitThresholdInsideTheChain) {
-    for (const SplitCase c : {SplitCase{26, 14, false}, SplitCase{25, 15, true},
-                              SplitCase{40, 0, false}}) {
+    for (const SplitCase c :
+         {SplitCase{26, 14, false}, SplitCase{25, 15, true}, SplitCase{40, 0, false}}) {
         SCOPED_TRACE(c.lon);
         auto M = fresh(1000);
         reserve(*M, "AAAA", 1, 10);
@@ -196,13 +200,13 @@ TEST_F(Alloc, SplitThresholdInsideTheChain) {
 
 TEST_F(Alloc, FirstFitTakesTheFirstHoleThatFits) {
     auto M = fresh(1000);
-    reserve(*M, "AAAA", 1, 10); // 5..19
-    reserve(*M, "BBBB", 1, 30); // 20..54
-    reserve(*M, "CCCC", 1, 10); // 55..69
-    reserve(*M, "DDDD", 1, 60); // 70..134
-    reserve(*M, "EEEE", 1, 10); // 135..149
-    tuer("BBBB", *M);           // hole of 35 words
-    tuer("DDDD", *M);           // hole of 65 words
+    reserve(*M, "AAAA", 1, 10);                // 5..19
+    reserve(*M, "BBBB", 1, 30);                // 20..54
+    reserve(*M, "CCCC", 1, 10);                // 55..69
+    reserve(*M, "DDDD", 1, 60);                // 70..134
+    reserve(*M, "EEEE", 1, 10);                // 135..149
+    tuer("BBBB", *M);                          // hole of 35 words
+    tuer("DDDD", *M);                          // hole of 65 words
     EXPECT_EQ(reserve(*M, "FFFF", 1, 40), 75); // too big for the first hole
     EXPECT_EQ(reserve(*M, "GGGG", 1, 5), 25);  // fits the first hole
     chain(*M);
@@ -218,13 +222,15 @@ TEST_P(Shrink, KeepsContents) {
     const ShrinkCase& c = GetParam();
     auto M = fresh(1000);
     ASSERT_EQ(reserve(*M, "ABCD", 1, 100), 10);
-    for (std::int32_t k = 0; k < 100; ++k) (*M)[10 + k] = 1000 + k;
+    for (std::int32_t k = 0; k < 100; ++k)
+        (*M)[10 + k] = 1000 + k;
     std::int32_t iadr = 0, iexist = -1;
     readre(1, "ABCD", iadr, c.to, *M, iexist);
     EXPECT_EQ(iadr, 10);
     EXPECT_EQ(iexist, 0);
     EXPECT_EQ((*M)[9], c.to);
-    for (std::int32_t k = 0; k < c.to; ++k) ASSERT_EQ((*M)[10 + k], 1000 + k);
+    for (std::int32_t k = 0; k < c.to; ++k)
+        ASSERT_EQ((*M)[10 + k], 1000 + k);
     const auto blocks = chain(*M);
     ASSERT_EQ(blocks.size(), 2u);
     if (c.tail_freed) {
@@ -290,7 +296,7 @@ TEST_F(Alloc, GrowthMovesAndNothingIsCopied) {
     (*M)[10] = 123;
     std::int32_t iadr = 0, iexist = 0;
     readre(1, "AAAA", iadr, 20, *M, iexist);
-    EXPECT_EQ(iadr, 40); // the freed hole (15 words) is too small; next free block at 35
+    EXPECT_EQ(iadr, 40);      // the freed hole (15 words) is too small; next free block at 35
     EXPECT_EQ((*M)[40], 777); // new arrays are not cleared, old contents are not copied
     EXPECT_EQ((*M)[5], -20);  // the old place is free
     const auto blocks = chain(*M);
@@ -325,8 +331,9 @@ TEST_F(Alloc, ThreeFreedNeighboursMergeInEveryOrder) {
         SCOPED_TRACE(std::to_string(order[0]) + std::to_string(order[1]) +
                      std::to_string(order[2]));
         auto M = fresh(1000);
-        for (const char* n : names) reserve(*M, n, 1, 10); // 5, 20, 35
-        reserve(*M, "DDDD", 1, 10);                       // 50
+        for (const char* n : names)
+            reserve(*M, n, 1, 10);  // 5, 20, 35
+        reserve(*M, "DDDD", 1, 10); // 50
         for (int i : order) {
             tuer(names[i], *M);
             chain(*M); // contiguous, no two free blocks side by side after each step
@@ -474,7 +481,8 @@ TEST_F(Alloc, TrailingBlankMakesAnotherName) {
 TEST_F(Alloc, LongNamesAreCutTo79Characters) {
     auto M = fresh(1000);
     std::string n79(79, 'x');
-    for (std::size_t k = 0; k < n79.size(); ++k) n79[k] = static_cast<char>('A' + k % 26);
+    for (std::size_t k = 0; k < n79.size(); ++k)
+        n79[k] = static_cast<char>('A' + k % 26);
     const std::string n85 = n79 + "123456";
     const std::string n80 = n79 + "Q";
     EXPECT_EQ(nbmcha(n79), 20);
@@ -595,17 +603,22 @@ TEST_F(Alloc, AnArrayOfLmaxWordsFitsTheReportedBlock) {
 
 TEST_F(Alloc, WordCopies) {
     auto M = fresh(100);
-    for (std::int32_t k = 1; k <= 10; ++k) (*M)[20 + k] = k;
+    for (std::int32_t k = 1; k <= 10; ++k)
+        (*M)[20 + k] = k;
     trtata(*M, 21, 51, 10);
-    for (std::int32_t k = 1; k <= 10; ++k) EXPECT_EQ((*M)[50 + k], k);
+    for (std::int32_t k = 1; k <= 10; ++k)
+        EXPECT_EQ((*M)[50 + k], k);
     // Towards lower addresses over an overlap: correct.
     trtata(*M, 21, 18, 10);
-    for (std::int32_t k = 1; k <= 10; ++k) EXPECT_EQ((*M)[17 + k], k);
+    for (std::int32_t k = 1; k <= 10; ++k)
+        EXPECT_EQ((*M)[17 + k], k);
     // Towards higher addresses over an overlap: the first words repeat, first word first.
-    for (std::int32_t k = 1; k <= 10; ++k) (*M)[60 + k] = k;
+    for (std::int32_t k = 1; k <= 10; ++k)
+        (*M)[60 + k] = k;
     trtata(*M, 61, 63, 6);
     const std::vector<std::int32_t> want = {1, 2, 1, 2, 1, 2, 1, 2, 9, 10};
-    for (std::int32_t k = 0; k < 10; ++k) EXPECT_EQ((*M)[61 + k], want[static_cast<std::size_t>(k)]);
+    for (std::int32_t k = 0; k < 10; ++k)
+        EXPECT_EQ((*M)[61 + k], want[static_cast<std::size_t>(k)]);
     // Nothing for N <= 0.
     (*M)[90] = 5;
     trtata(*M, 21, 90, 0);
