@@ -19,7 +19,13 @@ using alloc_detail::stab_text;
 
 namespace {
 
-using Encoded = std::array<std::int32_t, MAX_NAME_WORDS>;
+// A name encoded once into a fixed local array, for a walk that compares or writes it.
+struct EncodedName {
+    std::array<std::int32_t, MAX_NAME_WORDS> w;
+    std::int32_t nbmot = 0;
+    explicit EncodedName(std::string_view nom) { chaint(nom, w, MAX_NAME_WORDS, nbmot); }
+    std::int32_t word(std::int32_t k) const { return w[static_cast<std::size_t>(k)]; }
+};
 
 // The trace line of the driver, whose five events differ only by their label.
 void trace_driver(std::string_view fmt, std::string_view caller, const SuperArray& M,
@@ -74,9 +80,8 @@ void praldy(SuperArray& M, std::int32_t ntot) {
 
 void zaldy3(SuperArray& M, std::string_view nom, std::int32_t& lon, std::int32_t& itype,
             std::int32_t& iadr, std::int32_t& ipos, std::int32_t& iprev) {
-    Encoded enc;
-    std::int32_t nbmot = 0;
-    chaint(nom, enc, MAX_NAME_WORDS, nbmot);
+    const EncodedName enc(nom);
+    const std::int32_t nbmot = enc.nbmot;
     const std::int64_t ntot = chain_ntot(M);
     // Word 1 (NTOT, positive) stands for a used predecessor of the first block.
     std::int64_t prev = 1;
@@ -88,9 +93,9 @@ void zaldy3(SuperArray& M, std::string_view nom, std::int32_t& lon, std::int32_t
         const std::int64_t next = next_position(link);
         // Only a used block long enough to hold this name and its type and length words can
         // be it; the first name word holds the length, so other lengths fail at once.
-        if (link > 0 && next <= ntot + 1 && p + nbmot + 2 < next && M[p + 1] == enc[0]) {
+        if (link > 0 && next <= ntot + 1 && p + nbmot + 2 < next && M[p + 1] == enc.word(0)) {
             std::int32_t k = 1;
-            while (k < nbmot && M[p + 1 + k] == enc[static_cast<std::size_t>(k)])
+            while (k < nbmot && M[p + 1 + k] == enc.word(k))
                 ++k;
             if (k == nbmot) {
                 itype = M[p + nbmot + 1];
@@ -119,9 +124,8 @@ void zaldy4(SuperArray& M, std::string_view nom, std::int32_t lon, std::int32_t 
                    static_cast<long long>(nom.size()));
         arret(86);
     }
-    Encoded enc;
-    std::int32_t nbmot = 0;
-    chaint(nom, enc, MAX_NAME_WORDS, nbmot);
+    const EncodedName enc(nom);
+    const std::int32_t nbmot = enc.nbmot;
     const std::int64_t ntot = chain_ntot(M);
     std::int64_t prev = 0;
     std::int64_t p = IDEBUT;
@@ -147,7 +151,7 @@ void zaldy4(SuperArray& M, std::string_view nom, std::int32_t lon, std::int32_t 
             const std::int64_t r = next - (ia + lon);
             if (r >= 0) {
                 for (std::int32_t k = 0; k < nbmot; ++k)
-                    M[p + 1 + k] = enc[static_cast<std::size_t>(k)];
+                    M[p + 1 + k] = enc.word(k);
                 M[p + nbmot + 1] = itype;
                 M[p + nbmot + 2] = lon;
                 if (r >= ICONST) {

@@ -5,6 +5,25 @@
 // of the current directory. Every operation returns a status: 0 for success, a negative value
 // for the end of the file, a positive value for an error; the text of the last non-zero status
 // is kept and returned by iomsg().
+//
+// Details of this implementation:
+// - A unit is connected implicitly by the first record read or written on it (formatted or
+//   unformatted, as the operation is), sequential, status UNKNOWN; rewind, backspace, endfile
+//   and direct access do not connect a unit (IO_NOT_OPEN).
+// - A file can be connected to one unit only: opening it on a second unit is
+//   IO_ALREADY_CONNECTED; opening it again on its own unit changes the blank handling only.
+//   Opening another file on a connected unit closes the first one.
+// - A scratch file is made in $TMPDIR (or /tmp) and removed from its directory at once, so it
+//   disappears with the process in every case; it takes no file name (IO_BAD_SPECIFIER).
+// - A file that may only be read is opened for reading; writing to it is IO_SYSTEM.
+// - A sequential write always ends the file with the record written: after a read, a
+//   backspace or a rewind, what follows the position is cut off.
+// - After a read met the end of the file, backspace goes back over the end only, so that the
+//   next write comes after the last record.
+// - The standard input and output are streams: they cannot be positioned (IO_SYSTEM).
+//   Output to unit 6 is buffered (written line by line when it is a terminal) and flushed
+//   before every read of unit 5, before system(), at exit_process/abort_process and at the
+//   normal end of the program.
 #pragma once
 
 #include <cstddef>
@@ -66,6 +85,9 @@ struct Inquiry {
     int recl = 0;           // direct-access record length in bytes, 0 otherwise
     int nextrec = 0;        // direct access: the next record number
 };
+// By unit: exists is true for the unit numbers 1..99 (an inquiry about another number is no
+// error; exists stays false). By file (trailing blanks ignored): exists says whether the file
+// exists, and when it is connected the unit's properties are filled in. Both return IO_OK.
 int inquire(int unit, Inquiry& out);
 int inquire(std::string_view file, Inquiry& out);
 
@@ -130,7 +152,9 @@ private:
 // A shorter data block is padded with zero bytes; a longer one is IO_RECORD_OVERFLOW.
 int write_direct(int unit, int rec, std::span<const std::byte> data);
 // Reads the first data.size() bytes of record rec (at most the record length). A record beyond
-// the end of the file is IO_NO_RECORD.
+// the end of the file, or only partly inside it, is IO_NO_RECORD; a record inside the file that
+// was never written (skipped by a write further on) reads as zero bytes. A record number
+// below 1 is IO_BAD_SPECIFIER, in reading and writing.
 int read_direct(int unit, int rec, std::span<std::byte> data);
 
 } // namespace rt

@@ -11,12 +11,14 @@
 #include <cstdint>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/allocator.h"
+#include "base/info.h"
 #include "base/startup.h"
 #include "runtime/units.h"
 
@@ -91,16 +93,30 @@ inline std::string abort_output(const std::function<void()>& f) {
     return ss.str();
 }
 
-// Fresh shared settings for each test: trace level 0, print level 0.
+// Fresh shared settings for each test (trace level 0, print level 0), and fresh arrays.
 class AllocTest : public testing::Test {
   protected:
     void SetUp() override {
+        (void)base::iinfo("I"); // the first information call installs its defaults
         base::travai.trace_level() = 0;
         base::trava1.bavard() = 0;
     }
     void TearDown() override {
         base::travai.trace_level() = 0;
         base::trava1.bavard() = 0;
+    }
+    // A fresh M of ntot words, set up as one free block.
+    static std::unique_ptr<base::SuperArray> fresh(std::int32_t ntot) {
+        auto M = std::make_unique<base::SuperArray>(ntot);
+        base::praldy(*M, ntot);
+        return M;
+    }
+    // readre, giving the data address.
+    static std::int32_t reserve(base::SuperArray& M, std::string_view nom, std::int32_t itype,
+                                std::int32_t lon) {
+        std::int32_t iadr = 0, iexist = 0;
+        base::readre(itype, nom, iadr, lon, M, iexist);
+        return iadr;
     }
 };
 

@@ -22,22 +22,6 @@ namespace {
 
 class Alloc : public alloctest::AllocTest {
   protected:
-    void SetUp() override {
-        (void)iinfo("I"); // the first information call installs its defaults
-        AllocTest::SetUp();
-    }
-    // A fresh M of ntot words, set up as one free block.
-    static std::unique_ptr<SuperArray> fresh(std::int32_t ntot) {
-        auto M = std::make_unique<SuperArray>(ntot);
-        praldy(*M, ntot);
-        return M;
-    }
-    static std::int32_t reserve(SuperArray& M, std::string_view nom, std::int32_t itype,
-                                std::int32_t lon) {
-        std::int32_t iadr = 0, iexist = -1;
-        readre(itype, nom, iadr, lon, M, iexist);
-        return iadr;
-    }
     static std::vector<std::int32_t> words(const SuperArray& M) {
         std::vector<std::int32_t> w;
         for (std::int32_t i = 1; i <= M.size(); ++i)
@@ -394,14 +378,14 @@ TEST_F(Alloc, LookupGivesPositionAndPredecessor) {
     EXPECT_EQ(ipos, 20);
     EXPECT_EQ(iprev, 5);
     EXPECT_EQ(itype, 7);
-    EXPECT_EQ(iadr, 29);
+    EXPECT_EQ(iadr, 25); // 20 + 2 + 3 is already of the form 4k+1
     EXPECT_EQ(lon, 10);
     zaldy3(*M, "CCCC", lon, itype, iadr, ipos, iprev);
     EXPECT_EQ(lon, 0);
     EXPECT_EQ(itype, 0);
     EXPECT_EQ(iadr, 0);
     EXPECT_EQ(ipos, 0);
-    EXPECT_EQ(iprev, 39); // the last block: the free rest
+    EXPECT_EQ(iprev, 35); // the last block: the free rest after BBBB (25 + 10)
     std::int32_t l = 0;
     std::string nom(8, '?');
     zaldy6(*M, 20, l, nom, itype, lon, iadr);
@@ -409,7 +393,7 @@ TEST_F(Alloc, LookupGivesPositionAndPredecessor) {
     EXPECT_EQ(l, 4);
     EXPECT_EQ(itype, 7);
     EXPECT_EQ(lon, 10);
-    EXPECT_EQ(iadr, 29);
+    EXPECT_EQ(iadr, 25); // 20 + 2 + 3 is already of the form 4k+1
 }
 
 TEST_F(Alloc, ZeroLengthGivesAddressOne) {

@@ -21,24 +21,7 @@ using alloctest::rj;
 
 namespace {
 
-class AllocOut : public alloctest::AllocTest {
-  protected:
-    void SetUp() override {
-        (void)iinfo("I"); // the first information call installs its defaults
-        AllocTest::SetUp();
-    }
-    static std::unique_ptr<SuperArray> fresh(std::int32_t ntot) {
-        auto M = std::make_unique<SuperArray>(ntot);
-        praldy(*M, ntot);
-        return M;
-    }
-    static std::int32_t reserve(SuperArray& M, std::string_view nom, std::int32_t itype,
-                                std::int32_t lon) {
-        std::int32_t iadr = 0, iexist = 0;
-        readre(itype, nom, iadr, lon, M, iexist);
-        return iadr;
-    }
-};
+using AllocOut = alloctest::AllocTest;
 
 const std::string kStab = "    "; // the name of M: four blanks
 const std::string kArret86 = " ARRET ERRONE, CODE  86\n";
@@ -46,7 +29,7 @@ const std::string kArret86 = " ARRET ERRONE, CODE  86\n";
 // The five driver lines: caller, label, STAB, name, type, length, address.
 std::string driver_line(const std::string& caller, const std::string& label, const std::string& nom,
                         long long itype, long long lon, long long iadr) {
-    return " " + rj(caller, 6) + ": (" + label + ")     " + kStab + "  " + rj(nom, 16) + " " +
+    return " " + rj(caller, 6) + ": (" + label + " )     " + kStab + "  " + rj(nom, 16) + " " +
            num(itype, 1) + " " + num(lon, 9) + " " + num(iadr, 9) + "\n";
 }
 std::string found_line(const std::string& who, const std::string& nom, long long itype,
@@ -88,7 +71,8 @@ std::vector<TraceCase> trace_cases() {
         {"same", rd(1, "ABCD", 10), rd(1, "ABCD", 10),
          driver_line("READRE", "NE FAIT RIEN     ", "ABCD", 1, 10, 10), ge(3)},
         {"small shrink", rd(1, "ABCD", 100), rd(1, "ABCD", 95),
-         driver_line("READRE", "PAS D'AJUSTEMENT ", "ABCD", 1, 95, 10), ge(2)},
+         // This label is one column shorter than the others, as its format text stands.
+         driver_line("READRE", "PAS D'AJUSTEMENT", "ABCD", 1, 95, 10), ge(2)},
         {"shrink", rd(1, "ABCD", 100), rd(1, "ABCD", 80),
          driver_line("READRE", "AJUSTE LA TAILLE ", "ABCD", 1, 80, 10), ge(2)},
         {"growth",
