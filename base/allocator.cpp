@@ -240,7 +240,7 @@ void zaldy1(std::string_view caller, std::int32_t itype, std::string_view nom, s
         // a free successor.
         iadr = found;
         M[ipos + nbmcha(nom) + 2] = lon;
-        if (static_cast<std::int64_t>(oldlon) - lon <= ISHRNK - 1) {
+        if (static_cast<std::int64_t>(oldlon) - lon <= SHRINK_THRESHOLD - 1) {
             if (level >= 2) trace_driver(kTraceSmallShrink, caller, M, nom, itype, lon, iadr);
             return;
         }

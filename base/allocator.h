@@ -26,7 +26,8 @@ namespace base {
 inline constexpr std::int32_t IDEBUT = 5;  // position of the first block
 inline constexpr std::int32_t ICONST = 15; // a free block with this many spare words is split
 inline constexpr std::int32_t NBCMOT = 4;  // characters per word
-inline constexpr std::int32_t ISHRNK = 10; // a shrink frees a tail of at least this many words
+// A shrink frees a tail of at least this many words; maxtam keeps this margin.
+inline constexpr std::int32_t SHRINK_THRESHOLD = 10;
 inline constexpr std::int32_t MARGIN_MAXTAM = 16;
 inline constexpr std::int32_t MAX_NAME = 79; // characters of a name that count
 inline constexpr std::int32_t MAX_NAME_WORDS = 20;

@@ -53,7 +53,7 @@ std::string number_text(double v) {
 void show_info(const std::string& kind, const std::vector<std::string>& keys) {
     for (const std::string& key : keys) {
         if (kind == "iinfo") {
-            rt::writel(6, "RESULT ", base::iinfo(key));
+            rt::writel(6, "RESULT", base::iinfo(key));
         } else if (kind == "rinfo") {
             rt::writel(6, "RESULT " + number_text(base::rinfo(key)));
         } else if (kind == "dinfo") {

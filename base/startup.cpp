@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/allocator.h"
 #include "base/comdir_entry.h"
 #include "base/file_units.h"
 #include "base/info.h"
@@ -52,8 +53,8 @@ void initis(SuperArray& M, std::int32_t ntot, std::int32_t impre, std::int32_t i
     // No direct-access unit is known yet.
     comdir_clear();
 
-    // The super-array becomes one free block.
-    (void)M;
+    // The super-array becomes one free block (a size of 10 words or less stops the run).
+    praldy(M, ntot);
 
     // Blank title, the date as dd/mm/yy, the user.
     trava1.set_text(1, 20, "");

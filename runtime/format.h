@@ -6,6 +6,12 @@
 // When the values outrun the list, output goes on in a new record from the last top-level
 // group (with its repeat count). A value too wide for its field is written as w asterisks.
 // An A descriptor on an integer item writes or reads the 4 characters held in the word.
+// Items and descriptors: I takes integers; F, E, D reals; L logicals and integer words
+// (non-zero is true); A texts and integer words; G any item (integers as Iw, logicals as Lw,
+// texts as Aw). An item that does not suit its descriptor is IO_BAD_VALUE.
+// Output stops at the first data descriptor, or at ':', with no item left. X, TR, T and TL
+// only move: a record is not lengthened by a move that nothing is written after. A text made
+// of '/' only writes one empty record per '/': "(/)" is one empty line.
 //
 // Apostrophes inside a literal: a doubled apostrophe stands for one apostrophe. A single
 // apostrophe ends the literal only when the next non-blank character is a comma, ')', '/',

@@ -45,9 +45,9 @@ void sci_digits(double a, int sig, std::string& digits, int& x) {
         x = -1; // so that the exponent of the 0.ddd form is 0
         return;
     }
-    const int n = std::snprintf(nullptr, 0, "%.*e", sig - 1, a);
-    std::string buf(static_cast<std::size_t>(n) + 1, '\0');
-    std::snprintf(buf.data(), buf.size(), "%.*e", sig - 1, a);
+    // d.ddd, then e, a sign and at most 3 digits
+    std::string buf(static_cast<std::size_t>(sig) + 16, '\0');
+    const int n = std::snprintf(buf.data(), buf.size(), "%.*e", sig - 1, a);
     buf.resize(static_cast<std::size_t>(n));
     const std::size_t epos = buf.find('e');
     for (std::size_t i = 0; i < epos; ++i)
@@ -57,9 +57,9 @@ void sci_digits(double a, int sig, std::string& digits, int& x) {
 
 // The %f text of a (not negative, finite) with d decimals.
 std::string fixed_text(double a, int d) {
-    const int n = std::snprintf(nullptr, 0, "%.*f", d, a);
-    std::string buf(static_cast<std::size_t>(n) + 1, '\0');
-    std::snprintf(buf.data(), buf.size(), "%.*f", d, a);
+    // at most 309 digits before the point of a finite double
+    std::string buf(static_cast<std::size_t>(d) + 320, '\0');
+    const int n = std::snprintf(buf.data(), buf.size(), "%.*f", d, a);
     buf.resize(static_cast<std::size_t>(n));
     if (d == 0) buf += '.';
     return buf;

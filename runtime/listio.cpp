@@ -1,8 +1,7 @@
 // List-directed input and output.
 #include "runtime/listio.h"
 
-#include <cerrno>
-#include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -21,22 +20,24 @@ namespace {
 // A real in a field of the given width with sig significant digits: fixed point for
 // 0.1 <= |v| < 10**sig, else an exponent form d.ddd...E+xx (see listio.h).
 std::string real_field(double v, int sig, std::size_t width) {
+    // Conversions by std::to_chars, which do not depend on the locale's decimal point.
     std::string s;
     if (std::isnan(v)) {
         s = "NaN";
     } else if (std::isinf(v)) {
         s = v < 0 ? "-Infinity" : "Infinity";
     } else {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.*e", sig - 1, v);
-        std::string e(buf);
+        char buf[400];
+        auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, sig - 1);
+        const std::string e(buf, r.ptr);
         const std::size_t at = e.find('e');
         const int exp10 = v == 0 ? 0 : std::atoi(e.c_str() + at + 1);
         const int k = exp10 + 1; // digits before the decimal point in fixed form
         if (v == 0 || (k >= 0 && k <= sig)) {
             const int d = v == 0 ? sig - 1 : (k == 0 ? sig : sig - k);
-            std::snprintf(buf, sizeof buf, "%#.*f", d, v); // the point even without decimals
-            s = buf;
+            r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, d);
+            s.assign(buf, r.ptr);
+            if (d == 0) s.push_back('.'); // the point even without decimals
         } else {
             std::snprintf(buf, sizeof buf, "E%c%02d", exp10 < 0 ? '-' : '+', std::abs(exp10));
             s = e.substr(0, at) + buf;
@@ -197,7 +198,7 @@ bool parse_int(const std::string& s, std::int32_t& out) {
 
 // A real constant: [sign] digits [. digits] [exponent], the exponent being a letter E, D or Q
 // (either case) with an optionally signed integer, or a signed integer alone.
-bool parse_real(const std::string& s, double& out) {
+template <class T> bool parse_real(const std::string& s, T& out) {
     std::string c;
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) c.push_back(s[i++]);
@@ -223,10 +224,18 @@ bool parse_real(const std::string& s, double& out) {
             c.push_back(s[i++]), ++ed;
         if (ed == 0 || i != s.size()) return false;
     }
-    errno = 0;
-    char* end = nullptr;
-    const double v = std::strtod(c.c_str(), &end);
-    if (errno == ERANGE && std::isinf(v)) return false;
+    // std::from_chars takes no '+' and does not depend on the locale.
+    const char* first = c.data();
+    if (*first == '+') ++first;
+    // Converted straight to the item's type, so a one-word real is rounded once.
+    T v = 0;
+    const auto r = std::from_chars(first, c.data() + c.size(), v);
+    if (r.ptr != c.data() + c.size()) return false;
+    if (r.ec == std::errc::result_out_of_range && c.find("E-") != std::string::npos) {
+        v = c[0] == '-' ? -T(0) : T(0); // too small for the type: zero
+    } else if (r.ec != std::errc()) {
+        return false; // too large
+    }
     out = v;
     return true;
 }
@@ -256,16 +265,16 @@ int assign(const InItem& item, const Token& t) {
         *static_cast<std::int32_t*>(item.p) = v;
         return IO_OK;
     }
-    case K::Real:
+    case K::Real: {
+        float v = 0;
+        if (!parse_real(t.text, v)) return Scanner::bad("not a one-word real: " + shown);
+        *static_cast<float*>(item.p) = v;
+        return IO_OK;
+    }
     case K::Dble: {
         double v = 0;
-        if (!parse_real(t.text, v)) return Scanner::bad("not a real: " + shown);
-        if (item.kind == K::Dble) {
-            *static_cast<double*>(item.p) = v;
-        } else {
-            if (std::fabs(v) > FLT_MAX) return Scanner::bad("real out of range: " + shown);
-            *static_cast<float*>(item.p) = static_cast<float>(v);
-        }
+        if (!parse_real(t.text, v)) return Scanner::bad("not a two-word real: " + shown);
+        *static_cast<double*>(item.p) = v;
         return IO_OK;
     }
     case K::Log: {
@@ -329,6 +338,11 @@ int writel_list(int unit, const OutList& items) {
 }
 
 int readl_list(int unit, const InList& items) {
+    if (items.empty()) {
+        // A read without items passes over one record.
+        std::string rec;
+        return read_record(unit, rec);
+    }
     return read_list([unit](std::string& rec) { return read_record(unit, rec); }, items);
 }
 

@@ -16,6 +16,7 @@
 //   (1.0e10f -> "1.0000000E+10", 1.0e100 -> "1.0000000000000000E+100");
 //   not-a-number and infinities: "NaN", "Infinity", "-Infinity".
 // So the real 1.0 in a record reads "      1.0000000" (a blank and 14 columns).
+// A write without items gives a record of one blank.
 //
 // Input: values separated by blanks or a comma, quoted strings ('...' or "..."), r*value
 // repetitions, r* and empty fields between commas leave their item unchanged, a '/' ends the
@@ -29,12 +30,14 @@
 // A text item also takes an unquoted run of characters up to the next separator; it is
 // blank-padded or cut to its declared length. Integers: an optional sign and digits, within
 // the 32-bit range. Reals: [sign] digits [. digits] [exponent], the exponent a letter E, D or
-// Q (either case) and an optionally signed integer, or a signed integer alone (1.5+3); a
-// one-word real beyond the range of its type is IO_BAD_VALUE. Logicals: an optional '.' and T
-// or F in either case, the rest of the value ignored (.TRUE.). A repeat count r in r*value or
+// Q (either case) and an optionally signed integer, or a signed integer alone (1.5+3),
+// converted straight to the item's type; a real beyond the range of its type is IO_BAD_VALUE,
+// one too small for it reads as zero. Logicals: an optional '.' and T or F in either case, the
+// rest of the value ignored (.TRUE.). A repeat count r in r*value or
 // r* is a positive integer; a repetition longer than the list is cut at the end of the list.
 // A value that does not convert leaves its item unchanged (the items before it keep what they
 // read). What is left of the last record read is skipped: the next read starts a new record.
+// A read without items from a unit passes over one record (IO_END when there is none).
 #pragma once
 
 #include <string>

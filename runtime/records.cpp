@@ -9,11 +9,7 @@
 
 namespace rt {
 
-using detail::Access;
-using detail::fail;
-using detail::Form;
-using detail::Unit;
-using detail::unit_text;
+using namespace detail; // NOLINT: the unit layer's own internals
 
 namespace {
 
@@ -117,6 +113,7 @@ int read_unformatted(int unit, std::vector<std::byte>& rec) {
     Unit* u = sequential(unit, Form::Unformatted, st);
     if (!u) return st;
     if ((st = detail::begin_read(*u, unit)) != IO_OK) return st;
+    detail::refresh_size(*u);
     const std::int64_t left = u->size - u->pos;
     if (left <= 0) return end_of_file(*u, unit);
     if (left < 8)
@@ -201,12 +198,8 @@ int RecordReader::get(std::span<std::int32_t> ws) {
 
 namespace {
 Unit* direct(int unit, int rec, int& st) {
-    Unit* u = detail::slot(unit, st);
+    Unit* u = open_unit(unit, st);
     if (!u) return nullptr;
-    if (!u->connected) {
-        st = fail(IO_NOT_OPEN, unit_text(unit) + ": not connected");
-        return nullptr;
-    }
     if (u->access != Access::Direct) {
         st = fail(IO_WRONG_ACCESS, unit_text(unit) + ": direct-access record on a sequential unit");
         return nullptr;
@@ -247,6 +240,7 @@ int read_direct(int unit, int rec, std::span<std::byte> data) {
     Unit* u = direct(unit, rec, st);
     if (!u) return st;
     const std::int64_t off = static_cast<std::int64_t>(rec - 1) * u->recl;
+    detail::refresh_size(*u);
     if (off + u->recl > u->size)
         return fail(IO_NO_RECORD,
                     unit_text(unit) + ": record " + std::to_string(rec) + " does not exist");

@@ -52,18 +52,24 @@ inline int ok() {
 // The slot of a unit number (connected or not); nullptr and IO_BAD_UNIT in st for a number
 // outside 1..99.
 Unit* slot(int unit, int& st);
+// The unit when it is connected; nullptr and IO_NOT_OPEN otherwise (positioning and direct
+// access do not connect a unit).
+Unit* open_unit(int unit, int& st);
 // The unit, connected implicitly to "fort.N" with the given form when it is not connected.
 Unit* connected_unit(int unit, Form form, int& st);
 
 // Writes out the buffered bytes of the unit.
 int flush_unit(Unit& u, int unit);
+// Takes the length of the file from the system again (files only, nothing buffered).
+void refresh_size(Unit& u);
 // Prepares a read at u.pos: buffered writes go out first.
 int begin_read(Unit& u, int unit);
 // Prepares a sequential write at u.pos: a sequential file ends with the record written, so
 // what follows the position is cut off on the first write after a read or a positioning.
 int begin_write(Unit& u, int unit);
-// Makes at least want bytes from u.pos available in u.rbuf when the file holds them; returns
-// the number of bytes available from u.pos (fewer at the end of the file), -1 on a failure.
+// Makes at least want bytes from u.pos available in u.rbuf when the file holds them (for a
+// stream: reads once when fewer are there); returns the number of bytes available from u.pos
+// (fewer at the end of the file or when the stream had no more yet), -1 on a failure.
 std::int64_t fetch(Unit& u, int unit, std::size_t want);
 // Appends bytes at u.pos (after begin_write).
 int append(Unit& u, int unit, std::string_view bytes);

@@ -123,6 +123,16 @@ Unit* slot(int unit, int& st) {
     return &table().units[unit];
 }
 
+Unit* open_unit(int unit, int& st) {
+    Unit* u = slot(unit, st);
+    if (!u) return nullptr;
+    if (!u->connected) {
+        st = fail(IO_NOT_OPEN, unit_text(unit) + ": not connected");
+        return nullptr;
+    }
+    return u;
+}
+
 Unit* connected_unit(int unit, Form form, int& st) {
     Unit* u = slot(unit, st);
     if (!u) return nullptr;
@@ -135,28 +145,31 @@ Unit* connected_unit(int unit, Form form, int& st) {
     return u;
 }
 
-bool read_at(const Unit& u, std::int64_t off, char* dst, std::size_t n) {
-    while (n > 0) {
-        ssize_t r = ::pread(u.fd, dst, n, off);
+namespace {
+// Repeats a partial transfer until n bytes are done; false on a failure or the end of the file.
+template <class Op> bool whole(Op op, std::size_t n) {
+    std::size_t done = 0;
+    while (done < n) {
+        const ssize_t r = op(done);
         if (r < 0 && errno == EINTR) continue;
         if (r <= 0) return false;
-        dst += r;
-        off += r;
-        n -= static_cast<std::size_t>(r);
+        done += static_cast<std::size_t>(r);
     }
     return true;
 }
+} // namespace
+
+bool read_at(const Unit& u, std::int64_t off, char* dst, std::size_t n) {
+    return whole([&](std::size_t d) { return ::pread(u.fd, dst + d, n - d, off + d); }, n);
+}
 
 bool write_at(const Unit& u, std::int64_t off, const char* src, std::size_t n) {
-    while (n > 0) {
-        ssize_t r = u.stream ? ::write(u.fd, src, n) : ::pwrite(u.fd, src, n, off);
-        if (r < 0 && errno == EINTR) continue;
-        if (r <= 0) return false;
-        src += r;
-        off += r;
-        n -= static_cast<std::size_t>(r);
-    }
-    return true;
+    return whole(
+        [&](std::size_t d) {
+            return u.stream ? ::write(u.fd, src + d, n - d)
+                            : ::pwrite(u.fd, src + d, n - d, off + d);
+        },
+        n);
 }
 
 int flush_unit(Unit& u, int unit) {
@@ -166,6 +179,12 @@ int flush_unit(Unit& u, int unit) {
     u.wbuf.clear();
     if (!done) return fail(IO_SYSTEM, unit_text(unit) + ": write failed: " + sys_text());
     return IO_OK;
+}
+
+void refresh_size(Unit& u) {
+    // Another process (a shell command) may have changed the file since it was last looked at.
+    struct stat st {};
+    if (!u.stream && u.wbuf.empty() && ::fstat(u.fd, &st) == 0) u.size = st.st_size;
 }
 
 int begin_read(Unit& u, int unit) {
@@ -208,24 +227,30 @@ std::int64_t fetch(Unit& u, int unit, std::size_t want) {
     std::int64_t have = u.rbuf_off + static_cast<std::int64_t>(u.rbuf.size()) - u.pos;
     if (u.pos >= u.rbuf_off && have >= want64) return have;
     if (u.stream) {
-        // Drop what was taken, then read on until enough is there or the input ends.
-        u.rbuf.erase(u.rbuf.begin(), u.rbuf.begin() + (u.pos - u.rbuf_off));
+        // Drop what was taken, then read once: a terminal or a pipe gives what it has, and the
+        // caller asks again when that is not enough, so a complete line never waits for more.
+        // (pos also counts what was written on a stream, so what was read before may be gone).
+        const std::int64_t taken = u.pos - u.rbuf_off;
+        if (taken < 0 || taken >= static_cast<std::int64_t>(u.rbuf.size()))
+            u.rbuf.clear();
+        else if (taken > 0)
+            u.rbuf.erase(u.rbuf.begin(), u.rbuf.begin() + taken);
         u.rbuf_off = u.pos;
-        while (static_cast<std::int64_t>(u.rbuf.size()) < want64) {
-            std::size_t old = u.rbuf.size();
-            u.rbuf.resize(old + CHUNK);
-            ssize_t r = ::read(u.fd, u.rbuf.data() + old, CHUNK);
-            if (r < 0 && errno == EINTR) r = 0;
-            u.rbuf.resize(old + static_cast<std::size_t>(std::max<ssize_t>(r, 0)));
-            if (r < 0) {
-                fail(IO_SYSTEM, unit_text(unit) + ": read failed: " + sys_text());
-                return -1;
-            }
-            if (r == 0) break;
+        const std::size_t old = u.rbuf.size();
+        u.rbuf.resize(old + CHUNK);
+        ssize_t r = 0;
+        do {
+            r = ::read(u.fd, u.rbuf.data() + old, CHUNK);
+        } while (r < 0 && errno == EINTR);
+        u.rbuf.resize(old + static_cast<std::size_t>(std::max<ssize_t>(r, 0)));
+        if (r < 0) {
+            fail(IO_SYSTEM, unit_text(unit) + ": read failed: " + sys_text());
+            return -1;
         }
         return static_cast<std::int64_t>(u.rbuf.size());
     }
     // A file: load from the position on, never more than the file holds.
+    refresh_size(u);
     std::int64_t left = std::max<std::int64_t>(u.size - u.pos, 0);
     std::int64_t n =
         std::min<std::int64_t>(std::max(want64, static_cast<std::int64_t>(CHUNK)), left);
@@ -241,27 +266,12 @@ std::int64_t fetch(Unit& u, int unit, std::size_t want) {
 
 } // namespace detail
 
-using detail::Access;
-using detail::fail;
-using detail::Form;
-using detail::Unit;
-using detail::unit_text;
+using namespace detail; // NOLINT: the unit layer's own internals
 
 namespace {
 
-// A unit that must be connected already (positioning and inquiry do not connect).
-Unit* open_unit(int unit, int& st) {
-    Unit* u = detail::slot(unit, st);
-    if (!u) return nullptr;
-    if (!u->connected) {
-        st = fail(IO_NOT_OPEN, unit_text(unit) + ": not connected");
-        return nullptr;
-    }
-    return u;
-}
-
 Unit* sequential_unit(int unit, int& st) {
-    Unit* u = open_unit(unit, st);
+    Unit* u = detail::open_unit(unit, st);
     if (!u) return nullptr;
     if (u->access != Access::Sequential) {
         st = fail(IO_WRONG_ACCESS, unit_text(unit) + ": direct-access unit");
@@ -381,10 +391,15 @@ int open(int unit, const OpenSpec& spec) {
                                                   "\" is connected to unit " +
                                                   std::to_string(other));
     }
-    if (status == "OLD" && !exists)
+    // errno is set as the system would have, for callers that print the system's text.
+    if (status == "OLD" && !exists) {
+        errno = ENOENT;
         return fail(IO_NO_FILE, what + "the file \"" + path + "\" does not exist");
-    if (status == "NEW" && exists)
+    }
+    if (status == "NEW" && exists) {
+        errno = EEXIST;
         return fail(IO_FILE_EXISTS, what + "the file \"" + path + "\" exists already");
+    }
     if (u->connected) close(unit);
 
     int fd = -1;
@@ -422,6 +437,12 @@ int open(int unit, const OpenSpec& spec) {
     n.blank_zero = blank == "ZERO";
     n.recl = n.access == Access::Direct ? spec.recl : 0;
     n.size = st_fd.st_size;
+    // A terminal, a pipe or a device is taken in order like the standard streams.
+    n.stream = !S_ISREG(st_fd.st_mode);
+    if (n.stream && n.access == Access::Direct) {
+        disconnect(n);
+        return fail(IO_SYSTEM, what + "\"" + path + "\" is not a file for direct access");
+    }
     return IO_OK;
 }
 

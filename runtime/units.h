@@ -20,7 +20,8 @@
 //   backspace or a rewind, what follows the position is cut off.
 // - After a read met the end of the file, backspace goes back over the end only, so that the
 //   next write comes after the last record.
-// - The standard input and output are streams: they cannot be positioned (IO_SYSTEM).
+// - The standard input and output are streams: they cannot be positioned (IO_SYSTEM); so is
+//   a terminal, a pipe or a device opened on a unit (which cannot have direct access).
 //   Output to unit 6 is buffered (written line by line when it is a terminal) and flushed
 //   before every read of unit 5, before system(), at exit_process/abort_process and at the
 //   normal end of the program.

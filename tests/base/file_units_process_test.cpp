@@ -32,7 +32,7 @@ struct TrunitCase {
 
 TEST(FileUnits, TrunitGivesTheFirstUnitThatIsNotOpen) {
     const std::vector<TrunitCase> cases = {
-        {{}, 10}, {{"10", "11", "12"}, 13}, {{"10", "12"}, 11}, {{"11"}, 10}, {{"5", "6", "9"}, 10},
+        {{}, 10}, {{"10", "11", "12"}, 13}, {{"10", "12"}, 11}, {{"11"}, 10}, {{"9", "13"}, 10},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = {"trunit"};
@@ -179,6 +179,22 @@ TEST(FileUnits, OuvrisStopsWithTheStatus) {
     EXPECT_EQ(lines[2].rfind(" ARRET ERRONE, CODE  ", 0), 0u);
     EXPECT_GT(std::stoi(lines[2].substr(21)), 0);
     EXPECT_EQ(r.signal, SIGABRT);
+}
+
+} // namespace
+
+namespace {
+
+TEST(FileUnits, FileNameBlankOrLongerThan80) {
+    // A blank name: the unit's default file.
+    auto r = run_startcheck({"ouvrir", "20", "   ", "NEW", "0", "0"}, USER_SET, {}, "fort.20");
+    EXPECT_EQ(r.out, version_lines() + " IOSTAT 0\n UNIT SEQUENTIAL FORMATTED NULL 0\n");
+    EXPECT_TRUE(r.made_file);
+    // Only the first 80 characters of the name count.
+    const std::string name80(80, 'n');
+    r = run_startcheck({"ouvrir", "20", name80 + "tail", "NEW", "0", "0"}, USER_SET, {}, name80);
+    EXPECT_EQ(r.out, version_lines() + " IOSTAT 0\n UNIT SEQUENTIAL FORMATTED NULL 0\n");
+    EXPECT_TRUE(r.made_file);
 }
 
 } // namespace

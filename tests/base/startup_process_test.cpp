@@ -172,7 +172,7 @@ TEST(StartupProcess, EnvironmentVariables) {
         {"too long",
          {"USER=tester", "MESH_VAR=abcdefgh"},
          {"getenvs", "MESH_VAR", "5"},
-         " GETENVS : VARIABLE TROP LONGUE :\n MESH_VAR\n abcde\n 5 8\n",
+         " GETENVS : VARIABLE TROP LONGUE :\n MESH_VAR\n abcde\n  5 8\n",
          true},
     };
     for (const auto& c : cases) {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <csignal>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ Mat identity() {
     return m;
 }
 
-Vec apply(const Mat& a, Vec p) {
+Vec transformed(const Mat& a, Vec p) {
     base::trsfo1(p, a);
     return p;
 }
@@ -70,9 +71,9 @@ TEST(Transforms, IdentityAndProductOrder) {
 TEST(Transforms, TranslationMovesPointsNotDirections) {
     Mat t = identity();
     base::trsll(1, 2, 3, t);
-    expect_vec(apply(t, {0, 0, 0, 1}), {1, 2, 3, 1});
-    expect_vec(apply(t, {1, 0, 0, 0}), {1, 0, 0, 0});
-    expect_vec(apply(t, {4, 5, 6, 2}), {6, 9, 12, 2});
+    expect_vec(transformed(t, {0, 0, 0, 1}), {1, 2, 3, 1});
+    expect_vec(transformed(t, {1, 0, 0, 0}), {1, 0, 0, 0});
+    expect_vec(transformed(t, {4, 5, 6, 2}), {6, 9, 12, 2});
     // The translation is kept in the shared block.
     EXPECT_EQ(base::zebdum.r[12], 1.0f);
     EXPECT_EQ(base::zebdum.r[13], 2.0f);
@@ -103,7 +104,7 @@ TEST(Transforms, RotationsAboutEachAxis) {
         SCOPED_TRACE(testing::Message() << "axis " << c.axis << " angle " << c.angle);
         Mat r = identity();
         base::rott(c.axis, c.angle, r);
-        expect_vec(apply(r, c.in), c.out, 2e-6f);
+        expect_vec(transformed(r, c.in), c.out, 2e-6f);
     }
 }
 
@@ -128,13 +129,13 @@ TEST(Transforms, CompositionAppliesTheRightOperandFirst) {
     Mat m = identity();
     base::trsll(1, 0, 0, m);
     base::rott(3, PI / 2, m);
-    expect_vec(apply(m, {0, 0, 0, 1}), {0, 1, 0, 1});
+    expect_vec(transformed(m, {0, 0, 0, 1}), {0, 1, 0, 1});
     // The other order: the turn leaves the origin, the translation moves it to (1, 0, 0).
     Mat n = identity();
     base::rott(3, PI / 2, n);
     base::trsll(1, 0, 0, n);
-    expect_vec(apply(n, {0, 0, 0, 1}), {1, 0, 0, 1});
-    expect_vec(apply(n, {1, 0, 0, 1}), {1, 1, 0, 1});
+    expect_vec(transformed(n, {0, 0, 0, 1}), {1, 0, 0, 1});
+    expect_vec(transformed(n, {1, 0, 0, 1}), {1, 1, 0, 1});
 }
 
 TEST(Transforms, GeneralProduct) {
@@ -149,6 +150,13 @@ TEST(Transforms, GeneralProduct) {
     std::vector<float> c2(4);
     base::ab0r(2, 3, 2, a, b2, c2);
     EXPECT_EQ(c2, (std::vector<float>{4, 10, 5, 11}));
+}
+
+TEST(Transforms, GeneralProductRefusesArraysTooShort) {
+    const std::vector<float> a = {1, 4, 2, 5, 3};
+    const std::vector<float> b = {1, 0, -1};
+    std::vector<float> c(2);
+    EXPECT_EXIT(base::ab0r(2, 3, 1, a, b, c), testing::KilledBySignal(SIGABRT), "");
 }
 
 struct AngleCase {

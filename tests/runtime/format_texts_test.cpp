@@ -50,6 +50,18 @@ TEST(FormatTexts, EveryTextInUseParses) {
             ++refused;
         } else {
             EXPECT_NE(f, nullptr) << t << "\n  " << err;
+            // With no values, a text writes its records up to its first data descriptor.
+            if (f) {
+                std::size_t records = 0;
+                EXPECT_EQ(rt::format_write(*f, {},
+                                           [&records](std::string_view) {
+                                               ++records;
+                                               return 0;
+                                           }),
+                          0)
+                    << t;
+                EXPECT_GE(records, 1u) << t;
+            }
         }
     }
     EXPECT_EQ(refused, broken.size()) << "a broken text is not in the list of texts";

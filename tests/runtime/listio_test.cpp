@@ -147,6 +147,8 @@ TEST_F(ListUnits, ReadCases) {
          7},
         {"one-word real out of range", "1 1E39 3 'A' T\n", rt::IO_BAD_VALUE, 1, -1, -1, Q, 7},
         {"two-word real out of range", "1 2 1D999 'A' T\n", rt::IO_BAD_VALUE, 1, 2, -1, Q, 7},
+        {"reals too small become zero", "1 1E-50 -1D-999 'A' T\n", rt::IO_OK, 1, 0, -0.0, "A     ",
+         1},
         {"not a real", "1 2.5.1 3 'A' T\n", rt::IO_BAD_VALUE, 1, -1, -1, Q, 7},
         {"exponent without digits", "1 2E 3 'A' T\n", rt::IO_BAD_VALUE, 1, -1, -1, Q, 7},
         {"quoted text into a real", "1 'A' 3 'B' T\n", rt::IO_BAD_VALUE, 1, -1, -1, Q, 7},
@@ -190,6 +192,16 @@ TEST_F(ListUnits, ReadLeavesTheRestOfTheRecord) {
     EXPECT_EQ(c, 0);
 }
 
+TEST_F(ListUnits, ReadWithoutItemsPassesOverARecord) {
+    write_file("in", "HEADER LINE\n5\n");
+    ASSERT_EQ(rt::open(10, rt::OpenSpec{"in", "OLD", "SEQUENTIAL", "", "NULL", 0}), rt::IO_OK);
+    std::int32_t a = 0;
+    ASSERT_EQ(rt::readl(10), rt::IO_OK);
+    ASSERT_EQ(rt::readl(10, a), rt::IO_OK);
+    EXPECT_EQ(a, 5);
+    EXPECT_EQ(rt::readl(10), rt::IO_END);
+}
+
 TEST_F(ListUnits, WrittenLinesReadBack) {
     const float r = 0.1f;
     const double d = -1.0 / 3.0;
@@ -219,6 +231,10 @@ TEST(ListInternal, ReadFromACharacterVariable) {
     std::string s(4, '#');
     EXPECT_EQ(rt::readli("'ab'", s), rt::IO_OK);
     EXPECT_EQ(s, "ab  ");
+    // Just above half-way between 1 and the next one-word real: rounded once, upwards (a
+    // detour through a two-word real would land on the half-way point and round to 1).
+    EXPECT_EQ(rt::readli("1.0000000596046447753906250000001", r), rt::IO_OK);
+    EXPECT_EQ(r, std::nextafter(1.0f, 2.0f));
     std::int32_t v[3] = {0, 0, 0};
     EXPECT_EQ(rt::readli("3*4", std::span<std::int32_t>(v)), rt::IO_OK);
     EXPECT_EQ(v[2], 4);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "io_fixture.h"
+#include "runtime/process.h"
 #include "runtime/units.h"
 
 namespace {
@@ -190,6 +191,20 @@ TEST_F(Positioning, UnformattedBackspaceOverABrokenMarker) {
     EXPECT_EQ(rt::backspace(10), rt::IO_OK);
     std::vector<std::byte> rec;
     EXPECT_EQ(rt::read_unformatted(10, rec), rt::IO_BAD_RECORD);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Positioning, FileGrownByAShellCommandIsReadOn) {
+    write_file("f", "A\n");
+    open_text("OLD");
+    EXPECT_EQ(read(), "A");
+    ASSERT_EQ(rt::system("echo MORE >> f"), 0);
+    EXPECT_EQ(read(), "MORE");
+    read();
+    EXPECT_EQ(last_, rt::IO_END);
 }
 
 } // namespace

@@ -50,11 +50,15 @@ TEST(StandardStreams, PromptIsFlushedBeforeTheAnswerIsRead) {
     ::close(from_child[1]);
     // The question must arrive while the child waits for its answer.
     EXPECT_EQ(read_until(from_child[0], "\n"), " QUESTION ?\n");
-    const std::string answer = "YES\n";
-    ASSERT_EQ(::write(to_child[1], answer.data(), answer.size()),
-              static_cast<ssize_t>(answer.size()));
+    // The answer comes in two pieces, the end of the line alone: the line is taken as soon as
+    // it is complete, without waiting for more input.
+    const std::string part = "YES, SURE";
+    ASSERT_EQ(::write(to_child[1], part.data(), part.size()), static_cast<ssize_t>(part.size()));
+    ::usleep(100000);
+    ASSERT_EQ(::write(to_child[1], "\n", 1), 1);
+    EXPECT_EQ(read_until(from_child[0], "STATUS 0\n"), " GOT YES, SURE STATUS 0\n");
     ::close(to_child[1]);
-    EXPECT_EQ(read_until(from_child[0], "STATUS -1\n"), " GOT YES STATUS 0\n THEN STATUS -1\n");
+    EXPECT_EQ(read_until(from_child[0], "STATUS -1\n"), " THEN STATUS -1\n");
     ::close(from_child[0]);
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);

@@ -3,10 +3,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "io_fixture.h"
+#include "runtime/process.h"
 #include "runtime/units.h"
 
 namespace {
@@ -83,8 +85,34 @@ TEST_F(Units, OpenStatusTable) {
     }
 }
 
+TEST_F(Units, FailedOpeningLeavesTheSystemText) {
+    EXPECT_EQ(rt::open(10, spec("missing", "OLD")), rt::IO_NO_FILE);
+    EXPECT_EQ(rt::last_error_text(), "No such file or directory");
+    write_file("present", "");
+    EXPECT_EQ(rt::open(10, spec("present", "NEW")), rt::IO_FILE_EXISTS);
+    EXPECT_EQ(rt::last_error_text(), "File exists");
+    EXPECT_EQ(rt::open(10, spec("nodir/file", "UNKNOWN")), rt::IO_SYSTEM);
+    EXPECT_EQ(rt::last_error_text(), "No such file or directory");
+    EXPECT_NE(rt::iomsg().find("nodir/file"), std::string::npos);
+}
+
+// Sets TMPDIR for one test and puts the old value back afterwards.
+struct TmpdirAs {
+    explicit TmpdirAs(const std::string& dir) {
+        if (const char* v = std::getenv("TMPDIR")) old = v;
+        ::setenv("TMPDIR", dir.c_str(), 1);
+    }
+    ~TmpdirAs() {
+        if (old)
+            ::setenv("TMPDIR", old->c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
+    }
+    std::optional<std::string> old;
+};
+
 TEST_F(Units, ScratchFileLeavesNothingBehind) {
-    ASSERT_EQ(::setenv("TMPDIR", dir_.c_str(), 1), 0);
+    const TmpdirAs tmp(dir_);
     ASSERT_EQ(rt::open(20, spec("", "SCRATCH", "SEQUENTIAL", "FORMATTED")), rt::IO_OK);
     ASSERT_EQ(rt::write_record(20, "LINE ONE"), rt::IO_OK);
     ASSERT_EQ(rt::rewind(20), rt::IO_OK);
@@ -99,7 +127,6 @@ TEST_F(Units, ScratchFileLeavesNothingBehind) {
     EXPECT_EQ(rt::open(21, spec("", "SCRATCH", "SEQUENTIAL", "UNFORMATTED")), rt::IO_OK);
     EXPECT_EQ(rt::close(21, "DELETE"), rt::IO_OK);
     EXPECT_TRUE(std::filesystem::is_empty(dir_));
-    ::unsetenv("TMPDIR");
 }
 
 TEST_F(Units, CloseKeepsOrDeletes) {
@@ -261,6 +288,17 @@ TEST_F(Units, ReadOnlyFileOpensForReading) {
     EXPECT_EQ(line, "ONLY");
     EXPECT_EQ(rt::write_record(10, "X"), rt::IO_SYSTEM);
     EXPECT_EQ(file_text("ro"), "ONLY\n");
+}
+
+TEST_F(Units, DeviceIsTakenInOrder) {
+    ASSERT_EQ(rt::open(10, spec("/dev/null", "OLD")), rt::IO_OK);
+    EXPECT_EQ(rt::write_record(10, "LOST"), rt::IO_OK);
+    std::string line;
+    EXPECT_EQ(rt::read_record(10, line), rt::IO_END);
+    EXPECT_NE(rt::rewind(10), rt::IO_OK);
+    EXPECT_EQ(rt::close(10), rt::IO_OK);
+    EXPECT_EQ(rt::open(11, spec("/dev/null", "OLD", "DIRECT", "", "NULL", 4)), rt::IO_SYSTEM);
+    EXPECT_TRUE(file_exists("/dev/null"));
 }
 
 TEST_F(Units, DirectoryIsNotAFile) {
