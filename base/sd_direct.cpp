@@ -24,7 +24,8 @@ namespace base {
 Comdir comdir;
 
 void comdir_clear() {
-    for (int k = 1; k <= 100; ++k) comdir[k] = 0;
+    for (int k = 1; k <= 100; ++k)
+        comdir[k] = 0;
 }
 
 namespace {
@@ -36,8 +37,12 @@ int unit_of(std::int32_t nfsd) {
     return static_cast<int>(u);
 }
 
-std::span<const std::byte> as_bytes(std::span<const std::int32_t> w) { return std::as_bytes(w); }
-std::span<std::byte> as_bytes(std::span<std::int32_t> w) { return std::as_writable_bytes(w); }
+std::span<const std::byte> as_bytes(std::span<const std::int32_t> w) {
+    return std::as_bytes(w);
+}
+std::span<std::byte> as_bytes(std::span<std::int32_t> w) {
+    return std::as_writable_bytes(w);
+}
 
 // A transfer the run-time library refused: message and plain stop.
 [[noreturn]] void io_fault(std::string_view routine, int u, std::int32_t irec) {
@@ -46,7 +51,9 @@ std::span<std::byte> as_bytes(std::span<std::int32_t> w) { return std::as_writab
     stop_error();
 }
 
-void forget(int u) { comdir.lpage(u) = comdir.nrmax(u) = comdir.nr0(u) = 0; }
+void forget(int u) {
+    comdir.lpage(u) = comdir.nrmax(u) = comdir.nr0(u) = 0;
+}
 
 } // namespace
 
@@ -71,7 +78,8 @@ void retpag(std::int32_t nfsd, std::int32_t irec, std::span<std::int32_t>, std::
     // Read one word of records 1, 2, 3, ... until a read fails.
     std::int32_t n = 0;
     std::array<std::byte, 4> w{};
-    while (n < INT32_MAX && rt::read_direct(u, n + 1, w) == 0) ++n;
+    while (n < INT32_MAX && rt::read_direct(u, n + 1, w) == 0)
+        ++n;
     nrec = n;
 }
 
@@ -133,8 +141,8 @@ void lepdir(std::int32_t nfsd, std::int32_t irec, std::span<std::int32_t> buf, s
     if (rt::read_direct(u, irec, as_bytes(buf.first(k))) != 0) io_fault("LEPDIR", u, irec);
 }
 
-void ecpdir(std::int32_t nfsd, std::int32_t irec, std::span<const std::int32_t> buf,
-            std::int32_t n, std::int32_t lbuf, std::span<std::int32_t> page) {
+void ecpdir(std::int32_t nfsd, std::int32_t irec, std::span<const std::int32_t> buf, std::int32_t n,
+            std::int32_t lbuf, std::span<std::int32_t> page) {
     const int u = unit_of(nfsd);
     const std::int32_t lp = comdir.lpage(u);
     if (lbuf < lp) mesdir(nfsd, lbuf, lp, 3);
@@ -144,7 +152,8 @@ void ecpdir(std::int32_t nfsd, std::int32_t irec, std::span<const std::int32_t> 
     // The rest of an existing record is kept; a new record gets zeros after the data.
     if (comdir.nrmax(u) < irec || rt::read_direct(u, irec, as_bytes(p)) != 0)
         std::fill(p.begin(), p.end(), 0);
-    const std::size_t k = std::min({static_cast<std::size_t>(std::max(n, 0)), buf.size(), p.size()});
+    const std::size_t k =
+        std::min({static_cast<std::size_t>(std::max(n, 0)), buf.size(), p.size()});
     std::copy_n(buf.begin(), k, p.begin());
     if (rt::write_direct(u, irec, as_bytes(std::span<const std::int32_t>(p))) != 0)
         io_fault("ECPDIR", u, irec);
@@ -183,7 +192,9 @@ void estasf(SuperArray& M, std::int32_t iadr, std::int32_t lon, std::int32_t mod
 namespace {
 
 // The page must hold the header and the first 29 words of the descriptor.
-bool page_fits(std::int32_t lpage, std::int32_t lxtb) { return lpage >= 29 && lpage >= lxtb; }
+bool page_fits(std::int32_t lpage, std::int32_t lxtb) {
+    return lpage >= 29 && lpage >= lxtb;
+}
 
 std::string page_text(std::int32_t lpage, std::int32_t lxtb) {
     return "PAGE DE " + std::to_string(lpage) + " MOTS, IL EN FAUT AU MOINS " +
@@ -233,39 +244,57 @@ void sd_read_direct(SuperArray& M, std::int32_t nfsd, std::string_view nom,
                       "LE FICHIER N'A QUE " + std::to_string(nrmax) + " ENREGISTREMENTS");
     std::array<std::int32_t, 29> head{};
     lepdir(nfsd, 2, head, 29);
-    if (head[28] != ichar4(nom)) sd_type_mismatch(char4(ichar4(nom)), head[28]);
+    if (head[28] != ichar4(nom)) sd_type_mismatch(name4(nom), head[28]);
     if (na < 1) sd_file_fault("SDLECT", nfsd, 1, "TABLE DE LA S.D. SANS TABLEAU");
 
+    // Before each transfer: the pages it needs must be in the file.
+    auto pages = [&](std::int64_t len) { return len > 0 ? (len + lpage - 1) / lpage : 0; };
+    auto need = [&](std::int64_t len) {
+        if (nrec + pages(len) > nrmax)
+            sd_file_fault("SDLECT", nfsd, nrmax + 1,
+                          "LE FICHIER N'A QUE " + std::to_string(nrmax) +
+                              " ENREGISTREMENTS, IL EN FAUT " + std::to_string(nrec + pages(len)));
+    };
     x(1) = 0;
     std::int32_t ixtb = 0;
     readre(1, ":XTB", ixtb, lxtb, M, iexist);
     estasf(M, ixtb, lxtb, 0, nfsd, lpage, nrec);
     sd_check_header(M, "SDLECT", nfsd, M.ints(ixtb, lxtb), na);
-    for (std::int32_t i = 1; i <= na; ++i) x.len(i) = M[ixtb + i];
+    for (std::int32_t i = 1; i <= na; ++i)
+        x.len(i) = M[ixtb + i];
     const std::int32_t nbtab = M[ixtb];
 
+    need(x.len(1));
     readre(1, char4(x.name(1)), x.addr(1), x.len(1), M, iexist);
     estasf(M, x.addr(1), x.len(1), 0, nfsd, lpage, nrec);
     const std::int32_t nass = M[x.addr(1) + 31];
     sd_check_nass("SDLECT", nfsd, nrec, nass, na >= 2 ? x.len(2) : 0);
     if (nass > 0) {
+        need(x.len(2));
         readre(1, char4(x.name(2)), x.addr(2), x.len(2), M, iexist);
         estasf(M, x.addr(2), x.len(2), 0, nfsd, lpage, nrec);
         std::vector<std::int32_t> names;
-        for (std::int32_t i = 1; i <= na; ++i) names.push_back(x.name(i));
+        for (std::int32_t i = 1; i <= na; ++i)
+            names.push_back(x.name(i));
         auto entries = M.ints(x.addr(2), x.len(2));
         sd_check_entries(M, "SDLECT", nfsd, nrec, entries, nass, names);
+        std::int64_t attached = 0;
+        for (std::int32_t k = 0; k < nass; ++k)
+            attached += pages(entries[static_cast<std::size_t>(k) * SD_ENTRY_WORDS + 2]);
+        need(attached * lpage);
         x(1) = nrec;
         letasd(M, nfsd, lpage, xtb, entries, nass);
         nrec = x(1);
     }
     for (std::int32_t i = 3; i <= nbtab; ++i) {
         if (x.len(i) <= 0) continue;
+        need(x.len(i));
         readre(M[ixtb + na + i], char4(x.name(i)), x.addr(i), x.len(i), M, iexist);
         estasf(M, x.addr(i), x.len(i), 0, nfsd, lpage, nrec);
     }
     for (std::int32_t i = nbtab + 1; i <= na; ++i)
-        if (x.len(i) > 0) readre(M[ixtb + na + i], char4(x.name(i)), x.addr(i), x.len(i), M, iexist);
+        if (x.len(i) > 0)
+            readre(M[ixtb + na + i], char4(x.name(i)), x.addr(i), x.len(i), M, iexist);
     tuer(":XTB", M);
     x(1) = nrec;
 }

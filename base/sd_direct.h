@@ -43,8 +43,8 @@ void estasf(SuperArray& M, std::int32_t iadr, std::int32_t lon, std::int32_t mod
 void ecrdir(std::int32_t nfsd, std::int32_t irec, std::span<const std::int32_t> buf);
 // Writes the N words of BUF at the start of record IREC, keeping the rest of the record,
 // through the buffer PAGE of LBUF words.
-void ecpdir(std::int32_t nfsd, std::int32_t irec, std::span<const std::int32_t> buf,
-            std::int32_t n, std::int32_t lbuf, std::span<std::int32_t> page);
+void ecpdir(std::int32_t nfsd, std::int32_t irec, std::span<const std::int32_t> buf, std::int32_t n,
+            std::int32_t lbuf, std::span<std::int32_t> page);
 // Reads record IREC, one page, into BUF.
 void lecdir(std::int32_t nfsd, std::int32_t irec, std::span<std::int32_t> buf);
 // Reads the first N words of record IREC into BUF.

@@ -55,8 +55,8 @@ void sd_check_header(SuperArray& M, std::string_view routine, std::int32_t nfsd,
                           " MOTS AU LIEU DE 32");
 }
 
-void sd_check_nass(std::string_view routine, std::int32_t nfsd, std::int64_t rec,
-                   std::int32_t nass, std::int32_t len2) {
+void sd_check_nass(std::string_view routine, std::int32_t nfsd, std::int64_t rec, std::int32_t nass,
+                   std::int32_t len2) {
     const bool ok = nass == 0 || (nass > 0 && std::int64_t{nass} * SD_ENTRY_WORDS == len2);
     if (!ok)
         sd_file_fault(routine, nfsd, rec,
@@ -65,8 +65,8 @@ void sd_check_nass(std::string_view routine, std::int32_t nfsd, std::int64_t rec
                           " DU TABLEAU 2");
 }
 
-void sd_check_entries(SuperArray& M, std::string_view routine, std::int32_t nfsd,
-                      std::int64_t rec, std::span<const std::int32_t> entries, std::int32_t nass,
+void sd_check_entries(SuperArray& M, std::string_view routine, std::int32_t nfsd, std::int64_t rec,
+                      std::span<const std::int32_t> entries, std::int32_t nass,
                       std::span<const std::int32_t> table_names) {
     std::set<std::int32_t> taken(table_names.begin(), table_names.end());
     taken.insert(ichar4(":XTB"));
@@ -74,8 +74,8 @@ void sd_check_entries(SuperArray& M, std::string_view routine, std::int32_t nfsd
     std::int64_t total = 0;
     for (std::int32_t k = 0; k < nass; ++k) {
         auto e = entries.subspan(static_cast<std::size_t>(k) * SD_ENTRY_WORDS, SD_ENTRY_WORDS);
-        const std::string which = "TABLEAU ASSOCIE " + std::to_string(k + 1) + " (" +
-                                  char4(e[0]) + ") : ";
+        const std::string which =
+            "TABLEAU ASSOCIE " + std::to_string(k + 1) + " (" + char4(e[0]) + ") : ";
         if (e[2] < 0 || e[2] > M.size())
             sd_file_fault(routine, nfsd, rec,
                           which + "LONGUEUR " + std::to_string(e[2]) + " HORS DE 0 A " +

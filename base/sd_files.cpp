@@ -39,8 +39,8 @@ void read_counted(std::string_view routine, std::int32_t nfsd, std::int64_t rec,
     const int st = rt::read_unformatted(nfsd, bytes);
     if (st != 0)
         sd_file_fault(routine, nfsd, rec,
-                      std::string(st < 0 ? "FIN DE FICHIER" : "ENREGISTREMENT ILLISIBLE") +
-                          " : " + rt::iomsg());
+                      std::string(st < 0 ? "FIN DE FICHIER" : "ENREGISTREMENT ILLISIBLE") + " : " +
+                          rt::iomsg());
     rt::RecordReader r(bytes);
     std::int32_t count = 0;
     if (r.get(count) != 0) sd_file_fault(routine, nfsd, rec, "ENREGISTREMENT SANS MOT DE COMPTE");
@@ -70,7 +70,7 @@ std::span<std::int32_t> entries_of(SuperArray& M, SdTable& x) {
 // A structure about to be written must make a file that its reader accepts.
 void check_for_writing(SuperArray& M, SdTable& x, std::string_view nom) {
     const int ip = iinfo("I");
-    const std::string n4 = char4(ichar4(nom));
+    const std::string n4 = name4(nom);
     if (x.na() < 2 || x.len(1) != SD_DESC_WORDS || !M.holds(x.addr(1), SD_DESC_WORDS)) {
         rt::writef(ip, "(/,' %% ERREUR SDECRI : LA S.D. ',A4,' A UN DESCRIPTEUR DE',I9,' MOTS')",
                    n4, x.na() < 1 ? 0 : x.len(1));
@@ -78,9 +78,9 @@ void check_for_writing(SuperArray& M, SdTable& x, std::string_view nom) {
     }
     for (std::int32_t i = 1; i <= x.na(); ++i) {
         if (x.len(i) < 0) {
-            rt::writef(ip,
-                       "(/,' %% ERREUR SDECRI : LA S.D. ',A4,' A UN TABLEAU',I4,' DE LONGUEUR',I12)",
-                       n4, i, x.len(i));
+            rt::writef(
+                ip, "(/,' %% ERREUR SDECRI : LA S.D. ',A4,' A UN TABLEAU',I4,' DE LONGUEUR',I12)",
+                n4, i, x.len(i));
             stop_error();
         }
     }
@@ -91,7 +91,7 @@ void check_nass_for_writing(std::string_view nom, std::int32_t nass, std::int32_
         rt::writef(iinfo("I"),
                    "(/,' %% ERREUR SDECRI : LA S.D. ',A4,' A',I9,' TABLEAUX ASSOCIES POUR UN "
                    "TABLEAU 2 DE',I9,' MOTS')",
-                   char4(ichar4(nom)), nass, len2);
+                   name4(nom), nass, len2);
         stop_error();
     }
 }
@@ -177,7 +177,8 @@ void sdlect(SuperArray& M, std::int32_t nfsd, std::string_view nom, std::span<st
     }
     SdTable x(xtb, ntab, "SDLECT");
     const std::int32_t na = x.na();
-    if (rt::rewind(nfsd) != 0) sd_file_fault("SDLECT", nfsd, 1, "REMBOBINAGE IMPOSSIBLE : " + rt::iomsg());
+    if (rt::rewind(nfsd) != 0)
+        sd_file_fault("SDLECT", nfsd, 1, "REMBOBINAGE IMPOSSIBLE : " + rt::iomsg());
 
     // Record 1: its count word is the length of the header; nothing is reserved before the
     // record is known to hold that many words.
@@ -185,8 +186,8 @@ void sdlect(SuperArray& M, std::int32_t nfsd, std::string_view nom, std::span<st
     const int st = rt::read_unformatted(nfsd, bytes);
     if (st != 0)
         sd_file_fault("SDLECT", nfsd, 1,
-                      std::string(st < 0 ? "FIN DE FICHIER" : "ENREGISTREMENT ILLISIBLE") +
-                          " : " + rt::iomsg());
+                      std::string(st < 0 ? "FIN DE FICHIER" : "ENREGISTREMENT ILLISIBLE") + " : " +
+                          rt::iomsg());
     rt::RecordReader r1(bytes);
     std::int32_t lxtb = 0;
     if (r1.get(lxtb) != 0) sd_file_fault("SDLECT", nfsd, 1, "ENREGISTREMENT SANS MOT DE COMPTE");
@@ -207,7 +208,7 @@ void sdlect(SuperArray& M, std::int32_t nfsd, std::string_view nom, std::span<st
     readre(1, char4(x.name(1)), x.addr(1), SD_DESC_WORDS, M, iexist);
     read_counted("SDLECT", nfsd, 2, M.ints(x.addr(1), SD_DESC_WORDS));
     const std::int32_t ftype = M[x.addr(1) + 28];
-    if (ftype != ichar4(nom)) sd_type_mismatch(char4(ichar4(nom)), ftype);
+    if (ftype != ichar4(nom)) sd_type_mismatch(name4(nom), ftype);
     if (lxtb != 2 * na + 1)
         sd_file_fault("SDLECT", nfsd, 1,
                       "EN-TETE DE " + std::to_string(lxtb) + " MOTS POUR UNE TABLE DE " +
@@ -215,7 +216,8 @@ void sdlect(SuperArray& M, std::int32_t nfsd, std::string_view nom, std::span<st
                           " MOTS)");
     sd_check_header(M, "SDLECT", nfsd, M.ints(ixtb, lxtb), na);
 
-    for (std::int32_t i = 1; i <= na; ++i) x.len(i) = M[ixtb + i];
+    for (std::int32_t i = 1; i <= na; ++i)
+        x.len(i) = M[ixtb + i];
     nbtab = M[ixtb];
     x(1) = 2;
     std::int64_t rec = 2;
@@ -225,7 +227,8 @@ void sdlect(SuperArray& M, std::int32_t nfsd, std::string_view nom, std::span<st
         readre(1, char4(x.name(2)), x.addr(2), x.len(2), M, iexist);
         read_counted("SDLECT", nfsd, ++rec, M.ints(x.addr(2), x.len(2)));
         std::vector<std::int32_t> names;
-        for (std::int32_t i = 1; i <= na; ++i) names.push_back(x.name(i));
+        for (std::int32_t i = 1; i <= na; ++i)
+            names.push_back(x.name(i));
         sd_check_entries(M, "SDLECT", nfsd, rec, entries_of(M, x), nass, names);
         x(1) += nass + 1;
         letasd(M, nfsd, 0, xtb, entries_of(M, x), nass);
@@ -238,14 +241,15 @@ void sdlect(SuperArray& M, std::int32_t nfsd, std::string_view nom, std::span<st
         x(1) += 1;
     }
     for (std::int32_t i = nbtab + 1; i <= na; ++i)
-        if (x.len(i) > 0) readre(M[ixtb + na + i], char4(x.name(i)), x.addr(i), x.len(i), M, iexist);
+        if (x.len(i) > 0)
+            readre(M[ixtb + na + i], char4(x.name(i)), x.addr(i), x.len(i), M, iexist);
     tuer(":XTB", M);
 }
 
 void sdrech(SuperArray& M, std::string_view nom, std::int32_t nfsd, std::span<std::int32_t> xtb,
             std::int32_t ntab) {
     const int ip = iinfo("I");
-    const std::string n4 = char4(ichar4(nom));
+    const std::string n4 = name4(nom);
     if (nfsd != 0) {
         rt::writef(ip,
                    "('  %% ERREUR SDRECH: LE SP EST ACTIVE AVEC UN NUMERO',' DE FICHIER NON NUL "

@@ -14,7 +14,7 @@ void inicsd(SuperArray& M, std::string_view nom, std::int32_t level, std::span<s
             std::int32_t ntab, std::int32_t& nomxtb, std::int32_t& iadxtb) {
     if (level > SD_MAX_LEVEL) {
         rt::writef(iinfo("I"), "(' %% ERREUR INICSD : LE NIVEAU DE LA S.D.',A4,' DEPASSE 35 ')",
-                   nom);
+                   name4(nom));
         stop_error();
     }
     SdTable x(xtb, ntab, "INICSD");
@@ -23,7 +23,8 @@ void inicsd(SuperArray& M, std::string_view nom, std::int32_t level, std::span<s
     trouve(itype, char4(nomxtb), iadxtb, lt, ierr, M);
     // The names first, so that words a shorter saved table lacks are still well formed.
     std::fill(x.words().begin(), x.words().end(), 0);
-    for (std::int32_t i = 1; i <= x.na(); ++i) x.name(i) = sd_array_name(nom, level, i);
+    for (std::int32_t i = 1; i <= x.na(); ++i)
+        x.name(i) = sd_array_name(nom, level, i);
     if (iadxtb != 0) {
         const std::int32_t n = std::min(lt, ntab);
         auto saved = M.ints(iadxtb, n);
@@ -40,13 +41,15 @@ void saucsd(SuperArray& M, std::string_view nom, std::int32_t level, std::span<s
     if (ntab > 0) std::copy(x.words().begin(), x.words().end(), M.ints(iadxtb, ntab).begin());
 }
 
-void intab0(std::string_view nom, std::int32_t level, std::int32_t x, std::span<std::int32_t> desc) {
+void intab0(std::string_view nom, std::int32_t level, std::int32_t x,
+            std::span<std::int32_t> desc) {
     if (desc.size() < static_cast<std::size_t>(SD_DESC_WORDS)) {
         rt::writef(iinfo("I"), "(' %% ERREUR INTAB0 : DESCRIPTEUR DE',I6,' MOTS AU LIEU DE 32')",
                    static_cast<long long>(desc.size()));
         tilt();
     }
-    for (int k = 1; k <= 28; ++k) desc[static_cast<std::size_t>(k - 1)] = trava1[k];
+    for (int k = 1; k <= 28; ++k)
+        desc[static_cast<std::size_t>(k - 1)] = trava1[k];
     desc[28] = ichar4(nom);
     desc[29] = level;
     desc[30] = 0;
@@ -75,7 +78,7 @@ void nivlib(SuperArray& M, std::string_view nom, std::int32_t& level, std::int32
             ++run;
         }
     }
-    rt::writef(iinfo("I"), "(/,' %% ERREUR NIVLIB : 0 NIVEAU LIBRE POUR LA S.D. ',A4)", nom);
+    rt::writef(iinfo("I"), "(/,' %% ERREUR NIVLIB : 0 NIVEAU LIBRE POUR LA S.D. ',A4)", name4(nom));
     stop_error();
 }
 
@@ -96,7 +99,7 @@ void tuersd(SuperArray& M, std::string_view nom, std::int32_t level, std::int32_
         rt::writef(ip,
                    "(/,1X,78('*'),/,'  DESTRUCTION EN MEMOIRE CENTRALE DE LA ','S.D. ',A4,' ( "
                    "NIVEAU',I3,' OPTION',I3,' )',/,1X,78('*'))",
-                   nom, level, option);
+                   name4(nom), level, option);
     const std::int32_t nomxtb = sd_table_name(nom, level);
     std::int32_t itype = 0, iad = 0, lt = 0, ierr = 0;
     trouve(itype, char4(nomxtb), iad, lt, ierr, M);
@@ -108,7 +111,8 @@ void tuersd(SuperArray& M, std::string_view nom, std::int32_t level, std::int32_
         if (a1 > 0 && l1 >= SD_DESC_WORDS && a2 > 0 && l2 > 0)
             tutasd(M, M.ints(a2, l2), M[a1 + 31]);
     }
-    for (std::int32_t i = 1; i <= (lt + 1) / 3; ++i) tuer(char4(tab(3 * i - 1)), M);
+    for (std::int32_t i = 1; i <= (lt + 1) / 3; ++i)
+        tuer(char4(tab(3 * i - 1)), M);
     tuer(char4(nomxtb), M);
     if (trace) rt::writef(ip, "(1X,78('*'),/)");
 }
@@ -125,7 +129,7 @@ void copisd(SuperArray& M, std::string_view nom, std::int32_t nbcopy, std::int32
         rt::writef(ip,
                    "(' %% ERREUR COPISD : ',A4,' TABLEAU DE SAUVEGARDE DU',' COMMON DE LA S.D. "
                    "',A4,' NIVEAU ',I5,' ABSENT DES TABLES')",
-                   nomxtb1, nom, level1);
+                   nomxtb1, name4(nom), level1);
         imaldy(M);
         iad2 = 0;
         return;
@@ -136,7 +140,8 @@ void copisd(SuperArray& M, std::string_view nom, std::int32_t nbcopy, std::int32
         lt2 = lt1;
         auto t2 = M.ints(iad2, lt2);
         std::fill(t2.begin(), t2.end(), 0);
-        for (std::int32_t i = 1; i <= lt1 / 3; ++i) M[iad2 + 3 * i - 2] = sd_array_name(nom, level2, i);
+        for (std::int32_t i = 1; i <= lt1 / 3; ++i)
+            M[iad2 + 3 * i - 2] = sd_array_name(nom, level2, i);
     } else {
         M[iad2] = 0;
         if (lt2 != lt1)

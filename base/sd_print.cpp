@@ -19,7 +19,8 @@ void imta01(SuperArray& M, std::span<const std::int32_t> desc,
     rt::OutList items;
     rt::add_out(items, desc[28]);
     rt::add_out(items, desc[29]);
-    for (int k = 0; k < SD_DESC_WORDS; ++k) rt::add_out(items, desc[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < SD_DESC_WORDS; ++k)
+        rt::add_out(items, desc[static_cast<std::size_t>(k)]);
     rt::writef_list(iinfo("I"),
                     "(1X,78('&'),/,/,5X,'IMPRESSION DE LA S.D. ',A4,' DE NIVEAU',I3,/,/,1X,78('&'),"
                     "/,' TITRE                           : ',20A4,/,' DATE ET NOM UTILISATEUR     "
@@ -38,13 +39,15 @@ void imtasd(SuperArray& M, std::span<const std::int32_t> entries, std::int32_t n
     const std::int32_t n =
         std::min<std::int64_t>(nass, static_cast<std::int64_t>(entries.size() / SD_ENTRY_WORDS));
     for (std::int32_t k = 1; k <= n; ++k) {
-        auto e = entries.subspan(static_cast<std::size_t>((k - 1) * SD_ENTRY_WORDS), SD_ENTRY_WORDS);
+        auto e =
+            entries.subspan(static_cast<std::size_t>((k - 1) * SD_ENTRY_WORDS), SD_ENTRY_WORDS);
         std::int32_t w1 = 0, w2 = 0;
         typcla(e[3], w1, w2);
         rt::writef(ip, "(' LE  TABLEAU',I3,' : ',A4,' DE TYPE ',2A4,4X,'A ',I6,' MOTS')", k, e[0],
                    w1, w2, e[2]);
         rt::OutList title;
-        for (std::size_t j = 4; j < 22; ++j) rt::add_out(title, e[j]);
+        for (std::size_t j = 4; j < 22; ++j)
+            rt::add_out(title, e[j]);
         rt::writef_list(ip, "(' CONTENU DE CE TABLEAU  :   ',/,1X,18A4)", title);
         if (a > 3) {
             std::int32_t itype = 0, iadr = 0, lon = 0, ierr = 0;
@@ -79,31 +82,38 @@ void imptab(SuperArray& M, std::int32_t itype, std::int32_t iadr, std::int32_t l
     switch (itype) {
     case 2:
         fmt = "(A5,' : ',2X,A4,' TYPE : ',I2,A8,' : ',/,(T3,5E15.7))";
-        for (std::size_t k = 0; k < w.size(); ++k) rt::add_out(items, real(k));
+        for (std::size_t k = 0; k < w.size(); ++k)
+            rt::add_out(items, real(k));
         break;
     case 3:
         fmt = "(A5,' : ',2X,A4,' TYPE : ',I2,A8,' : ',/,(20L4))";
-        for (auto v : w) rt::add_out(items, rt::Logical{v});
+        for (auto v : w)
+            rt::add_out(items, rt::Logical{v});
         break;
     case 4:
         fmt = "(A5,' : ',2X,A4,' TYPE : ',I2,A8,' : ',/,(20A4))";
-        for (auto v : w) rt::add_out(items, v);
+        for (auto v : w)
+            rt::add_out(items, v);
         break;
     case 5:
         fmt = "(A5,' : ',2X,A4,' TYPE : ',I2,A8,' : ',/,(T3,3D25.17))";
-        for (std::size_t k = 0; k < w.size() / 2; ++k) rt::add_out(items, dble(k));
+        for (std::size_t k = 0; k < w.size() / 2; ++k)
+            rt::add_out(items, dble(k));
         break;
     case 6:
         fmt = "(A5,' : ',2X,A4,' TYPE : ',I2,A8,' : ',/,(T18,4E15.7))";
-        for (std::size_t k = 0; k < w.size(); ++k) rt::add_out(items, real(k));
+        for (std::size_t k = 0; k < w.size(); ++k)
+            rt::add_out(items, real(k));
         break;
     case 7:
         fmt = "(A5,' : ',2X,A4,' TYPE : ',I2,A8,' : ',/,(T28,2D25.17))";
-        for (std::size_t k = 0; k < w.size() / 2; ++k) rt::add_out(items, dble(k));
+        for (std::size_t k = 0; k < w.size() / 2; ++k)
+            rt::add_out(items, dble(k));
         break;
     default: // 0, 1, and any other code: integers
         fmt = "(A5,' : ',2X,A4,' TYPE : ',I2,A8,' : ',/,(T6,6I12))";
-        for (auto v : w) rt::add_out(items, v);
+        for (auto v : w)
+            rt::add_out(items, v);
         break;
     }
     rt::writef_list(iinfo("I"), fmt, items);

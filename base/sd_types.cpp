@@ -10,9 +10,13 @@
 
 namespace base {
 
-std::int32_t ichar4(std::string_view str) { return chars_word(str); }
+std::int32_t ichar4(std::string_view str) {
+    return chars_word(str);
+}
 
-std::string char4(std::int32_t iw) { return word_chars(iw); }
+std::string char4(std::int32_t iw) {
+    return word_chars(iw);
+}
 
 char numalp(std::int32_t num) {
     if (num >= 0 && num <= 9) return static_cast<char>('0' + num);
@@ -25,9 +29,14 @@ char numalp(std::int32_t num) {
             if (k-- == 0) return static_cast<char>(c);
         }
     }
-    if (num >= 57 && num <= 222) return static_cast<char>(static_cast<unsigned char>((num + 34) % 256));
+    if (num >= 57 && num <= 222)
+        return static_cast<char>(static_cast<unsigned char>((num + 34) % 256));
     if (num == -1) return '%';
     return '*';
+}
+
+std::string name4(std::string_view nom) {
+    return char4(ichar4(nom));
 }
 
 std::int32_t incapa(std::string_view nom, char ch, std::int32_t pos) {
@@ -45,9 +54,8 @@ void nom(std::int32_t& iw, std::string_view name) {
 }
 
 void typcla(std::int32_t itype, std::int32_t& w1, std::int32_t& w2) {
-    static constexpr std::string_view names[8] = {"QUELCONQ", "ENTIER  ", "REEL1MOT",
-                                                  "LOGIQUE ", "CARACTER", "REEL2MOT",
-                                                  "COMPLEXE", "COMPLEX2"};
+    static constexpr std::string_view names[8] = {"QUELCONQ", "ENTIER  ", "REEL1MOT", "LOGIQUE ",
+                                                  "CARACTER", "REEL2MOT", "COMPLEXE", "COMPLEX2"};
     std::string_view n = "????????";
     if (itype >= 0 && itype <= 7) {
         n = names[itype];
@@ -103,8 +111,8 @@ SdTable::SdTable(std::span<std::int32_t> xtb, std::int32_t ntab, std::string_vie
     if (ntab < 0 || static_cast<std::size_t>(ntab) > xtb.size()) {
         // A caller passing a table shorter than it says: a fault of the program itself.
         rt::writef(iinfo("I"),
-                   "(' %% ERREUR ',A,' : TABLE DE LA S.D. DE',I6,' MOTS POUR NTAB =',I6)",
-                   routine, static_cast<long long>(xtb.size()), ntab);
+                   "(' %% ERREUR ',A,' : TABLE DE LA S.D. DE',I6,' MOTS POUR NTAB =',I6)", routine,
+                   static_cast<long long>(xtb.size()), ntab);
         tilt();
     }
     w_ = xtb.first(static_cast<std::size_t>(ntab));
@@ -113,8 +121,24 @@ SdTable::SdTable(std::span<std::int32_t> xtb, std::int32_t ntab, std::string_vie
 namespace {
 
 enum Type {
-    ATRI, B, HYMA, MUA, VVPR, AMAT, BDCL, COOR, FORC, MAIL, MILI, MPLR, NOPO, TAE, TYNO, GEOM,
-    TABM, CTFR
+    ATRI,
+    B,
+    HYMA,
+    MUA,
+    VVPR,
+    AMAT,
+    BDCL,
+    COOR,
+    FORC,
+    MAIL,
+    MILI,
+    MPLR,
+    NOPO,
+    TAE,
+    TYNO,
+    GEOM,
+    TABM,
+    CTFR
 };
 
 // Word k of array ia of the structure, 0 when the array holds no such word.
@@ -160,40 +184,86 @@ void sddesc(SuperArray& M, std::span<std::int32_t> nt, std::int32_t nfsd, std::s
     // count: the arrays the type gives codes to; every one not set below is an integer array.
     int count = 0;
     auto set = [&](int i, std::int32_t code) {
-        if (i >= 1 && static_cast<std::size_t>(i) <= nt.size()) nt[static_cast<std::size_t>(i - 1)] = code;
+        if (i >= 1 && static_cast<std::size_t>(i) <= nt.size())
+            nt[static_cast<std::size_t>(i - 1)] = code;
     };
     switch (t) {
     case ATRI:
     case B:
-    case COOR: nbtab = 4, count = 5; break;
-    case HYMA: nbtab = 4, count = 4; break;
-    case MUA: nbtab = 5, count = 6; break;
-    case VVPR: nbtab = 3, count = 5; break;
-    case AMAT: nbtab = 6, count = 7; break;
-    case BDCL: nbtab = w3(4) == 1 ? 3 : 7, count = 7; break;
+    case COOR:
+        nbtab = 4, count = 5;
+        break;
+    case HYMA:
+        nbtab = 4, count = 4;
+        break;
+    case MUA:
+        nbtab = 5, count = 6;
+        break;
+    case VVPR:
+        nbtab = 3, count = 5;
+        break;
+    case AMAT:
+        nbtab = 6, count = 7;
+        break;
+    case BDCL:
+        nbtab = w3(4) == 1 ? 3 : 7, count = 7;
+        break;
     case FORC:
-    case MILI: nbtab = 11, count = 11; break;
-    case MAIL: nbtab = w3(12) == 0 ? 22 : 21, count = 22; break;
-    case MPLR: nbtab = 5, count = 6; break;
-    case NOPO: nbtab = 6, count = 6; break;
-    case TAE: nbtab = 5, count = 7; break;
-    case TYNO: nbtab = 7, count = 8; break;
-    case GEOM: nbtab = 8, count = 8; break;
-    case TABM: nbtab = 8, count = 8; break;
-    case CTFR: nbtab = 14, count = 14; break;
+    case MILI:
+        nbtab = 11, count = 11;
+        break;
+    case MAIL:
+        nbtab = w3(12) == 0 ? 22 : 21, count = 22;
+        break;
+    case MPLR:
+        nbtab = 5, count = 6;
+        break;
+    case NOPO:
+        nbtab = 6, count = 6;
+        break;
+    case TAE:
+        nbtab = 5, count = 7;
+        break;
+    case TYNO:
+        nbtab = 7, count = 8;
+        break;
+    case GEOM:
+        nbtab = 8, count = 8;
+        break;
+    case TABM:
+        nbtab = 8, count = 8;
+        break;
+    case CTFR:
+        nbtab = 14, count = 14;
+        break;
     }
-    for (int i = 1; i <= count; ++i) set(i, 1);
+    for (int i = 1; i <= count; ++i)
+        set(i, 1);
     switch (t) {
     case ATRI:
     case B:
-    case COOR: set(5, w3(1)); break;
+    case COOR:
+        set(5, w3(1));
+        break;
     case MUA:
-    case MPLR: set(6, w3(1)); break;
-    case VVPR: set(4, w3(1)), set(5, w3(3)); break;
-    case AMAT: set(7, w3(2)); break;
-    case BDCL: set(5, w3(1)), set(7, w3(1)); break;
-    case MAIL: set(5, 4), set(21, trava1[29] == 2 ? 5 : 2), set(22, 7); break;
-    case NOPO: set(5, w3(23)); break;
+    case MPLR:
+        set(6, w3(1));
+        break;
+    case VVPR:
+        set(4, w3(1)), set(5, w3(3));
+        break;
+    case AMAT:
+        set(7, w3(2));
+        break;
+    case BDCL:
+        set(5, w3(1)), set(7, w3(1));
+        break;
+    case MAIL:
+        set(5, 4), set(21, trava1[29] == 2 ? 5 : 2), set(22, 7);
+        break;
+    case NOPO:
+        set(5, w3(23));
+        break;
     case TAE: {
         // The largest of the words 2, 6, 10, ... of array 5, as many as word 3 of array 3 says.
         std::int32_t big = 0;
@@ -209,10 +279,17 @@ void sddesc(SuperArray& M, std::span<std::int32_t> nt, std::int32_t nfsd, std::s
         set(7, any ? big : 0);
         break;
     }
-    case GEOM: set(7, 2); break;
-    case TABM: set(7, 2), set(8, 2); break;
-    case CTFR: set(5, 5), set(8, 5), set(12, 5), set(13, 5), set(10, 2); break;
-    default: break;
+    case GEOM:
+        set(7, 2);
+        break;
+    case TABM:
+        set(7, 2), set(8, 2);
+        break;
+    case CTFR:
+        set(5, 5), set(8, 5), set(12, 5), set(13, 5), set(10, 2);
+        break;
+    default:
+        break;
     }
 }
 

@@ -42,6 +42,9 @@ std::int32_t incano(std::string_view nom, std::int32_t num, std::int32_t pos);
 // IW = ichar4(NOM) when IW is 0; otherwise IW is left as it is.
 void nom(std::int32_t& iw, std::string_view nom);
 
+// NOM as 4 characters, blank-padded or cut, as the messages write a type name.
+std::string name4(std::string_view nom);
+
 // The 8-character name of a type code as two words (QUELCONQ ... COMPLEX2); an unknown code
 // gives ???????? after a message on the printer unit.
 void typcla(std::int32_t itype, std::int32_t& w1, std::int32_t& w2);
@@ -69,7 +72,7 @@ int sd_type_index(std::string_view nom);
 
 // The table of a structure seen with its 1-based word numbers.
 class SdTable {
-public:
+  public:
     SdTable(std::span<std::int32_t> xtb, std::int32_t ntab, std::string_view routine);
     std::int32_t& operator()(std::int32_t k) { return w_[static_cast<std::size_t>(k - 1)]; }
     std::int32_t ntab() const { return ntab_; }
@@ -79,7 +82,7 @@ public:
     std::int32_t& len(std::int32_t i) { return (*this)(3 * i + 1); }
     std::span<std::int32_t> words() { return w_; }
 
-private:
+  private:
     std::span<std::int32_t> w_;
     std::int32_t ntab_;
 };
