@@ -26,6 +26,9 @@ input=/dev/null
 [ -f "$case_dir/stdin" ] && input="$case_dir/stdin"
 
 cd "$work"
+# The programs take the user name from USER: give them the one the masking uses.
+USER=${USER:-$(id -un 2>/dev/null)}
+export USER
 # shellcheck disable=SC2086
 ASAN_OPTIONS=detect_leaks=0 "$build/$prog" $args < "$input" > "$work/.stdout" 2> "$work/.stderr"
 status=$?
