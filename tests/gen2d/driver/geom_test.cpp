@@ -7,6 +7,7 @@
 
 #include "base/allocator.h"
 #include "base/mesh_tables.h"
+#include "base/sd_files.h"
 #include "base/sd_memory.h"
 #include "base/sd_types.h"
 #include "tests/gen2d/driver/mesh_fixture.h"
@@ -189,6 +190,47 @@ TEST_F(GeomTest, CompressionKeepsTheReferencePart) {
     EXPECT_EQ(nop2[14], 3);
     EXPECT_EQ(nop2[23], 3);
     EXPECT_EQ(nop2[25], 14);
+}
+
+TEST_F(GeomTest, DoublePrecisionCoordinatesAreConvertedForGeo6) {
+    meshtest::build_nopo(M, {2, {0, 0, 1, 0, 0, 1}, {{3, 4, {1, 2, 3}}}}, 1);
+    // Give the mesh two-word coordinates.
+    auto& t = base::alnopo;
+    const double coor[6] = {0.25, -1.5, 3.0, 0.0, 1e-3, 7.0};
+    std::int32_t iexist = 0;
+    t.len(4) = 12;
+    base::readre(5, base::char4(t.name(4)), t.addr(4), t.len(4), M, iexist);
+    for (int k = 0; k < 6; ++k)
+        M.d(t.addr(4) + 2 * k) = coor[k];
+    M[t.addr(2) + 22] = 5;
+    std::int32_t nomxtb = 0, iadxtb = 0;
+    base::saucsd(M, "NOPO", 1, base::sd_table(t), base::NTAB_NOPO, nomxtb, iadxtb);
+    std::int32_t iopt = 0;
+    base::nopgeo(M, 0, 1, 0, 2, iopt);
+    ASSERT_EQ(base::algeom.len(6), 6);
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(M.r(base::algeom.addr(6) + k), static_cast<float>(coor[k]));
+}
+
+TEST_F(GeomTest, SavedOnAFileAndReadBack) {
+    meshtest::build_nopo(M, {2, {0, 0, 1, 0, 0, 1}, {{3, 4, {1, 2, 3}, {}, {0, 5, 0}}}}, 1);
+    const std::string file = ::testing::TempDir() + "geom_saved.dat";
+    rt::OpenSpec spec;
+    spec.file = file;
+    spec.status = "REPLACE";
+    spec.form = "UNFORMATTED";
+    ASSERT_EQ(rt::open(33, spec), 0);
+    std::int32_t iopt = 0;
+    base::nopgeo(M, 0, 1, 33, 2, iopt);
+    const V geo5 = arr(5), geo4 = arr(4);
+    base::tuersd(M, "GEOM", 2, 0);
+    rt::rewind(33);
+    std::int32_t nomxtb = 0, iadxtb = 0;
+    base::sdrest(M, "GEOM", 33, 7, base::sd_table(base::algeom), base::NTAB_GEOM, nomxtb, iadxtb);
+    rt::close(33, "DELETE");
+    EXPECT_EQ(arr(5), geo5);
+    EXPECT_EQ(arr(4), geo4);
+    EXPECT_EQ(geo2(), (V{2, 3, 3, 1, 1, 1, 0, 0, 0, 0, 3, 3, 1, 1, 1}));
 }
 
 TEST_F(GeomTest, FaultsStop) {

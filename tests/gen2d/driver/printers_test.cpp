@@ -5,13 +5,17 @@
 
 #include <algorithm>
 
+#include "base/allocator.h"
 #include "base/geom.h"
 #include "base/mesh_tables.h"
+#include "base/sd_memory.h"
+#include "base/sd_types.h"
 #include "tests/gen2d/driver/mesh_fixture.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
+using meshtest::V;
 
 // Lines without their trailing blanks.
 Lines trimmed(Lines lines) {
@@ -175,6 +179,79 @@ TEST_F(PrinterTest, OneDimensionPrintsTheFirstCoordinateAlone) {
     base::imcoo1(M, base::alnopo.addr(4), 2, 1, 2, 1);
     EXPECT_EQ(trimmed(cap.lines()),
               (Lines{dashes(9), " | POINT |", dashes(9), "  0.15000000E+01", " -0.20000000E+01"}));
+}
+
+TEST_F(PrinterTest, RecordWithSeparatePoints) {
+    const V rec = {4, 5, 2, 4, 11, 12, 13, 14, 4, 1, 2, 3, 4, 3, 7, 0, 0, 8};
+    std::int32_t at = 0, iexist = 0;
+    base::readre(1, ":REC", at, static_cast<std::int32_t>(rec.size()), M, iexist);
+    for (std::size_t k = 0; k < rec.size(); ++k)
+        M[at + static_cast<std::int64_t>(k)] = rec[k];
+    meshtest::PrinterCapture cap;
+    std::int32_t ip = at - 1;
+    base::imnop5(0, 7, M, ip);
+    EXPECT_EQ(ip, at - 1 + 18);
+    EXPECT_EQ(
+        trimmed(cap.lines()),
+        (Lines{"", " | ELEMENT :      7 | QUADRANGLE   | S-D :   2 | NOMBRE DE MOTS ASSOCIES :  5",
+               "", " NOMBRE DE  NOEUDS :  4 :       11       12       13       14",
+               " NOMBRE DE  POINTS :  4 :        1        2        3        4",
+               "  REFERENCE DES SOMMETS :        7        0        0        8"}));
+}
+
+TEST_F(PrinterTest, CoarseElementsFromLevel3) {
+    meshtest::build_nopo(M, mixed, 1);
+    auto& t = base::alnopo;
+    std::int32_t iexist = 0;
+    t.len(3) = 2;
+    base::readre(1, base::char4(t.name(3)), t.addr(3), 2, M, iexist);
+    M[t.addr(3)] = 1;
+    M[t.addr(3) + 1] = 15;
+    M[t.addr(2) + 24] = 2;
+    std::int32_t nomxtb = 0, iadxtb = 0;
+    base::saucsd(M, "NOPO", 1, base::sd_table(t), base::NTAB_NOPO, nomxtb, iadxtb);
+    const Lines three = nopo(3);
+    const Lines table = {"",
+                         "TABLEAU  N O P 3",
+                         " ----------------",
+                         "",
+                         " ADRESSE DANS NOP5 DU DEBUT DES ELEMENTS GROSSIERS",
+                         "",
+                         dashes(38),
+                         dashes(38),
+                         " | ELEMENT GROSSIER | ADRESSE (NOP5) |",
+                         dashes(38),
+                         " |         1    |         1    |",
+                         " |         2    |        15    |",
+                         dashes(38)};
+    ASSERT_GE(three.size(), table.size());
+    EXPECT_EQ(Lines(three.end() - static_cast<std::ptrdiff_t>(table.size()), three.end()), table);
+    EXPECT_NE(std::find(three.begin(), three.end(),
+                        " NOMBRE D'ELEMENTS GROSSIERS           (NBEGM ) :      2"),
+              three.end());
+    // Level 2 does not show them.
+    const Lines two = nopo(2);
+    EXPECT_EQ(std::find(two.begin(), two.end(), "TABLEAU  N O P 3"), two.end());
+}
+
+TEST_F(PrinterTest, DoublePrecisionCylindricalCoordinates) {
+    std::int32_t at = 0, iexist = 0;
+    base::readre(5, ":DCO", at, 8, M, iexist);
+    const double c[4] = {0.5, 1.0, -0.5, 0.0};
+    for (int k = 0; k < 4; ++k)
+        M.d(at + 2 * k) = c[k];
+    meshtest::PrinterCapture cap;
+    base::imcoo1(M, at, 2, 2, 5, 2);
+    const std::string stars = std::string(8, ' ') + std::string(42, '*');
+    const std::string cells = std::string(15, ' ') + "*" + std::string(15, ' ') + "*";
+    EXPECT_EQ(trimmed(cap.lines()),
+              (Lines{stars + stars, "        * NUMERO *" + cells + "        * NUMERO *" + cells,
+                     "        *   DU   *             R *           TETA*        *   DU   *  "
+                     "           R *           TETA*",
+                     "        *  POINT *" + cells + "        *  POINT *" + cells, stars + stars,
+                     "        *      1 * 0.5000000D+00 * 0.1000000D+01 *        *      2 * "
+                     "-.5000000D+00 * 0.0000000D+00 *",
+                     dashes(39) + dashes(39), "", ""}));
 }
 
 TEST_F(PrinterTest, GeomOfOneTriangle) {
