@@ -352,6 +352,61 @@ TEST_F(PrinterTest, GeomOfOneTriangle) {
     EXPECT_EQ(Lines(four.end() - 21, four.end()), Lines(expected.begin(), expected.begin() + 21));
 }
 
+TEST_F(PrinterTest, TopologyTracesAtNegativeLevels) {
+    meshtest::build_nopo(M, {2, {0, 0, 1, 0, 0, 1}, {{3, 4, {1, 2, 3}}}}, 1);
+    base::trava1.bavard() = -6;
+    meshtest::PrinterCapture cap;
+    std::int32_t iopt = 0;
+    base::nopgeo(M, 0, 1, 0, 2, iopt);
+    base::trava1.bavard() = 0;
+    const Lines l = trimmed(cap.lines());
+    const std::string plus = " " + std::string(76, '+'), minus = " " + std::string(76, '-');
+    const std::string d25 = dashes(25) + dashes(25) + dashes(25);
+    const Lines expected = {
+        " NOMBRE D'ELEMENT :      1 CODE NCGE :  3 NDSDE :      4",
+        "      3 SOMMET DE LA FACE  1 =     1     2     3",
+        "           CREATION DE LA FACE      1 DEFINIE EN         1",
+        "",
+        "",
+        " NB FACES               =         1 NB FACES FRONTIERES      =         1",
+        " NB FACES TRIANGULAIRES =         1 NB FACES QUADRANGULAIRES =         0",
+        plus,
+        " NO ELEM | POINTEUR | NB FACE | NREF | FACE DE L ELEMENT",
+        minus,
+        "       1 |        1 |       1 |    4 |     1",
+        plus,
+        "",
+        plus,
+        "",
+        " NO FACE | POINTEUR | NB ARET | NREF | SOMMET DE LA FACE",
+        minus,
+        "       1 |        1 |       3 |    0 |     1     2     3",
+        plus,
+        "",
+        "",
+        "",
+        " NB ARETES =         3 NB ARETE FRONTIERE =         3",
+        "",
+        d25,
+        " |  NB    S1    S2   IP  | |  NB    S1    S2   IP  | |  NB    S1    S2   IP  |",
+        " |     1     2    1    0 | |     2     3    2    3 | |     3     3    1    0 |",
+        d25,
+        "",
+        plus,
+        " NO FACE | POINTEUR | NB ARET | NREF | ARETES DE LA FACE",
+        minus,
+        "       1 |        1 |       3 |    0 |    -1    -2     3",
+        plus,
+        "",
+        "",
+    };
+    const auto first = std::find(l.begin(), l.end(), expected[0]);
+    ASSERT_NE(first, l.end());
+    ASSERT_GE(l.end() - first, static_cast<std::ptrdiff_t>(expected.size()));
+    EXPECT_EQ(Lines(first, first + static_cast<std::ptrdiff_t>(expected.size())), expected);
+    EXPECT_EQ(l.back(), " " + std::string(78, '&'));
+}
+
 TEST_F(PrinterTest, GeomLevel7PrintsHalfOfEachTableButTenVertices) {
     // A strip of 8 triangles over 10 points.
     meshtest::MeshTable t{2, {}, {}};
