@@ -25,17 +25,6 @@ const meshtest::MeshTable quads = {
      {4, 2, {2, 3, 6, 5}, {0, 6, 0, 0}, {1, 2, 3, 0}}},
 };
 
-// Two triangles and two segments; one triangle has an edge reference, one segment vertex
-// references.
-const meshtest::MeshTable mixed = {
-    2,
-    {0, 0, 1, 0, 1, 1, 0, 1},
-    {{3, 1, {1, 2, 3}, {0, 0, 0}, {9, 0, 0}},
-     {3, 1, {1, 3, 4}},
-     {2, 3, {1, 2}, {7, 8}},
-     {2, 3, {4, 1}}},
-};
-
 class ConopoTest : public ::testing::Test {
   protected:
     base::SuperArray M{20000};
@@ -58,7 +47,7 @@ TEST_F(ConopoTest, QuadrangleGrid) {
 }
 
 TEST_F(ConopoTest, MixedTrianglesAndSegments) {
-    meshtest::build_nopo(M, mixed, 0);
+    meshtest::build_nopo(M, meshtest::mixed, 0);
     EXPECT_EQ(nop2(), (V{2, 9, 3, 1, 4, 0, 2, 2, 0, 0, 0, 0,  0, 2,
                          4, 0, 0, 0, 0, 0, 0, 4, 2, 4, 0, 36, 1}));
     EXPECT_EQ(nop5(), (V{3, 7, 1, 3, 1, 2, 3, 2, 9, 0, 0, 0, 0, 0, //
@@ -119,7 +108,7 @@ TEST_F(ConopoTest, NoElementLeavesNoNop5) {
 
 TEST_F(ConopoTest, RebuildingALevelReplacesTheMesh) {
     meshtest::build_nopo(M, quads, 5);
-    meshtest::build_nopo(M, mixed, 5);
+    meshtest::build_nopo(M, meshtest::mixed, 5);
     EXPECT_EQ(nop2()[4], 4);
     EXPECT_EQ(base::alnopo.len(5), 36);
     EXPECT_EQ(base::alnopo.len(4), 8);
@@ -135,13 +124,13 @@ TEST_F(ConopoTest, PrintLinesByLevel) {
     {
         meshtest::PrinterCapture cap;
         base::trava1.bavard() = 0;
-        meshtest::build_nopo(M, mixed, 3);
+        meshtest::build_nopo(M, meshtest::mixed, 3);
         EXPECT_TRUE(cap.lines().empty());
     }
     {
         meshtest::PrinterCapture cap;
         base::trava1.bavard() = 1;
-        meshtest::build_nopo(M, mixed, 3);
+        meshtest::build_nopo(M, meshtest::mixed, 3);
         EXPECT_EQ(trimmed(cap.lines()),
                   (std::vector<std::string>{amps, " MODULE CONOPO : ESSAI", amps, "", amps,
                                             " FIN DU MODULE CONOPO", amps}));
@@ -149,7 +138,7 @@ TEST_F(ConopoTest, PrintLinesByLevel) {
     {
         meshtest::PrinterCapture cap;
         base::trava1.bavard() = 2;
-        meshtest::build_nopo(M, mixed, 3);
+        meshtest::build_nopo(M, meshtest::mixed, 3);
         EXPECT_EQ(trimmed(cap.lines()),
                   (std::vector<std::string>{amps, " MODULE CONOPO : ESSAI", amps, "",
                                             " DIMENSION DE L' ESPACE        ( NDIM )   :     2",
@@ -161,7 +150,7 @@ TEST_F(ConopoTest, PrintLinesByLevel) {
 }
 
 TEST_F(ConopoTest, Nop5WalkEndsAtItsLength) {
-    meshtest::build_nopo(M, mixed, 0);
+    meshtest::build_nopo(M, meshtest::mixed, 0);
     const auto n5 = M.ints(base::alnopo.addr(5), base::alnopo.len(5));
     std::int32_t p = 1;
     for (int e = 0; e < 4; ++e)

@@ -27,6 +27,23 @@ class GeomTest : public ::testing::Test {
         return iopt;
     }
     V arr(int i) { return meshtest::words(M, base::algeom.addr(i), base::algeom.len(i)); }
+    // A triangle at level 1 whose record has the nodes 7, 8, 9 carried by the points 1, 2, 3,
+    // with a reference on its second edge.
+    void with_separate_points() {
+        meshtest::build_nopo(M, {2, {0, 0, 1, 0, 0, 1}, {{3, 4, {1, 2, 3}}}}, 1);
+        auto& t = base::alnopo;
+        const V rec = {3, 7, 4, 3, 7, 8, 9, 3, 1, 2, 3, 2, 0, 5, 0, 0, 0, 0};
+        std::int32_t iexist = 0;
+        t.len(5) = static_cast<std::int32_t>(rec.size());
+        base::readre(1, base::char4(t.name(5)), t.addr(5), t.len(5), M, iexist);
+        for (std::size_t k = 0; k < rec.size(); ++k)
+            M[t.addr(5) + static_cast<std::int64_t>(k)] = rec[k];
+        M[t.addr(2) + 3] = 0;
+        M[t.addr(2) + 14] = 9;
+        M[t.addr(2) + 25] = t.len(5);
+        std::int32_t nomxtb = 0, iadxtb = 0;
+        base::saucsd(M, "NOPO", 1, base::sd_table(t), base::NTAB_NOPO, nomxtb, iadxtb);
+    }
     V geo2() {
         const V g = arr(2);
         return V(g.begin(), g.begin() + 15);
@@ -138,21 +155,7 @@ TEST_F(GeomTest, SegmentsBetweenPointsOfHighNumbers) {
 }
 
 TEST_F(GeomTest, NodesApartFromPointsAreCompressedFirst) {
-    meshtest::build_nopo(M, {2, {0, 0, 1, 0, 0, 1}, {{3, 4, {1, 2, 3}, {}, {0, 5, 0}}}}, 1);
-    // Turn the record into one with nodes 7, 8, 9 carried by the points 1, 2, 3.
-    auto& t = base::alnopo;
-    const V rec = {3, 7, 4, 3, 7, 8, 9, 3, 1, 2, 3, 2, 0, 5, 0, 0, 0, 0};
-    std::int32_t iexist = 0;
-    t.len(5) = static_cast<std::int32_t>(rec.size());
-    base::readre(1, base::char4(t.name(5)), t.addr(5), t.len(5), M, iexist);
-    for (std::size_t k = 0; k < rec.size(); ++k)
-        M[t.addr(5) + static_cast<std::int64_t>(k)] = rec[k];
-    M[t.addr(2) + 3] = 0;
-    M[t.addr(2) + 14] = 9;
-    M[t.addr(2) + 25] = t.len(5);
-    std::int32_t nomxtb = 0, iadxtb = 0;
-    base::saucsd(M, "NOPO", 1, base::sd_table(t), base::NTAB_NOPO, nomxtb, iadxtb);
-
+    with_separate_points();
     meshtest::PrinterCapture cap;
     std::int32_t iopt = 0;
     base::nopgeo(M, 0, 1, 0, 2, iopt);
@@ -170,18 +173,8 @@ TEST_F(GeomTest, NodesApartFromPointsAreCompressedFirst) {
 }
 
 TEST_F(GeomTest, CompressionKeepsTheReferencePart) {
-    meshtest::build_nopo(M, {2, {0, 0, 1, 0, 0, 1}, {{3, 4, {1, 2, 3}}}}, 1);
-    auto& t = base::alnopo;
-    const V rec = {3, 7, 4, 3, 7, 8, 9, 3, 1, 2, 3, 2, 0, 5, 0, 0, 0, 0};
-    std::int32_t iexist = 0;
-    t.len(5) = static_cast<std::int32_t>(rec.size());
-    base::readre(1, base::char4(t.name(5)), t.addr(5), t.len(5), M, iexist);
-    for (std::size_t k = 0; k < rec.size(); ++k)
-        M[t.addr(5) + static_cast<std::int64_t>(k)] = rec[k];
-    M[t.addr(2) + 3] = 0;
-    M[t.addr(2) + 25] = t.len(5);
-    std::int32_t nomxtb = 0, iadxtb = 0;
-    base::saucsd(M, "NOPO", 1, base::sd_table(t), base::NTAB_NOPO, nomxtb, iadxtb);
+    with_separate_points();
+    const auto& t = base::alnopo;
     base::compre(M, 1, 0, 4, 0);
     EXPECT_EQ(meshtest::words(M, t.addr(5), t.len(5)),
               (V{3, 7, 4, 3, 1, 2, 3, 2, 0, 5, 0, 0, 0, 0}));

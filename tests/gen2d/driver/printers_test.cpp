@@ -27,16 +27,6 @@ std::string dashes(int n) {
     return " " + std::string(static_cast<std::size_t>(n), '-');
 }
 
-// Two triangles and two segments (the builder's mixed fixture).
-const meshtest::MeshTable mixed = {
-    2,
-    {0, 0, 1, 0, 1, 1, 0, 1},
-    {{3, 1, {1, 2, 3}, {0, 0, 0}, {9, 0, 0}},
-     {3, 1, {1, 3, 4}},
-     {2, 3, {1, 2}, {7, 8}},
-     {2, 3, {4, 1}}},
-};
-
 const Lines nop2_lines = {
     "",
     " TABLEAU  N O P 2",
@@ -116,7 +106,7 @@ class PrinterTest : public ::testing::Test {
 };
 
 TEST_F(PrinterTest, NopoLevels) {
-    meshtest::build_nopo(M, mixed, 1);
+    meshtest::build_nopo(M, meshtest::mixed, 1);
     EXPECT_TRUE(nopo(0).empty());
     EXPECT_EQ(nopo(1), nop2_lines);
     EXPECT_EQ(nopo(-1), nop2_lines);
@@ -200,7 +190,7 @@ TEST_F(PrinterTest, RecordWithSeparatePoints) {
 }
 
 TEST_F(PrinterTest, CoarseElementsFromLevel3) {
-    meshtest::build_nopo(M, mixed, 1);
+    meshtest::build_nopo(M, meshtest::mixed, 1);
     auto& t = base::alnopo;
     std::int32_t iexist = 0;
     t.len(3) = 2;
