@@ -20,7 +20,9 @@ constexpr int UNIT = 31;
 
 // Pushes a file holding CARDS on the reader, as a command file is read.
 void push_cards(const std::vector<std::string>& cards) {
-    const std::string path = testing::TempDir() + "reader_eval_cards.txt";
+    // One file per test: the tests may run at the same time in separate processes.
+    const std::string path = testing::TempDir() + "reader_eval_" +
+                             testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
     {
         std::ofstream f(path);
         for (const auto& c : cards)
