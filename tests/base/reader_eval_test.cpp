@@ -12,6 +12,7 @@
 #include "base/reader.h"
 #include "base/reader_blocks.h"
 #include "base/startup.h"
+#include "base/typed_answers.h"
 #include "runtime/units.h"
 
 namespace {
@@ -130,6 +131,49 @@ TEST(ReaderEval, IdentifiersAndTypedDelivery) {
     EXPECT_EQ(base::lib001.valeur(1), 4.0);
     EXPECT_EQ(base::lib001.valeur(2), 6.0);
     pop_cards();
+}
+
+TEST(ReaderEval, ControlCommandPushesAnOpenUnit) {
+    // %LECTEUR 12 pushes unit 12, already open, and drops the rest of its card; at the end
+    // of unit 12 reading comes back to the file below.
+    const std::string path = testing::TempDir() + "reader_eval_unit12.txt";
+    {
+        std::ofstream f(path);
+        f << "5\n";
+    }
+    rt::OpenSpec spec;
+    spec.file = path;
+    spec.status = "OLD";
+    ASSERT_EQ(rt::open(12, spec), 0);
+    push_cards({"%LECTEUR 12 99", "6", "0"});
+    EXPECT_EQ(read_double(), 5.0);
+    EXPECT_EQ(base::unites[1], 12);
+    EXPECT_EQ(read_double(), 6.0);
+    EXPECT_EQ(base::unites[1], UNIT);
+    pop_cards();
+}
+
+TEST(ReaderEval, YesNoInterpretation) {
+    struct Rep {
+        const char* in;
+        const char* out;
+        int ioui;
+        int ierr;
+    };
+    const std::vector<Rep> cases{{" oui", "OUI ", 1, 0}, {"SI  ", "SI  ", 1, 0},
+                                 {"0   ", "0   ", 0, 0}, {"non ", "NON ", 0, 0},
+                                 {"  Y ", "Y   ", 1, 0}, {"NONE", "NONE", 7, 1},
+                                 {"    ", "    ", 7, 1}};
+    for (const Rep& c : cases) {
+        SCOPED_TRACE(c.in);
+        std::string rep = c.in;
+        std::int32_t ioui = 7;
+        std::int32_t ierr = -1;
+        base::repons(rt::Chars{rep.data(), rep.size()}, ioui, ierr);
+        EXPECT_EQ(rep, c.out);
+        EXPECT_EQ(ioui, c.ioui);
+        EXPECT_EQ(ierr, c.ierr);
+    }
 }
 
 } // namespace
