@@ -15,7 +15,6 @@ namespace base {
 namespace {
 
 // Token codes.
-// Token codes.
 enum : int {
     T_PERCENT = 1,
     T_BANG = 2,
@@ -36,6 +35,28 @@ enum : int {
     T_NUMBER = 300,
     T_NAME = 400,
     T_STRING = 500,
+    // reader command words
+    K_TRACE = 5001,
+    K_LIRE = 5002,
+    K_ECRIRE = 5003,
+    K_IDEM = 5004,
+    K_NOTRACE = 5005,
+    K_RETOUR = 5006,
+    K_ECHO = 5007,
+    K_NOECHO = 5008,
+    K_DUMP = 5009,
+    K_SOUFFLEUR = 5010,
+    K_NOSOUFFLEUR = 5011,
+    K_TRACEBACK = 5012,
+    K_ADRESSAGE = 5013,
+    K_BAVARDAGE = 5014,
+    K_IMPRIMANTE = 5015,
+    K_TERMINAL = 5016,
+    K_NOADRESSAGE = 5017,
+    K_DEBUGING = 5018,
+    // named constants
+    K_PI = 990,
+    K_GRAPHIQUE = 993,
 };
 
 constexpr int grammar_stack_size = 111;
@@ -69,35 +90,14 @@ struct Rule {
     explicit operator bool() const { return entered; }
 };
 
+// The word class: strings, names, numbers, the functions, PI and the command words but
+// NOADRESSAGE.
 bool in_word_class(int t) {
-    switch (t) {
-    case T_STRING:
-    case T_NAME:
-    case T_NUMBER:
-    case 990:
-    case 5001:
-    case 5002:
-    case 5003:
-    case 5004:
-    case 5005:
-    case 5006:
-    case 5007:
-    case 5008:
-    case 5009:
-    case 5010:
-    case 5011:
-    case 5012:
-    case 5013:
-    case 5014:
-    case 5015:
-    case 5016:
-    case 5018:
-        return true;
-    default:
-        return is_function_code(t);
-    }
+    return t == T_STRING || t == T_NAME || t == T_NUMBER || t == K_PI || is_function_code(t) ||
+           (t >= K_TRACE && t <= K_DEBUGING && t != K_NOADRESSAGE);
 }
 
+// The special class.
 bool in_special_class(int t) {
     switch (t) {
     case T_QUERY:
@@ -187,7 +187,7 @@ bool primary() {
         advance();
         return true;
     }
-    if (t >= 990 && t <= 993) {
+    if (t >= K_PI && t <= K_GRAPHIQUE) {
         libact(18);
         if (parse_ended()) return false;
         advance();
@@ -419,32 +419,32 @@ bool bang() {
         int action;
     };
     constexpr std::array<Simple, 14> simple{{{T_QUERY, 30},
-                                             {5004, 31},
+                                             {K_IDEM, 31},
                                              {T_EQUAL, 31},
-                                             {5005, 26},
-                                             {5006, 24},
-                                             {5007, 28},
-                                             {5008, 29},
-                                             {5009, 19},
-                                             {5010, 33},
-                                             {5011, 34},
-                                             {5012, 39},
-                                             {5013, 35},
-                                             {5017, 37},
-                                             {5018, 45}}};
+                                             {K_NOTRACE, 26},
+                                             {K_RETOUR, 24},
+                                             {K_ECHO, 28},
+                                             {K_NOECHO, 29},
+                                             {K_DUMP, 19},
+                                             {K_SOUFFLEUR, 33},
+                                             {K_NOSOUFFLEUR, 34},
+                                             {K_TRACEBACK, 39},
+                                             {K_ADRESSAGE, 35},
+                                             {K_NOADRESSAGE, 37},
+                                             {K_DEBUGING, 45}}};
     switch (tok()) {
-    case 5001:
+    case K_TRACE:
         return string_command(25);
-    case 5002:
+    case K_LIRE:
         return string_command(27);
-    case 5003:
-    case 5015:
+    case K_ECRIRE:
+    case K_IMPRIMANTE:
         return string_command(43);
     case T_BANG:
         return string_command(46);
-    case 5014:
+    case K_BAVARDAGE:
         return value_command(36);
-    case 5016:
+    case K_TERMINAL:
         return value_command(38);
     default:
         break;
