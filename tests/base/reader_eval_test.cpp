@@ -153,6 +153,29 @@ TEST(ReaderEval, ControlCommandPushesAnOpenUnit) {
     pop_cards();
 }
 
+TEST(ReaderEval, ControlCommandRewindsAndPushes) {
+    // %O 12 rewinds unit 12 and pushes it once more: its first card comes again.
+    const std::string path = testing::TempDir() + "reader_eval_rewind12.txt";
+    {
+        std::ofstream f(path);
+        f << "5\n%O 12\n";
+    }
+    rt::OpenSpec spec;
+    spec.file = path;
+    spec.status = "OLD";
+    ASSERT_EQ(rt::open(12, spec), 0);
+    push_cards({"%L 12", "0"});
+    EXPECT_EQ(read_double(), 5.0);
+    EXPECT_EQ(read_double(), 5.0);
+    EXPECT_EQ(base::lib001.depth(), 4);
+    EXPECT_EQ(base::libinq("L"), 12);
+    base::libcom("RETOUR");
+    base::libcom("RETOUR");
+    EXPECT_EQ(base::libinq("L"), UNIT);
+    rt::close(12);
+    pop_cards();
+}
+
 TEST(ReaderEval, YesNoInterpretation) {
     struct Rep {
         const char* in;
