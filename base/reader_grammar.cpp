@@ -5,6 +5,8 @@
 // An action that reports an error (or IDEM, or an overflow) ends the whole parse at once.
 // Each active rule takes one row of the grammar stack of 111 rows.
 #include <array>
+#include <initializer_list>
+#include <utility>
 
 #include "base/reader.h"
 #include "base/reader_blocks.h"
@@ -227,22 +229,32 @@ bool operand(bool inner) {
     return !parse_ended();
 }
 
-bool power(bool inner) {
+// Operands joined by binary operators: OPS pairs an operator token with the action that
+// pushes it; an operator without its operand is the syntax error ERROR.
+template <class Operand>
+bool chain(Operand operand, std::initializer_list<std::pair<int, int>> ops, int error) {
     Rule r;
     if (!r) return false;
-    if (!operand(inner)) return false;
-    while (tok() == T_POWER) {
-        libact(10);
+    if (!operand()) return false;
+    for (;;) {
+        int action = 0;
+        for (const auto& [token, act] : ops)
+            if (tok() == token) action = act;
+        if (action == 0) return true;
+        libact(action);
         if (parse_ended()) return false;
         advance();
-        if (!operand(inner)) {
-            if (!parse_ended()) libact(9007);
+        if (!operand()) {
+            if (!parse_ended()) libact(error);
             return false;
         }
         libact(13);
         if (parse_ended()) return false;
     }
-    return true;
+}
+
+bool power(bool inner) {
+    return chain([inner] { return operand(inner); }, {{T_POWER, 10}}, 9007);
 }
 
 bool factor(bool inner) {
@@ -261,39 +273,11 @@ bool factor(bool inner) {
 }
 
 bool term(bool inner) {
-    Rule r;
-    if (!r) return false;
-    if (!factor(inner)) return false;
-    while (tok() == T_STAR || tok() == T_SLASH) {
-        libact(tok() == T_STAR ? 8 : 9);
-        if (parse_ended()) return false;
-        advance();
-        if (!factor(inner)) {
-            if (!parse_ended()) libact(9006);
-            return false;
-        }
-        libact(13);
-        if (parse_ended()) return false;
-    }
-    return true;
+    return chain([inner] { return factor(inner); }, {{T_STAR, 8}, {T_SLASH, 9}}, 9006);
 }
 
 bool expr(bool inner) {
-    Rule r;
-    if (!r) return false;
-    if (!term(inner)) return false;
-    while (tok() == T_PLUS || tok() == T_MINUS) {
-        libact(tok() == T_PLUS ? 6 : 7);
-        if (parse_ended()) return false;
-        advance();
-        if (!term(inner)) {
-            if (!parse_ended()) libact(9005);
-            return false;
-        }
-        libact(13);
-        if (parse_ended()) return false;
-    }
-    return true;
+    return chain([inner] { return term(inner); }, {{T_PLUS, 6}, {T_MINUS, 7}}, 9005);
 }
 
 // Adjacent items joined into the string result; '//' joins across blanks and cards.
@@ -353,30 +337,26 @@ bool percent() {
     return false;
 }
 
-// A command word followed by its string argument, then its action.
-bool string_command(int action) {
+// A command word followed, after any blanks and ends of card, by its argument (parsed by
+// ARGUMENT), then its action; a missing argument is the syntax error ERROR.
+template <class Argument> bool command_with(Argument argument, int action, int error) {
     advance();
     skip();
     if (parse_ended()) return false;
-    if (strexpr()) {
+    if (argument()) {
         libact(action);
         return !parse_ended();
     }
-    if (!parse_ended()) libact(9011);
+    if (!parse_ended()) libact(error);
     return false;
 }
 
-// A command word followed by its value, then its action.
+// A command word with its string argument, or with its value.
+bool string_command(int action) {
+    return command_with(strexpr, action, 9011);
+}
 bool value_command(int action) {
-    advance();
-    skip();
-    if (parse_ended()) return false;
-    if (expr(false)) {
-        libact(action);
-        return !parse_ended();
-    }
-    if (!parse_ended()) libact(9012);
-    return false;
+    return command_with([] { return expr(false); }, action, 9012);
 }
 
 bool assign() {
