@@ -226,6 +226,15 @@ TEST_F(GeomTest, SavedOnAFileAndReadBack) {
     EXPECT_EQ(geo2(), (V{2, 3, 3, 1, 1, 1, 0, 0, 0, 0, 3, 3, 1, 1, 1}));
 }
 
+TEST_F(GeomTest, RebuildingALevelReplacesTheTopology) {
+    geom({2, {0, 0, 1, 0, 0, 1, 1, 1}, {{3, 1, {1, 2, 3}, {7, 0, 0}}, {3, 1, {2, 4, 3}}}});
+    geom({2, {0, 0, 1, 0, 0, 1}, {{3, 4, {1, 2, 3}, {0, 0, 0}, {0, 5, 0}}}});
+    EXPECT_EQ(geo2(), (V{2, 3, 3, 1, 1, 1, 0, 0, 0, 0, 3, 3, 1, 1, 1}));
+    EXPECT_EQ(arr(4), (V{1, 3, -1, -2, 3, 0}));
+    EXPECT_EQ(arr(5), (V{2, 1, 0, 3, 2, 5, 3, 1, 0}));
+    EXPECT_EQ(arr(7), (V{0, 0, 0}));
+}
+
 TEST_F(GeomTest, FaultsStop) {
     struct Bad {
         const char* what;
