@@ -198,6 +198,22 @@ TEST_F(ReaderTest, ArraysByWords) {
     EXPECT_EQ(kept, (V{5, 5}));
 }
 
+TEST_F(ReaderTest, LogicalsComplexAndLargeDoubles) {
+    feed("NON\nOUI\n1.0D300\n0.5\n-2\n");
+    std::int32_t l = 7;
+    gen2d::liblog(l);
+    EXPECT_EQ(l, 0);
+    gen2d::liblog(l);
+    EXPECT_EQ(l, 1);
+    double d = 0;
+    gen2d::librdp(d); // no clamping to the largest one-word real
+    EXPECT_EQ(d, 1.0e300);
+    float c[2] = {9, 9};
+    gen2d::libcsp(c);
+    EXPECT_EQ(c[0], 0.5f);
+    EXPECT_EQ(c[1], -2.0f);
+}
+
 TEST_F(ReaderTest, WrongTypesStop) {
     for (std::int32_t code : {0, 8}) {
         V v(4);
