@@ -1,0 +1,57 @@
+// What the pieces of the command reader share among themselves: card reading, the actions of
+// the grammar, the messages and the stops of the reader.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace base {
+
+// Reads the next card of the current level into the reader's card (popping levels at the end
+// of pushed files); the end of the initial reader is fatal.
+void read_card();
+// The fatal end of the input: message and stop.
+[[noreturn]] void end_of_input();
+
+// Performs the grammar action IACT; for a test (100, 101, 102) returns its result.
+bool libact(std::int32_t iact);
+// Parses one statement of the current read.
+void libana();
+// Whether a read is still going on in the parser (an action ended it otherwise).
+bool parse_ended();
+// Ends the parse at once (an error, IDEM, an overflow).
+void end_parse();
+
+// The printer unit (unites word 2).
+std::int32_t printer();
+// Writes one line of fixed text on the printer unit.
+void say(std::string_view text);
+// The name of a read type, 27 characters.
+std::string_view type_name(std::int32_t itype);
+// The current card's first E characters.
+std::string_view card_text();
+// The string result being built, its current length.
+std::string_view string_result();
+// Whether the unit being read is the initial reader's unit.
+bool reading_initial_unit();
+
+// Stops the program after the reader's fatal message, with its stop message.
+[[noreturn]] void reader_stop(std::string_view message);
+// The fatal end of a reader command: message, traceback, stop.
+[[noreturn]] void command_fatal_end();
+
+// Reader commands, run by the actions.
+void cmd_lire(std::string_view name);
+void cmd_retour();
+void cmd_ecrire(std::string_view name);
+void cmd_trace(std::string_view name);
+void cmd_notrace();
+void cmd_dump();
+void cmd_shell(std::string_view command);
+// Asks the value of identifier K on the initial reader.
+double ask_identifier(std::int32_t k);
+// The value of a name used in an expression; false (and the message) when it has none.
+bool identifier_value(std::string_view name, double& value);
+
+} // namespace base
