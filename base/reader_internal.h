@@ -18,10 +18,16 @@ void read_card();
 bool libact(std::int32_t iact);
 // Parses one statement of the current read.
 void libana();
-// Whether a read is still going on in the parser (an action ended it otherwise).
+// Whether an action has ended the parse of the current statement.
 bool parse_ended();
 // Ends the parse at once (an error, IDEM, an overflow).
 void end_parse();
+// A fixed stack of the parser is full: its message, then the answer is a syntax error.
+void stack_overflow(std::string_view message);
+// Whether the '%' command about to run (action 42) comes with a value.
+void set_percent_value(bool with_value);
+// Whether a token code is a function name.
+bool is_function_code(std::int32_t code);
 
 // The printer unit (unites word 2).
 std::int32_t printer();

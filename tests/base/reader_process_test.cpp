@@ -76,8 +76,8 @@ void run_cases(const std::vector<Case>& cases) {
 
 TEST(ReaderProcess, ArithmeticAnswers) {
     run_cases({
-        {"integers are limited and truncated", "I I I I", "7/2 -7/2 NINT(-2.5) 3.0E12\n",
-         entier(3) + entier(-3) + entier(-3) + entier(2147483647), 0},
+        {"integers are limited and truncated", "I I I I I", "7/2 -7/2 NINT(-2.5) 3.0E12 2.9\n",
+         entier(3) + entier(-3) + entier(-3) + entier(2147483647) + entier(2), 0},
         {"powers group from the left, signs bind looser", "I I I I I",
          "2**3**2 -2**2 (1+2)*3 2|3 -(2)\n",
          entier(64) + entier(-4) + entier(9) + entier(8) + entier(-2), 0},
@@ -228,6 +228,8 @@ TEST(ReaderProcess, IdentifiersAndIdem) {
          "  ENTREZ LA VALEUR DE X            SUR LECTEUR INITIAL\n" +
              entier(5),
          0},
+        {"the question mark may follow a blank and the sign", "I", "!X =? X\n3\n",
+         "  ENTREZ LA VALEUR DE X            SUR LECTEUR INITIAL\n" + entier(3), 0},
         {"an identifier asked at the end of the input", "I", "!X=?\n",
          "  ENTREZ LA VALEUR DE X            SUR LECTEUR INITIAL\n" + END_OF_INPUT, 1},
         {"IDEM keeps the value", "I C4 I", "!IDEM\n!=\n7\n",

@@ -1,10 +1,6 @@
-// The grammar of a statement, parsed by recursive descent with the reader's action points,
-// and the actions: value and operator stacks, operators, functions, named constants,
-// identifiers and the reader commands that a statement may hold.
-//
-// Each rule tries its alternatives in order and never gives a consumed token back: when an
-// alternative fails after tokens were consumed, the next one starts at the current token.
-// An action that reports an error (or IDEM, or an overflow) ends the whole parse at once.
+// The actions of the reader's grammar: the value and operator stacks, the operators, the
+// functions, the named constants, the identifiers, the syntax errors with their display and
+// the reader commands that a statement may hold.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -23,6 +19,7 @@ namespace base {
 namespace {
 
 // Operator codes on the operator stack.
+// Operator codes on the operator stack.
 enum : int {
     OP_PLUS = 1,
     OP_MINUS = 2,
@@ -31,34 +28,8 @@ enum : int {
     OP_MUL = 13,
     OP_DIV = 14,
     OP_POW = 15,
-    FN_FIRST = 501,
-    FN_LAST = 516,
 };
 
-// Token codes.
-enum : int {
-    T_PERCENT = 1,
-    T_BANG = 2,
-    T_EOC = 10,
-    T_BLANK = 32,
-    T_LPAR = 40,
-    T_RPAR = 41,
-    T_STAR = 42,
-    T_PLUS = 43,
-    T_COMMA = 44,
-    T_MINUS = 45,
-    T_DOT = 46,
-    T_SLASH = 47,
-    T_EQUAL = 61,
-    T_QUERY = 63,
-    T_POWER = 124,
-    T_CONCAT = 257,
-    T_NUMBER = 300,
-    T_NAME = 400,
-    T_STRING = 500,
-};
-
-constexpr int grammar_stack_size = 111;
 constexpr int value_stack_size = 100;
 constexpr int operator_stack_size = 50;
 
@@ -77,27 +48,12 @@ struct Evaluation {
 Evaluation ev;
 
 bool is_function(int op) {
-    return op >= FN_FIRST && op <= FN_LAST;
-}
-
-std::int32_t tok() {
-    return lib001.token();
-}
-
-void advance() {
-    std::int32_t t = 0;
-    libscn(t);
-}
-
-// Overflow of a fixed stack: its message, then the answer is a syntax error.
-void overflow(std::string_view message) {
-    rt::writel(printer(), message);
-    libact(9002);
+    return is_function_code(op);
 }
 
 void push_value(double v) {
     if (ev.nvalues >= value_stack_size) {
-        overflow("LIBACT:OVERFLOW DE LA PILE DES VALEURS");
+        stack_overflow("LIBACT:OVERFLOW DE LA PILE DES VALEURS");
         return;
     }
     ev.rstk[ev.nvalues++] = v;
@@ -109,7 +65,7 @@ double pop_value() {
 
 void push_operator(int op) {
     if (ev.nopers >= operator_stack_size) {
-        overflow("LIBACT:OVERFLOW DE LA PILE DES OPERATEURS");
+        stack_overflow("LIBACT:OVERFLOW DE LA PILE DES OPERATEURS");
         return;
     }
     ev.oper[ev.nopers] = op;
@@ -385,475 +341,20 @@ void setting_from_value(std::int32_t& setting, double lo, double hi, std::string
     lib001.semantic_error() = 0;
 }
 
-// ---- the grammar
-
-// Entry into a rule: one more row on the grammar stack, which must not overflow.
-struct Rule {
-    bool entered = false;
-    Rule() {
-        if (ev.ended) return;
-        if (lib001.grammar_pointer() >= grammar_stack_size) {
-            overflow("LIBANA:OVERFLOW DE LA PILE");
-            return;
-        }
-        ++lib001.grammar_pointer();
-        entered = true;
-    }
-    ~Rule() {
-        if (entered && !ev.ended) --lib001.grammar_pointer();
-    }
-    Rule(const Rule&) = delete;
-    Rule& operator=(const Rule&) = delete;
-    explicit operator bool() const { return entered; }
-};
-
-bool in_word_class(int t) {
-    switch (t) {
-    case T_STRING:
-    case T_NAME:
-    case T_NUMBER:
-    case 990:
-    case 5001:
-    case 5002:
-    case 5003:
-    case 5004:
-    case 5005:
-    case 5006:
-    case 5007:
-    case 5008:
-    case 5009:
-    case 5010:
-    case 5011:
-    case 5012:
-    case 5013:
-    case 5014:
-    case 5015:
-    case 5016:
-    case 5018:
-        return true;
-    default:
-        return is_function(t);
-    }
-}
-
-bool in_special_class(int t) {
-    switch (t) {
-    case T_QUERY:
-    case T_DOT:
-    case T_SLASH:
-    case T_EQUAL:
-    case T_PLUS:
-    case T_MINUS:
-    case T_STAR:
-    case T_POWER:
-    case T_LPAR:
-    case T_RPAR:
-    case T_COMMA:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool is_item(int t) {
-    return in_word_class(t) || in_special_class(t);
-}
-bool is_item2(int t) {
-    return is_item(t) || t == T_BANG || t == T_PERCENT;
-}
-
-// Any number of blank and end-of-card tokens.
-void skip() {
-    while (!ev.ended && (tok() == T_BLANK || tok() == T_EOC))
-        advance();
-}
-
-bool expr(bool inner);
-
-// The arguments of a function call, separated by commas.
-bool arglist() {
-    Rule r;
-    if (!r) return false;
-    if (!expr(true)) return false;
-    libact(11);
-    while (!ev.ended && tok() == T_COMMA) {
-        advance();
-        if (!expr(true)) {
-            if (!ev.ended) libact(9009);
-            return false;
-        }
-        libact(11);
-    }
-    return !ev.ended;
-}
-
-// The argument list of a function, or nothing (the function then gets no argument).
-bool args() {
-    Rule r;
-    if (!r) return false;
-    if (tok() != T_LPAR) return true;
-    advance();
-    if (!arglist()) return !ev.ended;
-    if (tok() != T_RPAR) {
-        libact(9008);
-        return false;
-    }
-    advance();
-    return true;
-}
-
-// A function, then its argument list after any blanks and ends of card.
-bool fcall() {
-    Rule r;
-    if (!r) return false;
-    libact(17);
-    if (ev.ended) return false;
-    advance();
-    skip();
-    if (ev.ended || !args()) return false;
-    libact(16);
-    return !ev.ended;
-}
-
-bool primary() {
-    Rule r;
-    if (!r) return false;
-    const int t = tok();
-    if (t == T_NUMBER) {
-        libact(15);
-        if (ev.ended) return false;
-        advance();
-        return true;
-    }
-    if (t >= 990 && t <= 993) {
-        libact(18);
-        if (ev.ended) return false;
-        advance();
-        return true;
-    }
-    if (t == T_NAME) {
-        libact(14);
-        if (ev.ended) return false;
-        advance();
-        return true;
-    }
-    if (is_function(t)) return fcall();
-    if (t == T_LPAR) {
-        advance();
-        if (!expr(true)) {
-            if (!ev.ended) libact(9003);
-            return false;
-        }
-        if (tok() != T_RPAR) {
-            libact(9008);
-            return false;
-        }
-        advance();
-        return true;
-    }
-    return false;
-}
-
-// A primary; inside parentheses blanks and ends of card are allowed around it.
-bool operand(bool inner) {
-    if (!inner) return primary();
-    Rule r;
-    if (!r) return false;
-    skip();
-    if (!primary()) return false;
-    skip();
-    return !ev.ended;
-}
-
-bool power(bool inner) {
-    Rule r;
-    if (!r) return false;
-    if (!operand(inner)) return false;
-    while (tok() == T_POWER) {
-        libact(10);
-        if (ev.ended) return false;
-        advance();
-        if (!operand(inner)) {
-            if (!ev.ended) libact(9007);
-            return false;
-        }
-        libact(13);
-        if (ev.ended) return false;
-    }
-    return true;
-}
-
-bool factor(bool inner) {
-    Rule r;
-    if (!r) return false;
-    if (power(inner)) return true;
-    if (ev.ended) return false;
-    const int t = tok();
-    if (t != T_PLUS && t != T_MINUS) return false;
-    libact(t == T_PLUS ? 1 : 2);
-    if (ev.ended) return false;
-    advance();
-    if (!factor(inner)) return false;
-    libact(13);
-    return !ev.ended;
-}
-
-bool term(bool inner) {
-    Rule r;
-    if (!r) return false;
-    if (!factor(inner)) return false;
-    while (tok() == T_STAR || tok() == T_SLASH) {
-        libact(tok() == T_STAR ? 8 : 9);
-        if (ev.ended) return false;
-        advance();
-        if (!factor(inner)) {
-            if (!ev.ended) libact(9006);
-            return false;
-        }
-        libact(13);
-        if (ev.ended) return false;
-    }
-    return true;
-}
-
-bool expr(bool inner) {
-    Rule r;
-    if (!r) return false;
-    if (!term(inner)) return false;
-    while (tok() == T_PLUS || tok() == T_MINUS) {
-        libact(tok() == T_PLUS ? 6 : 7);
-        if (ev.ended) return false;
-        advance();
-        if (!term(inner)) {
-            if (!ev.ended) libact(9005);
-            return false;
-        }
-        libact(13);
-        if (ev.ended) return false;
-    }
-    return true;
-}
-
-// Adjacent items joined into the string result; '//' joins across blanks and cards.
-bool strexpr() {
-    Rule r;
-    if (!r) return false;
-    if (!is_item(tok())) return false;
-    libact(41);
-    advance();
-    for (;;) {
-        if (ev.ended) return false;
-        if (tok() == T_CONCAT) {
-            advance();
-            skip();
-            if (ev.ended || !is_item2(tok())) return false;
-            libact(41);
-            advance();
-        } else if (is_item2(tok())) {
-            libact(41);
-            advance();
-        } else {
-            return true;
-        }
-    }
-}
-
-bool percent() {
-    Rule r;
-    if (!r) return false;
-    if (tok() == T_QUERY) {
-        libact(30);
-        advance();
-        return !ev.ended;
-    }
-    if (!in_word_class(tok())) {
-        libact(9010);
-        return false;
-    }
-    advance();
-    // The text of the token after the word: a blank or an end of card keeps the word's text.
-    libact(41);
-    while (!ev.ended && tok() == T_BLANK)
-        advance();
-    if (ev.ended) return false;
-    if (tok() == T_EOC) {
-        ev.percent_value = false;
-        libact(42);
-        advance();
-        return !ev.ended;
-    }
-    if (expr(false)) {
-        ev.percent_value = true;
-        libact(42);
-        return !ev.ended;
-    }
-    if (!ev.ended) libact(9012);
-    return false;
-}
-
-// A command word followed by its string argument, then its action.
-bool string_command(int action) {
-    advance();
-    skip();
-    if (ev.ended) return false;
-    if (strexpr()) {
-        libact(action);
-        return !ev.ended;
-    }
-    if (!ev.ended) libact(9011);
-    return false;
-}
-
-// A command word followed by its value, then its action.
-bool value_command(int action) {
-    advance();
-    skip();
-    if (ev.ended) return false;
-    if (expr(false)) {
-        libact(action);
-        return !ev.ended;
-    }
-    if (!ev.ended) libact(9012);
-    return false;
-}
-
-bool assign() {
-    Rule r;
-    if (!r) return false;
-    if (tok() != T_NAME) {
-        libact(9010);
-        return false;
-    }
-    libact(22);
-    if (ev.ended) return false;
-    advance();
-    skip();
-    if (ev.ended) return false;
-    if (tok() != T_EQUAL) {
-        libact(9004);
-        return false;
-    }
-    advance();
-    if (tok() == T_QUERY) {
-        libact(40);
-        if (ev.ended) return false;
-        advance();
-        libact(23);
-        return !ev.ended;
-    }
-    skip();
-    if (ev.ended || !expr(false)) return false;
-    if (!libact(101)) return false;
-    libact(23);
-    return !ev.ended;
-}
-
-bool bang() {
-    Rule r;
-    if (!r) return false;
-    // Commands without argument, with their actions.
-    struct Simple {
-        int token;
-        int action;
-    };
-    constexpr std::array<Simple, 16> simple{{{T_QUERY, 30},
-                                             {5004, 31},
-                                             {T_EQUAL, 31},
-                                             {5005, 26},
-                                             {5006, 24},
-                                             {5007, 28},
-                                             {5008, 29},
-                                             {5009, 19},
-                                             {5010, 33},
-                                             {5011, 34},
-                                             {5012, 39},
-                                             {5013, 35},
-                                             {5017, 37},
-                                             {5018, 45},
-                                             {0, 0},
-                                             {0, 0}}};
-    switch (tok()) {
-    case 5001:
-        return string_command(25);
-    case 5002:
-        return string_command(27);
-    case 5003:
-    case 5015:
-        return string_command(43);
-    case T_BANG:
-        return string_command(46);
-    case 5014:
-        return value_command(36);
-    case 5016:
-        return value_command(38);
-    default:
-        break;
-    }
-    for (const Simple& s : simple) {
-        if (s.token != 0 && tok() == s.token) {
-            libact(s.action);
-            if (ev.ended) return false;
-            advance();
-            return !ev.ended;
-        }
-    }
-    return assign();
-}
-
-bool control() {
-    Rule r;
-    if (!r) return false;
-    if (tok() == T_PERCENT) {
-        advance();
-        return percent();
-    }
-    if (tok() == T_BANG) {
-        advance();
-        return bang();
-    }
-    return false;
-}
-
-bool answer() {
-    Rule r;
-    if (!r) return false;
-    if (libact(102)) {
-        if (tok() == T_DOT) advance();
-        if (tok() != T_NAME) return false;
-        libact(32);
-        if (ev.ended) return false;
-        advance();
-        if (tok() == T_DOT) advance();
-        return true;
-    }
-    if (libact(100)) return strexpr();
-    if (!expr(false)) return false;
-    if (libact(101)) libact(20);
-    return !ev.ended;
-}
-
-bool body() {
-    Rule r;
-    if (!r) return false;
-    for (;;) {
-        if (control()) {
-            skip();
-            if (ev.ended) return false;
-            continue;
-        }
-        if (ev.ended) return false;
-        return answer();
-    }
-}
-
-void statement() {
-    advance();
-    skip();
-    if (ev.ended) return;
-    if (!body() && !ev.ended) libact(9002);
-}
-
 } // namespace
+
+void stack_overflow(std::string_view message) {
+    rt::writel(printer(), message);
+    libact(9002);
+}
+
+void set_percent_value(bool with_value) {
+    ev.percent_value = with_value;
+}
+
+bool is_function_code(std::int32_t code) {
+    return code >= 501 && code <= 516;
+}
 
 bool parse_ended() {
     return ev.ended;
@@ -862,11 +363,6 @@ bool parse_ended() {
 void end_parse() {
     ev.ended = true;
     lib001.grammar_pointer() = 1;
-}
-
-void libana() {
-    libact(-1);
-    statement();
 }
 
 bool libact(std::int32_t iact) {
