@@ -7,7 +7,7 @@
 #include "base/info.h"
 #include "base/startup.h"
 #include "base/transforms.h"
-#include "base/typed_answers.h"
+#include "gen2d/driver/keyword_values.h"
 #include "runtime/format.h"
 
 namespace gen2d {
@@ -22,12 +22,6 @@ template <class T> T& at(std::span<T> s, std::int64_t k) { return s[static_cast<
 void lirlig_short() {
     rt::writef(base::iinfo("I"), "(' %% ERREUR LIRLIG : TABLEAU M TROP COURT')");
     base::stop_error();
-}
-
-std::int32_t read_int() {
-    std::int32_t v = 0;
-    base::libent(v);
-    return v;
 }
 
 // R to the power n (n >= 0) by repeated products in single precision.
@@ -65,8 +59,7 @@ void lirlig(base::SuperArray& M, std::int32_t ndlm, std::int32_t& noemax, std::i
         const std::int32_t nolig = read_int(), noelig = read_int(), nextr1 = read_int(),
                            nextr2 = read_int(), norefl = read_int();
         const std::int32_t nffron = read_int();
-        float raison = 0;
-        base::librsp(raison);
+        const float raison = read_real();
         std::int32_t noce = 0;
         if (nffron == -3) noce = read_int();
         if (nffron > 0) ncurv = std::max(ncurv, norefl);

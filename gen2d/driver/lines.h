@@ -14,11 +14,9 @@
 #include <span>
 
 #include "base/super_array.h"
+#include "gen2d/driver/user_routines.h"
 
 namespace gen2d {
-
-// The user boundary function: a value for curve I at the point (X, Y).
-using Ffront = float (*)(std::int32_t i, float x, float y);
 
 // Reads NDLM line records into LIG, RAI, CLI and INT (LMAX words on entry, the words used on
 // return). NOEMAX (out) the largest node count, NCURV (out) the largest reference of a line on a
