@@ -21,14 +21,13 @@ Libcha libcha;
 
 namespace {
 constexpr int card_columns = 72;
+} // namespace
 
-// Whether the unit is on a level below the top one (it is still being read there).
 bool on_lower_level(std::int32_t unit) {
     for (int level = 1; level < lib001.depth(); ++level)
         if (lib001.level_unit(level) == unit) return true;
     return false;
 }
-} // namespace
 
 std::int32_t printer() {
     return unites[2];

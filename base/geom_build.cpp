@@ -413,10 +413,10 @@ void coreas(SuperArray& M, std::int32_t ianop2, std::int32_t ianop4, std::int32_
     std::int64_t g = 1;
     for (std::int32_t e = 1; e <= ne; ++e) {
         el.next(M, ianop2, ianop4, ia);
-        const bool described = g <= static_cast<std::int64_t>(geo3.size());
-        const std::int32_t nf = described ? in(geo3, g) : 0;
+        const bool in_geo3 = g <= static_cast<std::int64_t>(geo3.size());
+        const std::int32_t nf = in_geo3 ? in(geo3, g) : 0;
         const std::int32_t ns = nbsome(el.ncge);
-        if (described && nf >= 1 && el.ncge < 5) {
+        if (in_geo3 && nf >= 1 && el.ncge < 5) {
             const std::int32_t face = std::abs(in(geo3, g + 1));
             const std::int32_t m = std::abs(in(geo4, face + 1));
             for (std::int32_t k = 1; k <= m; ++k) {
@@ -427,7 +427,7 @@ void coreas(SuperArray& M, std::int32_t ianop2, std::int32_t ianop4, std::int32_
                                              : 0;
                 g5(3 * static_cast<std::int64_t>(edge)) = ref;
             }
-        } else if (described && el.ncge >= 5 && el.ncge <= 7) {
+        } else if (in_geo3 && el.ncge >= 5 && el.ncge <= 7) {
             const auto& pairs = local_edges[static_cast<std::size_t>(el.ncge)];
             for (std::size_t k = 0; k < pairs.size(); ++k) {
                 const std::int32_t if1 = in(geo3, g + pairs[k][0]);
@@ -452,7 +452,7 @@ void coreas(SuperArray& M, std::int32_t ianop2, std::int32_t ianop4, std::int32_
         }
         for (std::int32_t k = 0; k < el.npo; ++k)
             g7(el.points[static_cast<std::size_t>(k)]) = el.nref[static_cast<std::size_t>(k)];
-        if (described) g += nf + 2;
+        if (in_geo3) g += nf + 2;
     }
 }
 

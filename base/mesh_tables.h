@@ -14,18 +14,17 @@
 
 namespace base {
 
-struct Alnopo : WordBlock<19> {
-    // Name word, address and length of array NOPi (i = 0..5).
-    std::int32_t& name(int i) { return w[3 * i + 2]; }
-    std::int32_t& addr(int i) { return w[3 * i + 3]; }
-    std::int32_t& len(int i) { return w[3 * i + 4]; }
+// A structure's table in a shared block of N words, with the triple of array i (from 0).
+template <int N> struct TableBlock : WordBlock<N> {
+    std::int32_t& name(int i) { return this->w[3 * i + 2]; }
+    std::int32_t& addr(int i) { return this->w[3 * i + 3]; }
+    std::int32_t& len(int i) { return this->w[3 * i + 4]; }
+    std::int32_t name(int i) const { return this->w[3 * i + 2]; }
+    std::int32_t addr(int i) const { return this->w[3 * i + 3]; }
+    std::int32_t len(int i) const { return this->w[3 * i + 4]; }
 };
-struct Algeom : WordBlock<25> {
-    // Name word, address and length of array GEOi (i = 0..7).
-    std::int32_t& name(int i) { return w[3 * i + 2]; }
-    std::int32_t& addr(int i) { return w[3 * i + 3]; }
-    std::int32_t& len(int i) { return w[3 * i + 4]; }
-};
+using Alnopo = TableBlock<19>;
+using Algeom = TableBlock<25>;
 
 inline constexpr std::int32_t NTAB_NOPO = 19;
 inline constexpr std::int32_t NTAB_GEOM = 25;

@@ -11,10 +11,7 @@
 
 namespace base {
 
-namespace {
-
-// A record whose counts or numbers do not fit the arrays it is read from or into.
-[[noreturn]] void record_fault(std::string_view routine, std::int64_t ia, std::string_view what) {
+void nop5_fault(std::string_view routine, std::int64_t ia, std::string_view what) {
     rt::writef(iinfo("I"),
                "(/,' %% ERREUR ',A,' :',/,' ENREGISTREMENT INCOHERENT DE NOP5',/,"
                "' IA =',I10,' : ',A)",
@@ -22,10 +19,12 @@ namespace {
     stop_error();
 }
 
+namespace {
+
 // Word i (from 1) of a record array, checked.
 std::int32_t word(std::span<const std::int32_t> n5, std::int64_t i) {
     if (i < 1 || i > static_cast<std::int64_t>(n5.size()))
-        record_fault("CLNOIA", i, "ENREGISTREMENT AU-DELA DU TABLEAU");
+        nop5_fault("CLNOIA", i, "ENREGISTREMENT AU-DELA DU TABLEAU");
     return n5[static_cast<std::size_t>(i - 1)];
 }
 
@@ -52,7 +51,7 @@ void clnoia(std::int32_t ncopnp, std::span<const std::int32_t> n5, std::int32_t&
     const std::int32_t r = word(n5, p + 1);
     p += 3;
     const std::int32_t n = word(n5, p);
-    if (!fits(n, points.size())) record_fault("CLNOIA", p, "NOMBRE DE NOEUDS INCORRECT");
+    if (!fits(n, points.size())) nop5_fault("CLNOIA", p, "NOMBRE DE NOEUDS INCORRECT");
     for (std::int32_t k = 0; k < n; ++k)
         points[static_cast<std::size_t>(k)] = word(n5, p + 1 + k);
     p += n;
@@ -61,7 +60,7 @@ void clnoia(std::int32_t ncopnp, std::span<const std::int32_t> n5, std::int32_t&
     } else {
         p += 1;
         const std::int32_t np = word(n5, p);
-        if (!fits(np, points.size())) record_fault("CLNOIA", p, "NOMBRE DE POINTS INCORRECT");
+        if (!fits(np, points.size())) nop5_fault("CLNOIA", p, "NOMBRE DE POINTS INCORRECT");
         for (std::int32_t k = 0; k < np; ++k)
             points[static_cast<std::size_t>(k)] = word(n5, p + 1 + k);
         npo = np;
@@ -71,17 +70,17 @@ void clnoia(std::int32_t ncopnp, std::span<const std::int32_t> n5, std::int32_t&
     if (r != 0 && ncge > 9) {
         // A hinge record with references: no position is given, but the walk steps over its
         // kind word and its r - 1 references to the next record.
-        if (r < 0) record_fault("CLNOIA", p, "NOMBRE DE MOTS ASSOCIES INCORRECT");
+        if (r < 0) nop5_fault("CLNOIA", p, "NOMBRE DE MOTS ASSOCIES INCORRECT");
         p += r;
     }
     if (r == 0 || ncge > 9) {
         if (p > static_cast<std::int64_t>(n5.size()) + 1)
-            record_fault("CLNOIA", p, "ENREGISTREMENT AU-DELA DU TABLEAU");
+            nop5_fault("CLNOIA", p, "ENREGISTREMENT AU-DELA DU TABLEAU");
         ia = static_cast<std::int32_t>(p);
         return;
     }
     const std::int32_t ns = nbsome(ncge), na = nbaret(ncge), nf = nbface(ncge);
-    if (ns < 0) record_fault("CLNOIA", p, "REFERENCES SUR UN SUPER-ELEMENT");
+    if (ns < 0) nop5_fault("CLNOIA", p, "REFERENCES SUR UN SUPER-ELEMENT");
     const std::int32_t kind = word(n5, p);
     if (kind != 2 && kind != 3) {
         ipf = static_cast<std::int32_t>(p + 1);
@@ -94,7 +93,7 @@ void clnoia(std::int32_t ncopnp, std::span<const std::int32_t> n5, std::int32_t&
     ips = static_cast<std::int32_t>(p + 1);
     p += 1 + ns;
     if (p > static_cast<std::int64_t>(n5.size()) + 1)
-        record_fault("CLNOIA", p, "ENREGISTREMENT AU-DELA DU TABLEAU");
+        nop5_fault("CLNOIA", p, "ENREGISTREMENT AU-DELA DU TABLEAU");
     ia = static_cast<std::int32_t>(p);
 }
 
@@ -111,37 +110,37 @@ void clnopo(SuperArray& M, std::int32_t ianop2, std::int32_t ianop4, std::int32_
     ndsde = M[p + 2];
     p += 3;
     const std::int32_t n = M[p];
-    if (!fits(n, nodes.size())) record_fault("CLNOPO", p, "NOMBRE DE NOEUDS INCORRECT");
+    if (!fits(n, nodes.size())) nop5_fault("CLNOPO", p, "NOMBRE DE NOEUDS INCORRECT");
     nno = n;
     for (std::int32_t k = 0; k < n; ++k)
         nodes[static_cast<std::size_t>(k)] = M[p + 1 + k];
     p += n;
     if (ncopnp == 1) {
-        if (!fits(n, points.size())) record_fault("CLNOPO", p, "NOMBRE DE POINTS INCORRECT");
+        if (!fits(n, points.size())) nop5_fault("CLNOPO", p, "NOMBRE DE POINTS INCORRECT");
         npo = n;
         std::copy_n(nodes.begin(), n, points.begin());
     } else {
         p += 1;
         const std::int32_t npt = M[p];
-        if (!fits(npt, points.size())) record_fault("CLNOPO", p, "NOMBRE DE POINTS INCORRECT");
+        if (!fits(npt, points.size())) nop5_fault("CLNOPO", p, "NOMBRE DE POINTS INCORRECT");
         npo = npt;
         for (std::int32_t k = 0; k < npt; ++k)
             points[static_cast<std::size_t>(k)] = M[p + 1 + k];
         p += npt;
     }
     if (ndim < 0 || !fits(static_cast<std::int64_t>(npo) * ndim, coor.size()))
-        record_fault("CLNOPO", p, "DIMENSION OU NOMBRE DE POINTS INCORRECT");
+        nop5_fault("CLNOPO", p, "DIMENSION OU NOMBRE DE POINTS INCORRECT");
     std::size_t c = 0;
     for (std::int32_t k = 0; k < npo; ++k) {
         const std::int32_t pt = points[static_cast<std::size_t>(k)];
-        if (pt < 1 || pt > np) record_fault("CLNOPO", p, "NUMERO DE POINT HORS DE NOP4");
+        if (pt < 1 || pt > np) nop5_fault("CLNOPO", p, "NUMERO DE POINT HORS DE NOP4");
         const std::int64_t first = ianop4 + static_cast<std::int64_t>(ndim) * (pt - 1);
         for (std::int32_t d = 0; d < ndim; ++d)
             coor[c++] = M.r(first + d);
     }
     const std::int32_t ns = nbsome(ncge), na = nbaret(ncge), nf = nbface(ncge);
     const std::int64_t nall = std::max(0, ns + na + nf);
-    if (!fits(nall, nref.size())) record_fault("CLNOPO", p, "TABLEAU DES REFERENCES TROP COURT");
+    if (!fits(nall, nref.size())) nop5_fault("CLNOPO", p, "TABLEAU DES REFERENCES TROP COURT");
     std::fill_n(nref.begin(), nall, 0);
     p += 1;
     if (r != 0) {

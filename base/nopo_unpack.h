@@ -12,10 +12,15 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "base/super_array.h"
 
 namespace base {
+
+// A record whose counts or numbers do not fit the arrays it is read from or into: writes the
+// routine's message with the position IA and the reason, and stops the program.
+[[noreturn]] void nop5_fault(std::string_view routine, std::int64_t ia, std::string_view what);
 
 // Unpacks the record that starts at word IA of N5 (IA counts from 1). On return IA is the
 // first word of the next record, NCGE the code, POINTS the NPO points (the nodes when

@@ -18,8 +18,7 @@ namespace base {
 
 namespace {
 
-// Operator codes on the operator stack.
-// Operator codes on the operator stack.
+// Operator codes on the operator stack (a function is held by its token code, 501 to 516).
 enum : int {
     OP_PLUS = 1,
     OP_MINUS = 2,
@@ -47,10 +46,6 @@ struct Evaluation {
 };
 Evaluation ev;
 
-bool is_function(int op) {
-    return is_function_code(op);
-}
-
 void push_value(double v) {
     if (ev.nvalues >= value_stack_size) {
         stack_overflow("LIBACT:OVERFLOW DE LA PILE DES VALEURS");
@@ -76,7 +71,7 @@ void push_operator(int op) {
 // The innermost function call on the operator stack, -1 when none.
 int innermost_function() {
     for (int k = ev.nopers - 1; k >= 0; --k)
-        if (is_function(ev.oper[k])) return k;
+        if (is_function_code(ev.oper[k])) return k;
     return -1;
 }
 
@@ -220,47 +215,25 @@ void syntax_error(int code) {
     }
     b.scan() = 257;
     end_parse();
-    switch (code) {
-    case 9001:
-        say("ERREUR:DE MOTS CLES");
-        break;
-    case 9002:
-        say("ERREUR DANS LES INSTRUCTIONS");
-        break;
-    case 9003:
-        say("ERREUR DE PARENTHESAGE");
-        break;
-    case 9004:
-        say("ERREUR: MANQUE UN SIGNE '='");
-        break;
-    case 9005:
-        say("ERREUR: MANQUE UNE EXPRESSION APRES + OU - ");
-        break;
-    case 9006:
-        say("ERREUR: MANQUE UNE EXPRESSION APRES * OU / ");
-        break;
-    case 9007:
-        say("ERREUR: MANQUE UNE EXPRESSION APRES ** OU | ");
-        break;
-    case 9008:
-        say("ERREUR: MANQUE ')' OU UN OPERATEUR");
-        break;
-    case 9009:
-        say("ERREUR: MANQUE UNE EXPRESSION APRES LA VIRGULE");
-        break;
-    case 9010:
-        say("ERREUR: MANQUE IDENTIFICATEUR ");
-        break;
-    case 9011:
-        say("ERREUR: ON ATTEND UN IDENTIFICATEUR OU UNE CHAINE");
-        break;
-    case 9012:
-        say("ERREUR: IL MANQUE UN EXPRESSION APRES LA COMMANDE %");
-        break;
-    default:
+    // The messages of the syntax errors 9001 to 9012.
+    static constexpr std::array<std::string_view, 12> messages{
+        "ERREUR:DE MOTS CLES",
+        "ERREUR DANS LES INSTRUCTIONS",
+        "ERREUR DE PARENTHESAGE",
+        "ERREUR: MANQUE UN SIGNE '='",
+        "ERREUR: MANQUE UNE EXPRESSION APRES + OU - ",
+        "ERREUR: MANQUE UNE EXPRESSION APRES * OU / ",
+        "ERREUR: MANQUE UNE EXPRESSION APRES ** OU | ",
+        "ERREUR: MANQUE ')' OU UN OPERATEUR",
+        "ERREUR: MANQUE UNE EXPRESSION APRES LA VIRGULE",
+        "ERREUR: MANQUE IDENTIFICATEUR ",
+        "ERREUR: ON ATTEND UN IDENTIFICATEUR OU UNE CHAINE",
+        "ERREUR: IL MANQUE UN EXPRESSION APRES LA COMMANDE %",
+    };
+    if (code >= 9001 && code <= 9012)
+        say(messages[static_cast<std::size_t>(code - 9001)]);
+    else
         rt::writef(printer(), "(' ERREUR INCONNUE ',I12)", code);
-        break;
-    }
     if (reading_initial_unit()) return;
     command_fatal_end();
 }

@@ -33,20 +33,13 @@ bool on_some_level(std::int32_t unit) {
 
 // Closes the unit of the top level unless a lower level still reads it.
 void close_top_level_unit() {
-    const int depth = lib001.depth();
-    const std::int32_t unit = lib001.level_unit(depth);
-    for (int level = 1; level < depth; ++level)
-        if (lib001.level_unit(level) == unit) return;
-    rt::close(unit);
-}
-
-std::string_view first_chars(std::string_view s, std::size_t n) {
-    return s.substr(0, std::min(n, s.size()));
+    const std::int32_t unit = lib001.level_unit(lib001.depth());
+    if (!on_lower_level(unit)) rt::close(unit);
 }
 
 // The 12 significant characters of a name, blank-padded.
 std::string ident_key(std::string_view name) {
-    return rt::pad(first_chars(name, 12), 12);
+    return rt::pad(name, Lib002::name_length);
 }
 
 // The identifier of that name, 0 when there is none.

@@ -5,6 +5,8 @@
 // An action that reports an error (or IDEM, or an overflow) ends the whole parse at once.
 // Each active rule takes one row of the grammar stack of 111 rows.
 #include <array>
+#include <initializer_list>
+#include <utility>
 
 #include "base/reader.h"
 #include "base/reader_blocks.h"
@@ -14,7 +16,6 @@ namespace base {
 
 namespace {
 
-// Token codes.
 // Token codes.
 enum : int {
     T_PERCENT = 1,
@@ -36,6 +37,28 @@ enum : int {
     T_NUMBER = 300,
     T_NAME = 400,
     T_STRING = 500,
+    // reader command words
+    K_TRACE = 5001,
+    K_LIRE = 5002,
+    K_ECRIRE = 5003,
+    K_IDEM = 5004,
+    K_NOTRACE = 5005,
+    K_RETOUR = 5006,
+    K_ECHO = 5007,
+    K_NOECHO = 5008,
+    K_DUMP = 5009,
+    K_SOUFFLEUR = 5010,
+    K_NOSOUFFLEUR = 5011,
+    K_TRACEBACK = 5012,
+    K_ADRESSAGE = 5013,
+    K_BAVARDAGE = 5014,
+    K_IMPRIMANTE = 5015,
+    K_TERMINAL = 5016,
+    K_NOADRESSAGE = 5017,
+    K_DEBUGING = 5018,
+    // named constants
+    K_PI = 990,
+    K_GRAPHIQUE = 993,
 };
 
 constexpr int grammar_stack_size = 111;
@@ -69,35 +92,14 @@ struct Rule {
     explicit operator bool() const { return entered; }
 };
 
+// The word class: strings, names, numbers, the functions, PI and the command words but
+// NOADRESSAGE.
 bool in_word_class(int t) {
-    switch (t) {
-    case T_STRING:
-    case T_NAME:
-    case T_NUMBER:
-    case 990:
-    case 5001:
-    case 5002:
-    case 5003:
-    case 5004:
-    case 5005:
-    case 5006:
-    case 5007:
-    case 5008:
-    case 5009:
-    case 5010:
-    case 5011:
-    case 5012:
-    case 5013:
-    case 5014:
-    case 5015:
-    case 5016:
-    case 5018:
-        return true;
-    default:
-        return is_function_code(t);
-    }
+    return t == T_STRING || t == T_NAME || t == T_NUMBER || t == K_PI || is_function_code(t) ||
+           (t >= K_TRACE && t <= K_DEBUGING && t != K_NOADRESSAGE);
 }
 
+// The special class.
 bool in_special_class(int t) {
     switch (t) {
     case T_QUERY:
@@ -187,7 +189,7 @@ bool primary() {
         advance();
         return true;
     }
-    if (t >= 990 && t <= 993) {
+    if (t >= K_PI && t <= K_GRAPHIQUE) {
         libact(18);
         if (parse_ended()) return false;
         advance();
@@ -227,22 +229,32 @@ bool operand(bool inner) {
     return !parse_ended();
 }
 
-bool power(bool inner) {
+// Operands joined by binary operators: OPS pairs an operator token with the action that
+// pushes it; an operator without its operand is the syntax error ERROR.
+template <class Operand>
+bool chain(Operand operand, std::initializer_list<std::pair<int, int>> ops, int error) {
     Rule r;
     if (!r) return false;
-    if (!operand(inner)) return false;
-    while (tok() == T_POWER) {
-        libact(10);
+    if (!operand()) return false;
+    for (;;) {
+        int action = 0;
+        for (const auto& [token, act] : ops)
+            if (tok() == token) action = act;
+        if (action == 0) return true;
+        libact(action);
         if (parse_ended()) return false;
         advance();
-        if (!operand(inner)) {
-            if (!parse_ended()) libact(9007);
+        if (!operand()) {
+            if (!parse_ended()) libact(error);
             return false;
         }
         libact(13);
         if (parse_ended()) return false;
     }
-    return true;
+}
+
+bool power(bool inner) {
+    return chain([inner] { return operand(inner); }, {{T_POWER, 10}}, 9007);
 }
 
 bool factor(bool inner) {
@@ -261,39 +273,11 @@ bool factor(bool inner) {
 }
 
 bool term(bool inner) {
-    Rule r;
-    if (!r) return false;
-    if (!factor(inner)) return false;
-    while (tok() == T_STAR || tok() == T_SLASH) {
-        libact(tok() == T_STAR ? 8 : 9);
-        if (parse_ended()) return false;
-        advance();
-        if (!factor(inner)) {
-            if (!parse_ended()) libact(9006);
-            return false;
-        }
-        libact(13);
-        if (parse_ended()) return false;
-    }
-    return true;
+    return chain([inner] { return factor(inner); }, {{T_STAR, 8}, {T_SLASH, 9}}, 9006);
 }
 
 bool expr(bool inner) {
-    Rule r;
-    if (!r) return false;
-    if (!term(inner)) return false;
-    while (tok() == T_PLUS || tok() == T_MINUS) {
-        libact(tok() == T_PLUS ? 6 : 7);
-        if (parse_ended()) return false;
-        advance();
-        if (!term(inner)) {
-            if (!parse_ended()) libact(9005);
-            return false;
-        }
-        libact(13);
-        if (parse_ended()) return false;
-    }
-    return true;
+    return chain([inner] { return term(inner); }, {{T_PLUS, 6}, {T_MINUS, 7}}, 9005);
 }
 
 // Adjacent items joined into the string result; '//' joins across blanks and cards.
@@ -353,30 +337,26 @@ bool percent() {
     return false;
 }
 
-// A command word followed by its string argument, then its action.
-bool string_command(int action) {
+// A command word followed, after any blanks and ends of card, by its argument (parsed by
+// ARGUMENT), then its action; a missing argument is the syntax error ERROR.
+template <class Argument> bool command_with(Argument argument, int action, int error) {
     advance();
     skip();
     if (parse_ended()) return false;
-    if (strexpr()) {
+    if (argument()) {
         libact(action);
         return !parse_ended();
     }
-    if (!parse_ended()) libact(9011);
+    if (!parse_ended()) libact(error);
     return false;
 }
 
-// A command word followed by its value, then its action.
+// A command word with its string argument, or with its value.
+bool string_command(int action) {
+    return command_with(strexpr, action, 9011);
+}
 bool value_command(int action) {
-    advance();
-    skip();
-    if (parse_ended()) return false;
-    if (expr(false)) {
-        libact(action);
-        return !parse_ended();
-    }
-    if (!parse_ended()) libact(9012);
-    return false;
+    return command_with([] { return expr(false); }, action, 9012);
 }
 
 bool assign() {
@@ -419,32 +399,32 @@ bool bang() {
         int action;
     };
     constexpr std::array<Simple, 14> simple{{{T_QUERY, 30},
-                                             {5004, 31},
+                                             {K_IDEM, 31},
                                              {T_EQUAL, 31},
-                                             {5005, 26},
-                                             {5006, 24},
-                                             {5007, 28},
-                                             {5008, 29},
-                                             {5009, 19},
-                                             {5010, 33},
-                                             {5011, 34},
-                                             {5012, 39},
-                                             {5013, 35},
-                                             {5017, 37},
-                                             {5018, 45}}};
+                                             {K_NOTRACE, 26},
+                                             {K_RETOUR, 24},
+                                             {K_ECHO, 28},
+                                             {K_NOECHO, 29},
+                                             {K_DUMP, 19},
+                                             {K_SOUFFLEUR, 33},
+                                             {K_NOSOUFFLEUR, 34},
+                                             {K_TRACEBACK, 39},
+                                             {K_ADRESSAGE, 35},
+                                             {K_NOADRESSAGE, 37},
+                                             {K_DEBUGING, 45}}};
     switch (tok()) {
-    case 5001:
+    case K_TRACE:
         return string_command(25);
-    case 5002:
+    case K_LIRE:
         return string_command(27);
-    case 5003:
-    case 5015:
+    case K_ECRIRE:
+    case K_IMPRIMANTE:
         return string_command(43);
     case T_BANG:
         return string_command(46);
-    case 5014:
+    case K_BAVARDAGE:
         return value_command(36);
-    case 5016:
+    case K_TERMINAL:
         return value_command(38);
     default:
         break;

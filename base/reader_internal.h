@@ -11,6 +11,8 @@ namespace base {
 // Reads the next card of the current level into the reader's card (popping levels at the end
 // of pushed files); the end of the initial reader is fatal.
 void read_card();
+// Whether the unit is on a level below the top one of the unit stack (still read there).
+bool on_lower_level(std::int32_t unit);
 // The fatal end of the input: message and stop.
 [[noreturn]] void end_of_input();
 

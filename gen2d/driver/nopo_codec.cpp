@@ -5,6 +5,7 @@
 
 #include "base/element_codes.h"
 #include "base/info.h"
+#include "base/nopo_unpack.h"
 #include "base/startup.h"
 #include "runtime/format.h"
 #include "runtime/listio.h"
@@ -15,19 +16,10 @@ namespace {
 
 using base::iinfo;
 
-// A record or an input list that does not hold what its counts say.
-[[noreturn]] void codec_fault(std::string_view routine, std::int64_t pos, std::string_view what) {
-    rt::writef(iinfo("I"),
-               "(/,' %% ERREUR ',A,' :',/,' ENREGISTREMENT INCOHERENT DE NOP5',/,"
-               "' IA =',I10,' : ',A)",
-               routine, static_cast<long long>(pos), what);
-    base::stop_error();
-}
-
 // Word i (from 1) of an array, checked.
 std::int32_t get(std::span<const std::int32_t> a, std::int64_t i, std::string_view routine) {
     if (i < 1 || i > static_cast<std::int64_t>(a.size()))
-        codec_fault(routine, i, "LECTURE AU-DELA DU TABLEAU");
+        base::nop5_fault(routine, i, "LECTURE AU-DELA DU TABLEAU");
     return a[static_cast<std::size_t>(i - 1)];
 }
 
@@ -45,18 +37,19 @@ Extent extent(std::span<const std::int32_t> n5, std::int64_t i, std::int32_t nco
               std::string_view routine) {
     const std::int32_t r = get(n5, i + 1, routine);
     const std::int32_t n = get(n5, i + 3, routine);
-    if (n < 0 || r < 0) codec_fault(routine, i, "NOMBRE DE NOEUDS OU DE MOTS ASSOCIES NEGATIF");
+    if (n < 0 || r < 0)
+        base::nop5_fault(routine, i, "NOMBRE DE NOEUDS OU DE MOTS ASSOCIES NEGATIF");
     std::int64_t len = 4 + static_cast<std::int64_t>(n);
     std::int64_t np = n;
     if (ncopnp != 1) {
         np = get(n5, i + 4 + n, routine);
-        if (np < 0) codec_fault(routine, i, "NOMBRE DE POINTS NEGATIF");
+        if (np < 0) base::nop5_fault(routine, i, "NOMBRE DE POINTS NEGATIF");
         len += 1 + np;
     }
     const std::int64_t kind_pos = len + 1;
     len += r;
     if (i - 1 + len > static_cast<std::int64_t>(n5.size()))
-        codec_fault(routine, i, "ENREGISTREMENT AU-DELA DU TABLEAU");
+        base::nop5_fault(routine, i, "ENREGISTREMENT AU-DELA DU TABLEAU");
     return {len, kind_pos, np};
 }
 
@@ -167,7 +160,7 @@ void clnop5(std::int32_t ndim, std::int32_t ncopnp, std::span<const std::int32_t
     nbn = get(n5, start + 3, "CLNOP5");
     if (nbn > static_cast<std::int64_t>(noeuds.size()) ||
         x.npoints > static_cast<std::int64_t>(points.size()))
-        codec_fault("CLNOP5", start, "NOMBRE DE NOEUDS OU DE POINTS TROP GRAND");
+        base::nop5_fault("CLNOP5", start, "NOMBRE DE NOEUDS OU DE POINTS TROP GRAND");
     for (std::int32_t k = 0; k < nbn; ++k)
         noeuds[static_cast<std::size_t>(k)] = n5[static_cast<std::size_t>(start + 3 + k)];
     nbp = static_cast<std::int32_t>(x.npoints);
@@ -179,13 +172,13 @@ void clnop5(std::int32_t ndim, std::int32_t ncopnp, std::span<const std::int32_t
 
     if (ndim < 0 ||
         static_cast<std::int64_t>(nbp) * ndim > static_cast<std::int64_t>(coorel.size()))
-        codec_fault("CLNOP5", start, "DIMENSION OU NOMBRE DE POINTS INCORRECT");
+        base::nop5_fault("CLNOP5", start, "DIMENSION OU NOMBRE DE POINTS INCORRECT");
     std::size_t c = 0;
     for (std::int32_t k = 0; k < nbp; ++k) {
         const std::int64_t pt = points[static_cast<std::size_t>(k)];
         const std::int64_t first = (pt - 1) * ndim;
         if (pt < 1 || first + ndim > static_cast<std::int64_t>(coor.size()))
-            codec_fault("CLNOP5", start, "NUMERO DE POINT HORS DE NOP4");
+            base::nop5_fault("CLNOP5", start, "NUMERO DE POINT HORS DE NOP4");
         for (std::int32_t d = 0; d < ndim; ++d)
             coorel[c++] = coor[static_cast<std::size_t>(first + d)];
     }
@@ -193,7 +186,7 @@ void clnop5(std::int32_t ndim, std::int32_t ncopnp, std::span<const std::int32_t
     const std::int32_t ns = base::nbsome(ncge), na = base::nbaret(ncge), nf = base::nbface(ncge);
     const std::int64_t nall = std::max(0, ns + na + nf);
     if (nall > static_cast<std::int64_t>(refs.size()))
-        codec_fault("CLNOP5", start, "TABLEAU DES REFERENCES TROP COURT");
+        base::nop5_fault("CLNOP5", start, "TABLEAU DES REFERENCES TROP COURT");
     std::fill_n(refs.begin(), nall, 0);
     if (r > 0) {
         const std::int32_t kind = get(n5, start + x.kind_pos - 1, "CLNOP5");
@@ -201,7 +194,7 @@ void clnop5(std::int32_t ndim, std::int32_t ncopnp, std::span<const std::int32_t
         const std::int64_t first = kind == 3 ? nf + na : kind == 2 ? nf : 0;
         const std::int64_t count = r - 1;
         if (count < 0 || first + count > nall)
-            codec_fault("CLNOP5", start, "REFERENCES INCOMPATIBLES AVEC LE CODE");
+            base::nop5_fault("CLNOP5", start, "REFERENCES INCOMPATIBLES AVEC LE CODE");
         for (std::int64_t q = 0; q < count; ++q)
             refs[static_cast<std::size_t>(first + q)] =
                 n5[static_cast<std::size_t>(start + x.kind_pos - 1 + q)];
@@ -217,7 +210,7 @@ void comno5(std::span<const std::int32_t> n5in, std::int32_t ncopnp, std::span<s
             std::int32_t& long_) {
     const Extent x = extent(n5in, 1, ncopnp, "COMNO5");
     if (x.length > static_cast<std::int64_t>(n5out.size()))
-        codec_fault("COMNO5", 1, "PLACE INSUFFISANTE POUR LA COPIE");
+        base::nop5_fault("COMNO5", 1, "PLACE INSUFFISANTE POUR LA COPIE");
     // Forward copy: correct when the copy lies at or before the original.
     for (std::int64_t k = 0; k < x.length; ++k)
         n5out[static_cast<std::size_t>(k)] = n5in[static_cast<std::size_t>(k)];

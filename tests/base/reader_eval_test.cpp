@@ -19,22 +19,28 @@ namespace {
 
 constexpr int UNIT = 31;
 
-// Pushes a file holding CARDS on the reader, as a command file is read.
-void push_cards(const std::vector<std::string>& cards) {
-    // One file per test: the tests may run at the same time in separate processes.
+// Opens UNIT on a file of this test holding CARDS. One file per test and unit: the tests may
+// run at the same time in separate processes.
+void open_cards(int unit, const std::vector<std::string>& cards) {
     const std::string path = testing::TempDir() + "reader_eval_" +
-                             testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
+                             testing::UnitTest::GetInstance()->current_test_info()->name() +
+                             std::to_string(unit) + ".txt";
     {
         std::ofstream f(path);
         for (const auto& c : cards)
             f << c << "\n";
     }
-    base::unites[2] = 6;
-    base::reader_startup(5);
     rt::OpenSpec spec;
     spec.file = path;
     spec.status = "OLD";
-    ASSERT_EQ(rt::open(UNIT, spec), 0);
+    ASSERT_EQ(rt::open(unit, spec), 0);
+}
+
+// Pushes a file holding CARDS on the freshly initialised reader, as a command file is read.
+void push_cards(const std::vector<std::string>& cards) {
+    base::unites[2] = 6;
+    base::reader_startup(5);
+    open_cards(UNIT, cards);
     base::lecteu(UNIT);
 }
 
@@ -136,20 +142,27 @@ TEST(ReaderEval, IdentifiersAndTypedDelivery) {
 TEST(ReaderEval, ControlCommandPushesAnOpenUnit) {
     // %LECTEUR 12 pushes unit 12, already open, and drops the rest of its card; at the end
     // of unit 12 reading comes back to the file below.
-    const std::string path = testing::TempDir() + "reader_eval_unit12.txt";
-    {
-        std::ofstream f(path);
-        f << "5\n";
-    }
-    rt::OpenSpec spec;
-    spec.file = path;
-    spec.status = "OLD";
-    ASSERT_EQ(rt::open(12, spec), 0);
+    open_cards(12, {"5"});
     push_cards({"%LECTEUR 12 99", "6", "0"});
     EXPECT_EQ(read_double(), 5.0);
     EXPECT_EQ(base::unites[1], 12);
     EXPECT_EQ(read_double(), 6.0);
     EXPECT_EQ(base::unites[1], UNIT);
+    pop_cards();
+}
+
+TEST(ReaderEval, ControlCommandRewindsAndPushes) {
+    // %O 12 rewinds unit 12 and pushes it once more: its first card comes again.
+    open_cards(12, {"5", "%O 12"});
+    push_cards({"%L 12", "0"});
+    EXPECT_EQ(read_double(), 5.0);
+    EXPECT_EQ(read_double(), 5.0);
+    EXPECT_EQ(base::lib001.depth(), 4);
+    EXPECT_EQ(base::libinq("L"), 12);
+    base::libcom("RETOUR");
+    base::libcom("RETOUR");
+    EXPECT_EQ(base::libinq("L"), UNIT);
+    rt::close(12);
     pop_cards();
 }
 

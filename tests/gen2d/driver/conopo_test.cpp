@@ -7,6 +7,7 @@
 #include "base/allocator.h"
 #include "base/mesh_tables.h"
 #include "base/sd_types.h"
+#include "gen2d/driver/nopo_alloc.h"
 #include "gen2d/driver/nopo_codec.h"
 #include "tests/gen2d/driver/mesh_fixture.h"
 
@@ -23,17 +24,6 @@ const meshtest::MeshTable quads = {
     {0, 0, 1, 0, 2, 0, 0, 1, 1, 1, 2, 1},
     {{4, 1, {1, 2, 5, 4}, {5, 0, 0, 0}, {1, 0, 3, 4}},
      {4, 2, {2, 3, 6, 5}, {0, 6, 0, 0}, {1, 2, 3, 0}}},
-};
-
-// Two triangles and two segments; one triangle has an edge reference, one segment vertex
-// references.
-const meshtest::MeshTable mixed = {
-    2,
-    {0, 0, 1, 0, 1, 1, 0, 1},
-    {{3, 1, {1, 2, 3}, {0, 0, 0}, {9, 0, 0}},
-     {3, 1, {1, 3, 4}},
-     {2, 3, {1, 2}, {7, 8}},
-     {2, 3, {4, 1}}},
 };
 
 class ConopoTest : public ::testing::Test {
@@ -58,7 +48,7 @@ TEST_F(ConopoTest, QuadrangleGrid) {
 }
 
 TEST_F(ConopoTest, MixedTrianglesAndSegments) {
-    meshtest::build_nopo(M, mixed, 0);
+    meshtest::build_nopo(M, meshtest::mixed, 0);
     EXPECT_EQ(nop2(), (V{2, 9, 3, 1, 4, 0, 2, 2, 0, 0, 0, 0,  0, 2,
                          4, 0, 0, 0, 0, 0, 0, 4, 2, 4, 0, 36, 1}));
     EXPECT_EQ(nop5(), (V{3, 7, 1, 3, 1, 2, 3, 2, 9, 0, 0, 0, 0, 0, //
@@ -119,7 +109,7 @@ TEST_F(ConopoTest, NoElementLeavesNoNop5) {
 
 TEST_F(ConopoTest, RebuildingALevelReplacesTheMesh) {
     meshtest::build_nopo(M, quads, 5);
-    meshtest::build_nopo(M, mixed, 5);
+    meshtest::build_nopo(M, meshtest::mixed, 5);
     EXPECT_EQ(nop2()[4], 4);
     EXPECT_EQ(base::alnopo.len(5), 36);
     EXPECT_EQ(base::alnopo.len(4), 8);
@@ -135,13 +125,13 @@ TEST_F(ConopoTest, PrintLinesByLevel) {
     {
         meshtest::PrinterCapture cap;
         base::trava1.bavard() = 0;
-        meshtest::build_nopo(M, mixed, 3);
+        meshtest::build_nopo(M, meshtest::mixed, 3);
         EXPECT_TRUE(cap.lines().empty());
     }
     {
         meshtest::PrinterCapture cap;
         base::trava1.bavard() = 1;
-        meshtest::build_nopo(M, mixed, 3);
+        meshtest::build_nopo(M, meshtest::mixed, 3);
         EXPECT_EQ(trimmed(cap.lines()),
                   (std::vector<std::string>{amps, " MODULE CONOPO : ESSAI", amps, "", amps,
                                             " FIN DU MODULE CONOPO", amps}));
@@ -149,7 +139,7 @@ TEST_F(ConopoTest, PrintLinesByLevel) {
     {
         meshtest::PrinterCapture cap;
         base::trava1.bavard() = 2;
-        meshtest::build_nopo(M, mixed, 3);
+        meshtest::build_nopo(M, meshtest::mixed, 3);
         EXPECT_EQ(trimmed(cap.lines()),
                   (std::vector<std::string>{amps, " MODULE CONOPO : ESSAI", amps, "",
                                             " DIMENSION DE L' ESPACE        ( NDIM )   :     2",
@@ -161,12 +151,75 @@ TEST_F(ConopoTest, PrintLinesByLevel) {
 }
 
 TEST_F(ConopoTest, Nop5WalkEndsAtItsLength) {
-    meshtest::build_nopo(M, mixed, 0);
+    meshtest::build_nopo(M, meshtest::mixed, 0);
     const auto n5 = M.ints(base::alnopo.addr(5), base::alnopo.len(5));
     std::int32_t p = 1;
     for (int e = 0; e < 4; ++e)
         p = gen2d::isnop5(n5, p, 1);
     EXPECT_EQ(p, base::alnopo.len(5) + 1);
+}
+
+} // namespace
+
+namespace {
+
+class AllocFrontTest : public ::testing::Test {
+  protected:
+    base::SuperArray M{4000};
+    void SetUp() override { meshtest::init_super_array(M); }
+    std::int32_t length(const char* name) {
+        std::int32_t type = 0, iadr = 0, lon = 0, ierr = 0;
+        base::trouve(type, name, iadr, lon, ierr, M);
+        return lon;
+    }
+};
+
+TEST_F(AllocFrontTest, AlloueCountsWordsByType) {
+    const struct {
+        const char* name;
+        std::int32_t type, nval, words;
+    } cases[] = {{"AI", 1, 10, 10}, {"AR", 2, 10, 10}, {"AC", 4, 3, 3},
+                 {"AD", 5, 10, 20}, {"AZ", 6, 4, 8},   {"AQ", 7, 5, 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::int32_t iadr = 0;
+        gen2d::alloue(M, c.name, c.nval, c.type, iadr);
+        EXPECT_EQ(length(c.name), c.words);
+        if (c.type >= 5) {
+            EXPECT_EQ((iadr - 1) % (c.type == 7 ? 4 : 2), 0);
+        }
+    }
+}
+
+TEST_F(AllocFrontTest, AllmaxTakesAllThatIsLeft) {
+    const struct {
+        std::int32_t type;
+        const char* name;
+    } cases[] = {{1, "BIGI"}, {2, "BIGR"}, {5, "BIGD"}, {6, "BIGZ"}, {7, "BIGQ"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::int32_t ipos = 0, l = 0;
+        base::maxtam(M, ipos, l);
+        l -= base::nbmcha(c.name);
+        std::int32_t nval = 0, iadr = 0;
+        gen2d::allmax(M, c.name, nval, c.type, iadr);
+        const std::int32_t want = c.type <= 4 ? l + 3 : c.type <= 6 ? (l + 2) / 2 : l / 4;
+        EXPECT_EQ(nval, want);
+        EXPECT_EQ(length(c.name), c.type <= 4 ? nval : c.type <= 6 ? 2 * nval : 4 * nval);
+        std::int32_t after = 0;
+        base::maxtam(M, ipos, after);
+        EXPECT_EQ(after, 0); // nothing of any size is left
+        base::tuer(c.name, M);
+    }
+}
+
+TEST_F(AllocFrontTest, NoPointStopsInTheAllocator) {
+    EXPECT_DEATH(
+        {
+            meshtest::stdout_to_stderr();
+            meshtest::build_nopo(M, {2, {}, {}}, 1);
+        },
+        "LA LONGUEUR DU TABLEAU EST NEGATIVE OU NULLE.*ARRET ERRONE, CODE +86");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "base/allocator.h"
 #include "base/mesh_tables.h"
+#include "base/sd_files.h"
 #include "base/sd_memory.h"
 #include "base/sd_types.h"
 #include "tests/gen2d/driver/mesh_fixture.h"
@@ -26,6 +27,23 @@ class GeomTest : public ::testing::Test {
         return iopt;
     }
     V arr(int i) { return meshtest::words(M, base::algeom.addr(i), base::algeom.len(i)); }
+    // A triangle at level 1 whose record has the nodes 7, 8, 9 carried by the points 1, 2, 3,
+    // with a reference on its second edge.
+    void with_separate_points() {
+        meshtest::build_nopo(M, {2, {0, 0, 1, 0, 0, 1}, {{3, 4, {1, 2, 3}}}}, 1);
+        auto& t = base::alnopo;
+        const V rec = {3, 7, 4, 3, 7, 8, 9, 3, 1, 2, 3, 2, 0, 5, 0, 0, 0, 0};
+        std::int32_t iexist = 0;
+        t.len(5) = static_cast<std::int32_t>(rec.size());
+        base::readre(1, base::char4(t.name(5)), t.addr(5), t.len(5), M, iexist);
+        for (std::size_t k = 0; k < rec.size(); ++k)
+            M[t.addr(5) + static_cast<std::int64_t>(k)] = rec[k];
+        M[t.addr(2) + 3] = 0;
+        M[t.addr(2) + 14] = 9;
+        M[t.addr(2) + 25] = t.len(5);
+        std::int32_t nomxtb = 0, iadxtb = 0;
+        base::saucsd(M, "NOPO", 1, base::sd_table(t), base::NTAB_NOPO, nomxtb, iadxtb);
+    }
     V geo2() {
         const V g = arr(2);
         return V(g.begin(), g.begin() + 15);
@@ -137,21 +155,7 @@ TEST_F(GeomTest, SegmentsBetweenPointsOfHighNumbers) {
 }
 
 TEST_F(GeomTest, NodesApartFromPointsAreCompressedFirst) {
-    meshtest::build_nopo(M, {2, {0, 0, 1, 0, 0, 1}, {{3, 4, {1, 2, 3}, {}, {0, 5, 0}}}}, 1);
-    // Turn the record into one with nodes 7, 8, 9 carried by the points 1, 2, 3.
-    auto& t = base::alnopo;
-    const V rec = {3, 7, 4, 3, 7, 8, 9, 3, 1, 2, 3, 2, 0, 5, 0, 0, 0, 0};
-    std::int32_t iexist = 0;
-    t.len(5) = static_cast<std::int32_t>(rec.size());
-    base::readre(1, base::char4(t.name(5)), t.addr(5), t.len(5), M, iexist);
-    for (std::size_t k = 0; k < rec.size(); ++k)
-        M[t.addr(5) + static_cast<std::int64_t>(k)] = rec[k];
-    M[t.addr(2) + 3] = 0;
-    M[t.addr(2) + 14] = 9;
-    M[t.addr(2) + 25] = t.len(5);
-    std::int32_t nomxtb = 0, iadxtb = 0;
-    base::saucsd(M, "NOPO", 1, base::sd_table(t), base::NTAB_NOPO, nomxtb, iadxtb);
-
+    with_separate_points();
     meshtest::PrinterCapture cap;
     std::int32_t iopt = 0;
     base::nopgeo(M, 0, 1, 0, 2, iopt);
@@ -169,18 +173,8 @@ TEST_F(GeomTest, NodesApartFromPointsAreCompressedFirst) {
 }
 
 TEST_F(GeomTest, CompressionKeepsTheReferencePart) {
-    meshtest::build_nopo(M, {2, {0, 0, 1, 0, 0, 1}, {{3, 4, {1, 2, 3}}}}, 1);
-    auto& t = base::alnopo;
-    const V rec = {3, 7, 4, 3, 7, 8, 9, 3, 1, 2, 3, 2, 0, 5, 0, 0, 0, 0};
-    std::int32_t iexist = 0;
-    t.len(5) = static_cast<std::int32_t>(rec.size());
-    base::readre(1, base::char4(t.name(5)), t.addr(5), t.len(5), M, iexist);
-    for (std::size_t k = 0; k < rec.size(); ++k)
-        M[t.addr(5) + static_cast<std::int64_t>(k)] = rec[k];
-    M[t.addr(2) + 3] = 0;
-    M[t.addr(2) + 25] = t.len(5);
-    std::int32_t nomxtb = 0, iadxtb = 0;
-    base::saucsd(M, "NOPO", 1, base::sd_table(t), base::NTAB_NOPO, nomxtb, iadxtb);
+    with_separate_points();
+    const auto& t = base::alnopo;
     base::compre(M, 1, 0, 4, 0);
     EXPECT_EQ(meshtest::words(M, t.addr(5), t.len(5)),
               (V{3, 7, 4, 3, 1, 2, 3, 2, 0, 5, 0, 0, 0, 0}));
@@ -189,6 +183,56 @@ TEST_F(GeomTest, CompressionKeepsTheReferencePart) {
     EXPECT_EQ(nop2[14], 3);
     EXPECT_EQ(nop2[23], 3);
     EXPECT_EQ(nop2[25], 14);
+}
+
+TEST_F(GeomTest, DoublePrecisionCoordinatesAreConvertedForGeo6) {
+    meshtest::build_nopo(M, {2, {0, 0, 1, 0, 0, 1}, {{3, 4, {1, 2, 3}}}}, 1);
+    // Give the mesh two-word coordinates.
+    auto& t = base::alnopo;
+    const double coor[6] = {0.25, -1.5, 3.0, 0.0, 1e-3, 7.0};
+    std::int32_t iexist = 0;
+    t.len(4) = 12;
+    base::readre(5, base::char4(t.name(4)), t.addr(4), t.len(4), M, iexist);
+    for (int k = 0; k < 6; ++k)
+        M.d(t.addr(4) + 2 * k) = coor[k];
+    M[t.addr(2) + 22] = 5;
+    std::int32_t nomxtb = 0, iadxtb = 0;
+    base::saucsd(M, "NOPO", 1, base::sd_table(t), base::NTAB_NOPO, nomxtb, iadxtb);
+    std::int32_t iopt = 0;
+    base::nopgeo(M, 0, 1, 0, 2, iopt);
+    ASSERT_EQ(base::algeom.len(6), 6);
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(M.r(base::algeom.addr(6) + k), static_cast<float>(coor[k]));
+}
+
+TEST_F(GeomTest, SavedOnAFileAndReadBack) {
+    meshtest::build_nopo(M, {2, {0, 0, 1, 0, 0, 1}, {{3, 4, {1, 2, 3}, {}, {0, 5, 0}}}}, 1);
+    const std::string file = ::testing::TempDir() + "geom_saved.dat";
+    rt::OpenSpec spec;
+    spec.file = file;
+    spec.status = "REPLACE";
+    spec.form = "UNFORMATTED";
+    ASSERT_EQ(rt::open(33, spec), 0);
+    std::int32_t iopt = 0;
+    base::nopgeo(M, 0, 1, 33, 2, iopt);
+    const V geo5 = arr(5), geo4 = arr(4);
+    base::tuersd(M, "GEOM", 2, 0);
+    rt::rewind(33);
+    std::int32_t nomxtb = 0, iadxtb = 0;
+    base::sdrest(M, "GEOM", 33, 7, base::sd_table(base::algeom), base::NTAB_GEOM, nomxtb, iadxtb);
+    rt::close(33, "DELETE");
+    EXPECT_EQ(arr(5), geo5);
+    EXPECT_EQ(arr(4), geo4);
+    EXPECT_EQ(geo2(), (V{2, 3, 3, 1, 1, 1, 0, 0, 0, 0, 3, 3, 1, 1, 1}));
+}
+
+TEST_F(GeomTest, RebuildingALevelReplacesTheTopology) {
+    geom({2, {0, 0, 1, 0, 0, 1, 1, 1}, {{3, 1, {1, 2, 3}, {7, 0, 0}}, {3, 1, {2, 4, 3}}}});
+    geom({2, {0, 0, 1, 0, 0, 1}, {{3, 4, {1, 2, 3}, {0, 0, 0}, {0, 5, 0}}}});
+    EXPECT_EQ(geo2(), (V{2, 3, 3, 1, 1, 1, 0, 0, 0, 0, 3, 3, 1, 1, 1}));
+    EXPECT_EQ(arr(4), (V{1, 3, -1, -2, 3, 0}));
+    EXPECT_EQ(arr(5), (V{2, 1, 0, 3, 2, 5, 3, 1, 0}));
+    EXPECT_EQ(arr(7), (V{0, 0, 0}));
 }
 
 TEST_F(GeomTest, FaultsStop) {

@@ -53,6 +53,17 @@ struct MeshTable {
     std::vector<Elem> elems;
 };
 
+// Two triangles and two segments over the unit square; one triangle has an edge reference,
+// one segment vertex references.
+inline const MeshTable mixed = {
+    2,
+    {0, 0, 1, 0, 1, 1, 0, 1},
+    {{3, 1, {1, 2, 3}, {0, 0, 0}, {9, 0, 0}},
+     {3, 1, {1, 3, 4}},
+     {2, 3, {1, 2}, {7, 8}},
+     {2, 3, {4, 1}}},
+};
+
 // Lays the table out in work arrays of M, builds the NOPO at LEVEL with conopo (file argument
 // NFNOPO) and frees the work arrays.
 inline void build_nopo(base::SuperArray& M, const MeshTable& t, std::int32_t level,

@@ -5,13 +5,17 @@
 
 #include <algorithm>
 
+#include "base/allocator.h"
 #include "base/geom.h"
 #include "base/mesh_tables.h"
+#include "base/sd_memory.h"
+#include "base/sd_types.h"
 #include "tests/gen2d/driver/mesh_fixture.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
+using meshtest::V;
 
 // Lines without their trailing blanks.
 Lines trimmed(Lines lines) {
@@ -22,16 +26,6 @@ Lines trimmed(Lines lines) {
 std::string dashes(int n) {
     return " " + std::string(static_cast<std::size_t>(n), '-');
 }
-
-// Two triangles and two segments (the builder's mixed fixture).
-const meshtest::MeshTable mixed = {
-    2,
-    {0, 0, 1, 0, 1, 1, 0, 1},
-    {{3, 1, {1, 2, 3}, {0, 0, 0}, {9, 0, 0}},
-     {3, 1, {1, 3, 4}},
-     {2, 3, {1, 2}, {7, 8}},
-     {2, 3, {4, 1}}},
-};
 
 const Lines nop2_lines = {
     "",
@@ -112,7 +106,7 @@ class PrinterTest : public ::testing::Test {
 };
 
 TEST_F(PrinterTest, NopoLevels) {
-    meshtest::build_nopo(M, mixed, 1);
+    meshtest::build_nopo(M, meshtest::mixed, 1);
     EXPECT_TRUE(nopo(0).empty());
     EXPECT_EQ(nopo(1), nop2_lines);
     EXPECT_EQ(nopo(-1), nop2_lines);
@@ -175,6 +169,79 @@ TEST_F(PrinterTest, OneDimensionPrintsTheFirstCoordinateAlone) {
     base::imcoo1(M, base::alnopo.addr(4), 2, 1, 2, 1);
     EXPECT_EQ(trimmed(cap.lines()),
               (Lines{dashes(9), " | POINT |", dashes(9), "  0.15000000E+01", " -0.20000000E+01"}));
+}
+
+TEST_F(PrinterTest, RecordWithSeparatePoints) {
+    const V rec = {4, 5, 2, 4, 11, 12, 13, 14, 4, 1, 2, 3, 4, 3, 7, 0, 0, 8};
+    std::int32_t at = 0, iexist = 0;
+    base::readre(1, ":REC", at, static_cast<std::int32_t>(rec.size()), M, iexist);
+    for (std::size_t k = 0; k < rec.size(); ++k)
+        M[at + static_cast<std::int64_t>(k)] = rec[k];
+    meshtest::PrinterCapture cap;
+    std::int32_t ip = at - 1;
+    base::imnop5(0, 7, M, ip);
+    EXPECT_EQ(ip, at - 1 + 18);
+    EXPECT_EQ(
+        trimmed(cap.lines()),
+        (Lines{"", " | ELEMENT :      7 | QUADRANGLE   | S-D :   2 | NOMBRE DE MOTS ASSOCIES :  5",
+               "", " NOMBRE DE  NOEUDS :  4 :       11       12       13       14",
+               " NOMBRE DE  POINTS :  4 :        1        2        3        4",
+               "  REFERENCE DES SOMMETS :        7        0        0        8"}));
+}
+
+TEST_F(PrinterTest, CoarseElementsFromLevel3) {
+    meshtest::build_nopo(M, meshtest::mixed, 1);
+    auto& t = base::alnopo;
+    std::int32_t iexist = 0;
+    t.len(3) = 2;
+    base::readre(1, base::char4(t.name(3)), t.addr(3), 2, M, iexist);
+    M[t.addr(3)] = 1;
+    M[t.addr(3) + 1] = 15;
+    M[t.addr(2) + 24] = 2;
+    std::int32_t nomxtb = 0, iadxtb = 0;
+    base::saucsd(M, "NOPO", 1, base::sd_table(t), base::NTAB_NOPO, nomxtb, iadxtb);
+    const Lines three = nopo(3);
+    const Lines table = {"",
+                         "TABLEAU  N O P 3",
+                         " ----------------",
+                         "",
+                         " ADRESSE DANS NOP5 DU DEBUT DES ELEMENTS GROSSIERS",
+                         "",
+                         dashes(38),
+                         dashes(38),
+                         " | ELEMENT GROSSIER | ADRESSE (NOP5) |",
+                         dashes(38),
+                         " |         1    |         1    |",
+                         " |         2    |        15    |",
+                         dashes(38)};
+    ASSERT_GE(three.size(), table.size());
+    EXPECT_EQ(Lines(three.end() - static_cast<std::ptrdiff_t>(table.size()), three.end()), table);
+    EXPECT_NE(std::find(three.begin(), three.end(),
+                        " NOMBRE D'ELEMENTS GROSSIERS           (NBEGM ) :      2"),
+              three.end());
+    // Level 2 does not show them.
+    const Lines two = nopo(2);
+    EXPECT_EQ(std::find(two.begin(), two.end(), "TABLEAU  N O P 3"), two.end());
+}
+
+TEST_F(PrinterTest, DoublePrecisionCylindricalCoordinates) {
+    std::int32_t at = 0, iexist = 0;
+    base::readre(5, ":DCO", at, 8, M, iexist);
+    const double c[4] = {0.5, 1.0, -0.5, 0.0};
+    for (int k = 0; k < 4; ++k)
+        M.d(at + 2 * k) = c[k];
+    meshtest::PrinterCapture cap;
+    base::imcoo1(M, at, 2, 2, 5, 2);
+    const std::string stars = std::string(8, ' ') + std::string(42, '*');
+    const std::string cells = std::string(15, ' ') + "*" + std::string(15, ' ') + "*";
+    EXPECT_EQ(trimmed(cap.lines()),
+              (Lines{stars + stars, "        * NUMERO *" + cells + "        * NUMERO *" + cells,
+                     "        *   DU   *             R *           TETA*        *   DU   *  "
+                     "           R *           TETA*",
+                     "        *  POINT *" + cells + "        *  POINT *" + cells, stars + stars,
+                     "        *      1 * 0.5000000D+00 * 0.1000000D+01 *        *      2 * "
+                     "-.5000000D+00 * 0.0000000D+00 *",
+                     dashes(39) + dashes(39), "", ""}));
 }
 
 TEST_F(PrinterTest, GeomOfOneTriangle) {
@@ -273,6 +340,61 @@ TEST_F(PrinterTest, GeomOfOneTriangle) {
     const Lines four = trimmed(c4.lines());
     ASSERT_GE(four.size(), 21u);
     EXPECT_EQ(Lines(four.end() - 21, four.end()), Lines(expected.begin(), expected.begin() + 21));
+}
+
+TEST_F(PrinterTest, TopologyTracesAtNegativeLevels) {
+    meshtest::build_nopo(M, {2, {0, 0, 1, 0, 0, 1}, {{3, 4, {1, 2, 3}}}}, 1);
+    base::trava1.bavard() = -6;
+    meshtest::PrinterCapture cap;
+    std::int32_t iopt = 0;
+    base::nopgeo(M, 0, 1, 0, 2, iopt);
+    base::trava1.bavard() = 0;
+    const Lines l = trimmed(cap.lines());
+    const std::string plus = " " + std::string(76, '+'), minus = " " + std::string(76, '-');
+    const std::string d25 = dashes(25) + dashes(25) + dashes(25);
+    const Lines expected = {
+        " NOMBRE D'ELEMENT :      1 CODE NCGE :  3 NDSDE :      4",
+        "      3 SOMMET DE LA FACE  1 =     1     2     3",
+        "           CREATION DE LA FACE      1 DEFINIE EN         1",
+        "",
+        "",
+        " NB FACES               =         1 NB FACES FRONTIERES      =         1",
+        " NB FACES TRIANGULAIRES =         1 NB FACES QUADRANGULAIRES =         0",
+        plus,
+        " NO ELEM | POINTEUR | NB FACE | NREF | FACE DE L ELEMENT",
+        minus,
+        "       1 |        1 |       1 |    4 |     1",
+        plus,
+        "",
+        plus,
+        "",
+        " NO FACE | POINTEUR | NB ARET | NREF | SOMMET DE LA FACE",
+        minus,
+        "       1 |        1 |       3 |    0 |     1     2     3",
+        plus,
+        "",
+        "",
+        "",
+        " NB ARETES =         3 NB ARETE FRONTIERE =         3",
+        "",
+        d25,
+        " |  NB    S1    S2   IP  | |  NB    S1    S2   IP  | |  NB    S1    S2   IP  |",
+        " |     1     2    1    0 | |     2     3    2    3 | |     3     3    1    0 |",
+        d25,
+        "",
+        plus,
+        " NO FACE | POINTEUR | NB ARET | NREF | ARETES DE LA FACE",
+        minus,
+        "       1 |        1 |       3 |    0 |    -1    -2     3",
+        plus,
+        "",
+        "",
+    };
+    const auto first = std::find(l.begin(), l.end(), expected[0]);
+    ASSERT_NE(first, l.end());
+    ASSERT_GE(l.end() - first, static_cast<std::ptrdiff_t>(expected.size()));
+    EXPECT_EQ(Lines(first, first + static_cast<std::ptrdiff_t>(expected.size())), expected);
+    EXPECT_EQ(l.back(), " " + std::string(78, '&'));
 }
 
 TEST_F(PrinterTest, GeomLevel7PrintsHalfOfEachTableButTenVertices) {
