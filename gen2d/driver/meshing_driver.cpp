@@ -161,7 +161,12 @@ void automa(base::SuperArray& M, std::span<const std::int32_t> lig, std::span<co
             wd(ofa, 2 * i - 1, "AUTOMA") = wd(nof, i, "AUTOMA");
             wd(ofa, 2 * i, "AUTOMA") = wd(nof, i + 1, "AUTOMA");
         }
-        if (idup == 1 && ne > 0) wd(des, 4LL * ne, "AUTOMA") = 1;
+        if (idup == 1 && ne > 0) {
+            // The closing segment ends on point 1, and so does its second vertex reference
+            // (the position after the last point holds none).
+            wd(des, 4LL * ne, "AUTOMA") = 1;
+            wd(ofa, 2LL * ne, "AUTOMA") = wd(nof, 1, "AUTOMA");
+        }
         conopo(M, 2, ne, npcont, ides, iofa, iofa, iofa, icor, 0, niveau);
         base::tuer(":DES", M);
     }
