@@ -12,7 +12,8 @@ namespace gen2d {
 
 void word_fault(const char* routine, std::int64_t k, std::int64_t n) {
     rt::writef(base::iinfo("I"),
-               "(' %% ERREUR ',A,' : INDICE',I12,' HORS DU TABLEAU DE',I12,' MOTS')", routine, k, n);
+               "(' %% ERREUR ',A,' : INDICE',I12,' HORS DU TABLEAU DE',I12,' MOTS')", routine, k,
+               n);
     base::tilt();
 }
 
@@ -34,8 +35,12 @@ struct Line {
     std::int32_t nextr2() const { return word(3); }
     std::int32_t norefl() const { return word(4); }
     std::int32_t nffron() const { return word(5); }
-    float x(std::int64_t j) const { return wd(col, 2 * (static_cast<std::int64_t>(noemax) * (l - 1) + j) - 1, who); }
-    float y(std::int64_t j) const { return wd(col, 2 * (static_cast<std::int64_t>(noemax) * (l - 1) + j), who); }
+    float x(std::int64_t j) const {
+        return wd(col, 2 * (static_cast<std::int64_t>(noemax) * (l - 1) + j) - 1, who);
+    }
+    float y(std::int64_t j) const {
+        return wd(col, 2 * (static_cast<std::int64_t>(noemax) * (l - 1) + j), who);
+    }
 };
 
 // The direction of line K of a contour: its first line runs forward unless FIRST_BACK; a later
@@ -104,7 +109,8 @@ void autom1(std::int32_t method, std::span<const std::int32_t> lig, std::span<co
         const std::int32_t l = wd(lsd, k, who);
         if (idup == 0) {
             std::int32_t count = 0;
-            for (std::int32_t m = 1; m <= nbreli; ++m) count += wd(lsd, m, who) == l ? 1 : 0;
+            for (std::int32_t m = 1; m <= nbreli; ++m)
+                count += wd(lsd, m, who) == l ? 1 : 0;
             if (count > 1) idup = 1;
         }
         const Line ln{lig, col, noemax, l, who};
@@ -132,9 +138,8 @@ void autom1(std::int32_t method, std::span<const std::int32_t> lig, std::span<co
         wd(nof, p, who) = wd(rpc, sv, who);
         wd(nof, q, who) = wd(rpc, ev, who);
         for (std::int64_t t = 2; t < n; ++t)
-            wd(nof, p + t - 1, who) = ln.nffron() == -1
-                                          ? wd(rpc, given_point(ln, int_, node(t)), who)
-                                          : ln.norefl();
+            wd(nof, p + t - 1, who) =
+                ln.nffron() == -1 ? wd(rpc, given_point(ln, int_, node(t)), who) : ln.norefl();
         for (std::int64_t t = 1; t < n; ++t) {
             wd(ofa, p + t - 1, who) = ln.norefl();
             wd(cor, 2 * (p + t - 1) - 1, who) = ln.x(node(t));
@@ -164,11 +169,11 @@ void autom1(std::int32_t method, std::span<const std::int32_t> lig, std::span<co
 }
 
 void autom3(std::span<const std::int32_t> lig, std::span<const float> col, std::int32_t noemax,
-            std::span<const std::int32_t> int_, std::span<const std::int32_t> rpc,
-            std::int32_t nl, std::span<const std::int32_t> lsd, std::int32_t dir,
-            std::span<std::int32_t> nof, std::span<std::int32_t> ofa, std::span<float> cor,
-            std::span<std::int32_t> ppo, std::int32_t npoint, std::int32_t& np,
-            std::span<std::int32_t> are, std::int32_t& nare) {
+            std::span<const std::int32_t> int_, std::span<const std::int32_t> rpc, std::int32_t nl,
+            std::span<const std::int32_t> lsd, std::int32_t dir, std::span<std::int32_t> nof,
+            std::span<std::int32_t> ofa, std::span<float> cor, std::span<std::int32_t> ppo,
+            std::int32_t npoint, std::int32_t& np, std::span<std::int32_t> are,
+            std::int32_t& nare) {
     const char* who = "AUTOM3";
     // A new point: its number, its coordinates and its reference.
     auto add_point = [&](float x, float y, std::int32_t ref) {
@@ -201,8 +206,9 @@ void autom3(std::span<const std::int32_t> lig, std::span<const float> col, std::
         nums.assign(1, k == 1 ? shared_point(sv, ln.x(node(1)), ln.y(node(1))) : prev);
         for (std::int64_t t = 2; t < n; ++t) {
             const std::int64_t j = node(t);
-            nums.push_back(ln.nffron() == -1 ? shared_point(given_point(ln, int_, j), ln.x(j), ln.y(j))
-                                             : add_point(ln.x(j), ln.y(j), ln.norefl()));
+            nums.push_back(ln.nffron() == -1
+                               ? shared_point(given_point(ln, int_, j), ln.x(j), ln.y(j))
+                               : add_point(ln.x(j), ln.y(j), ln.norefl()));
         }
         nums.push_back(shared_point(ev, ln.x(node(n)), ln.y(node(n))));
         for (std::size_t t = 0; t + 1 < nums.size(); ++t) {
@@ -229,7 +235,8 @@ void autom2(std::span<const std::int32_t> lig, std::span<const float> col, std::
     const int imp = base::iinfo("I");
     nare = 0;
     std::int32_t np = 0;
-    for (std::int32_t v = 1; v <= npoint; ++v) wd(ppo, v, who) = 0;
+    for (std::int32_t v = 1; v <= npoint; ++v)
+        wd(ppo, v, who) = 0;
 
     // The components take their lines in turn from the list; together they may not ask for
     // more lines than it holds.
@@ -279,12 +286,14 @@ void autom2(std::span<const std::int32_t> lig, std::span<const float> col, std::
 
 void azeror(std::int32_t n1, std::int32_t n2, std::int32_t n3, std::span<float> a) {
     const std::int64_t n = static_cast<std::int64_t>(n1) * n2 * n3;
-    for (std::int64_t k = 1; k <= n; ++k) wd(a, k, "AZEROR") = 0.0f;
+    for (std::int64_t k = 1; k <= n; ++k)
+        wd(a, k, "AZEROR") = 0.0f;
 }
 
 void azeroi(std::int32_t n1, std::int32_t n2, std::int32_t n3, std::span<std::int32_t> a) {
     const std::int64_t n = static_cast<std::int64_t>(n1) * n2 * n3;
-    for (std::int64_t k = 1; k <= n; ++k) wd(a, k, "AZEROI") = 0;
+    for (std::int64_t k = 1; k <= n; ++k)
+        wd(a, k, "AZEROI") = 0;
 }
 
 } // namespace gen2d

@@ -65,10 +65,11 @@ void secant(base::SuperArray& M, float& x, float& y, float xb, float yb, float f
     }
     const int imp = base::iinfo("I");
     if (i2 >= 0)
-        rt::writef(imp,
-                   "(' %% ERREUR SECANT : LA PROJECTION SUR LA FRONTIERE',I4,' DU COTE',I4,"
-                   "' DE L''ELEMENT',I4,/,' NECESSITE PLUS DE',I6,'ITERATIONS : REVOIR LES DONNEES')",
-                   nc, i1, i2, STEPS);
+        rt::writef(
+            imp,
+            "(' %% ERREUR SECANT : LA PROJECTION SUR LA FRONTIERE',I4,' DU COTE',I4,"
+            "' DE L''ELEMENT',I4,/,' NECESSITE PLUS DE',I6,'ITERATIONS : REVOIR LES DONNEES')",
+            nc, i1, i2, STEPS);
     else
         rt::writef(imp,
                    "(' %% ERREUR SECANT : LA PROJECTION SUR LA FRONTIERE',I4,' DU POINT',I4,"
@@ -178,17 +179,19 @@ void projec(base::SuperArray& M, float& x, float& y, float x1, float y1, float x
     }
     const int imp = base::iinfo("I");
     if (k > 0)
-        rt::writef(imp,
-                   "(' %% ERREUR PROJEC : LA PROJECTION SUR LA FRONTIERE',I4,' DU COTE',I4,"
-                   "' DE L''ELEMENT',I4,' EST IMPOSSIBLE ',/,"
-                   "' LA DISTANCE  COTE - FRONTIERE EST TROP GRANDE ',/,'  **  REVOIR LES DONNEES ')",
-                   nc, j, k);
+        rt::writef(
+            imp,
+            "(' %% ERREUR PROJEC : LA PROJECTION SUR LA FRONTIERE',I4,' DU COTE',I4,"
+            "' DE L''ELEMENT',I4,' EST IMPOSSIBLE ',/,"
+            "' LA DISTANCE  COTE - FRONTIERE EST TROP GRANDE ',/,'  **  REVOIR LES DONNEES ')",
+            nc, j, k);
     else
-        rt::writef(imp,
-                   "(' %% ERREUR PROJEC : LA PROJECTION SUR LA FRONTIERE',I4,' DU POINT',I4,"
-                   "' DE LA LIGNE',I4,' EST IMPOSSIBLE ',/,"
-                   "' LA DISTANCE  POINT - FRONTIERE EST TROP GRANDE ',/,'  **  REVOIR LES DONNEES ')",
-                   nc, j, -static_cast<std::int64_t>(k));
+        rt::writef(
+            imp,
+            "(' %% ERREUR PROJEC : LA PROJECTION SUR LA FRONTIERE',I4,' DU POINT',I4,"
+            "' DE LA LIGNE',I4,' EST IMPOSSIBLE ',/,"
+            "' LA DISTANCE  POINT - FRONTIERE EST TROP GRANDE ',/,'  **  REVOIR LES DONNEES ')",
+            nc, j, -static_cast<std::int64_t>(k));
     base::stop_error();
 }
 

@@ -17,7 +17,9 @@ namespace {
 constexpr float TWO_PI_ARC = 6.2831855f;
 
 // Word k (from 1) of a span, as the routines of this file number them.
-template <class T> T& at(std::span<T> s, std::int64_t k) { return s[static_cast<std::size_t>(k - 1)]; }
+template <class T> T& at(std::span<T> s, std::int64_t k) {
+    return s[static_cast<std::size_t>(k - 1)];
+}
 
 void lirlig_short() {
     rt::writef(base::iinfo("I"), "(' %% ERREUR LIRLIG : TABLEAU M TROP COURT')");
@@ -27,7 +29,8 @@ void lirlig_short() {
 // R to the power n (n >= 0) by repeated products in single precision.
 float power(float r, std::int32_t n) {
     float p = 1.0f;
-    for (std::int32_t k = 0; k < n; ++k) p *= r;
+    for (std::int32_t k = 0; k < n; ++k)
+        p *= r;
     return p;
 }
 
@@ -41,7 +44,8 @@ void lirlig(base::SuperArray& M, std::int32_t ndlm, std::int32_t& noemax, std::i
     // The arrays must hold what is announced: LIG 5 words per line, RAI and CLI one each.
     lmax = std::min<std::int64_t>(lmax, static_cast<std::int64_t>(int_.size()));
     if (lmax < ndlm || static_cast<std::int64_t>(lig.size()) < 5LL * ndlm ||
-        static_cast<std::int64_t>(rai.size()) < ndlm || static_cast<std::int64_t>(cli.size()) < ndlm)
+        static_cast<std::int64_t>(rai.size()) < ndlm ||
+        static_cast<std::int64_t>(cli.size()) < ndlm)
         lirlig_short();
 
     for (std::int32_t l = 1; l <= ndlm; ++l) {

@@ -27,8 +27,8 @@ Found find(base::SuperArray& M, const char* name) {
 
 } // namespace
 
-void read_lines(base::SuperArray& M, std::int32_t ndlm, std::int32_t npoint,
-                std::int32_t icourb, Ffront ffront, std::int32_t& ncurv) {
+void read_lines(base::SuperArray& M, std::int32_t ndlm, std::int32_t npoint, std::int32_t icourb,
+                Ffront ffront, std::int32_t& ncurv) {
     if (ndlm < 0) {
         rt::writef(base::iinfo("I"), "(' %% ERREUR LIRLIG : NOMBRE DE LIGNES NEGATIF :',I6,/)",
                    ndlm);
@@ -50,7 +50,8 @@ void read_lines(base::SuperArray& M, std::int32_t ndlm, std::int32_t npoint,
         base::tuer(":INT", M);
 
     // Saturated: a length that M cannot hold is refused by the allocator with its message.
-    const std::int32_t lcol = static_cast<std::int32_t>(std::min<std::int64_t>(2LL * noemax * ndlm, INT32_MAX));
+    const std::int32_t lcol =
+        static_cast<std::int32_t>(std::min<std::int64_t>(2LL * noemax * ndlm, INT32_MAX));
     std::int32_t icol = 0;
     base::readre(1, ":COL", icol, lcol, M, iexist);
     const Found coo = find(M, ":COO"), in = find(M, ":INT");
@@ -71,8 +72,10 @@ void mesh_contour(base::SuperArray& M, std::string_view keyword, std::int32_t ni
     const Found lig = lines ? find(M, ":LIG") : Found{}, col = lines ? find(M, ":COL") : Found{},
                 in = lines ? find(M, ":INT") : Found{}, coo = find(M, ":COO"),
                 rpc = find(M, ":RPC"), lsd = nbreli > 0 ? find(M, ":LSD") : Found{};
-    const auto lsdv = M.ints(lsd.iadr, lsd.lon).first(std::min<std::size_t>(
-        static_cast<std::size_t>(std::max(nbreli, 0)), static_cast<std::size_t>(lsd.lon)));
+    const auto lsdv =
+        M.ints(lsd.iadr, lsd.lon)
+            .first(std::min<std::size_t>(static_cast<std::size_t>(std::max(nbreli, 0)),
+                                         static_cast<std::size_t>(lsd.lon)));
     const std::int32_t ndlm = lig.lon / 5;
     const std::int32_t noemax = ndlm > 0 ? col.lon / (2 * ndlm) : 0;
     const auto ligv = M.ints(lig.iadr, lig.lon);
@@ -80,8 +83,10 @@ void mesh_contour(base::SuperArray& M, std::string_view keyword, std::int32_t ni
     // The contour estimate: the node counts of the listed lines less their number.
     check_contour_lines(lsdv, ndlm);
     std::int64_t sum = 0;
-    for (const std::int32_t l : lsdv) sum += ligv[static_cast<std::size_t>(5LL * l - 5)];
-    npcont = static_cast<std::int32_t>(std::clamp<std::int64_t>(sum - nbreli, INT32_MIN, INT32_MAX));
+    for (const std::int32_t l : lsdv)
+        sum += ligv[static_cast<std::size_t>(5LL * l - 5)];
+    npcont =
+        static_cast<std::int32_t>(std::clamp<std::int64_t>(sum - nbreli, INT32_MIN, INT32_MAX));
 
     std::int32_t imax = 0, nquad = 0, ncomp = 1, iopt = 0, nfctl = 0, nictl = 0, nfb = 0, nib = 0;
     std::int32_t itac = 1, iwei = 1, inui = 1;
@@ -97,9 +102,9 @@ void mesh_contour(base::SuperArray& M, std::string_view keyword, std::int32_t ni
     const std::int32_t nint = triangulator ? nbrint : 0;
     automa(M, ligv, M.reals(col.iadr, col.lon), noemax, M.ints(in.iadr, in.lon),
            M.reals(coo.iadr, coo.lon), M.ints(rpc.iadr, rpc.lon), npoint, nudsd, nbreli, lsdv,
-           fourth, npcont, triangulator ? ncomp : 1, M.ints(itac, triangulator ? ncomp : 0),
-           fourth, nbrint, M.reals(iwei, nint), M.ints(inui, nint), iopt, nquad, method, imax,
-           niveau, nfctl, nictl, nfb, nib);
+           fourth, npcont, triangulator ? ncomp : 1, M.ints(itac, triangulator ? ncomp : 0), fourth,
+           nbrint, M.reals(iwei, nint), M.ints(inui, nint), iopt, nquad, method, imax, niveau,
+           nfctl, nictl, nfb, nib);
     base::tuer(":LSD", M);
     base::tuer(":TAC", M);
 }

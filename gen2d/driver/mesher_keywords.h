@@ -13,8 +13,8 @@ namespace gen2d {
 
 // Reads the NDLM line records that follow and computes the nodes of every line. NCURV (out)
 // the highest reference of a line on a curve.
-void read_lines(base::SuperArray& M, std::int32_t ndlm, std::int32_t npoint,
-                std::int32_t icourb, Ffront ffront, std::int32_t& ncurv);
+void read_lines(base::SuperArray& M, std::int32_t ndlm, std::int32_t npoint, std::int32_t icourb,
+                Ffront ffront, std::int32_t& ncurv);
 
 // Reads the rest of the block of the mesher KEYWORD and builds its mesh at NIVEAU from the
 // NBRELI lines of ":LSD" (LINES false when no LIGN was given). NBRINT (in/out) the forced

@@ -51,9 +51,9 @@ void automa(base::SuperArray& M, std::span<const std::int32_t> lig, std::span<co
             std::int32_t nbreli, std::span<const std::int32_t> lsd, std::int32_t ns1l,
             std::int32_t& npcont, std::int32_t ncomp, std::span<const std::int32_t> tac,
             std::int32_t npropa, std::int32_t& nbrint, std::span<float> wei,
-            std::span<std::int32_t> nui, std::int32_t iopt, std::int32_t nquad,
-            std::int32_t method, std::int32_t& imax, std::int32_t niveau, std::int32_t nfctl,
-            std::int32_t nictl, std::int32_t nfb, std::int32_t nib) {
+            std::span<std::int32_t> nui, std::int32_t iopt, std::int32_t nquad, std::int32_t method,
+            std::int32_t& imax, std::int32_t niveau, std::int32_t nfctl, std::int32_t nictl,
+            std::int32_t nfb, std::int32_t nib) {
     (void)npropa;
     (void)iopt;
     (void)nfctl;
@@ -64,7 +64,8 @@ void automa(base::SuperArray& M, std::span<const std::int32_t> lig, std::span<co
     base::tuersd(M, "NOPO", niveau, 1);
 
     // Every line of the contour must exist before anything is read through its number.
-    if (nbreli < 0 || static_cast<std::int64_t>(lsd.size()) < nbreli) word_fault("AUTOMA", nbreli, static_cast<std::int64_t>(lsd.size()));
+    if (nbreli < 0 || static_cast<std::int64_t>(lsd.size()) < nbreli)
+        word_fault("AUTOMA", nbreli, static_cast<std::int64_t>(lsd.size()));
     const auto lines = lsd.first(static_cast<std::size_t>(nbreli));
     check_contour_lines(lines, static_cast<std::int32_t>(lig.size() / 5));
     const bool triangulator = method == METHOD_TRIA || method == METHOD_TRIH;
@@ -100,7 +101,8 @@ void automa(base::SuperArray& M, std::span<const std::int32_t> lig, std::span<co
         npcont = words(static_cast<std::int64_t>(npcont) + nbreli);
         std::int32_t iadr = 0, l = 0;
         base::maxtam(M, iadr, l);
-        const std::int64_t k = std::max<std::int64_t>(std::max(nbrint, 1) + static_cast<std::int64_t>(npcont), 100);
+        const std::int64_t k =
+            std::max<std::int64_t>(std::max(nbrint, 1) + static_cast<std::int64_t>(npcont), 100);
         npmax = method == METHOD_TRIA ? words((l - 10 * k - 40000) / 54) : words((l - 10 * k) / 61);
     }
     if (method == METHOD_QUAC || method == METHOD_TRIC) {
@@ -131,8 +133,8 @@ void automa(base::SuperArray& M, std::span<const std::int32_t> lig, std::span<co
         const std::int64_t lare = 2LL * npcont;
         base::readre(1, ":ARE", iare, words(lare), M, iexist);
         base::readre(1, ":PPO", ippo, npoint, M, iexist);
-        autom2(lig, col, noemax, int_, coo, rpc, npoint, nbreli, lines, ncomp, tac, npcont,
-               nbrint, wei, nui, nof, ofa, cor, M.ints(iare, lare), nare, M.ints(ippo, npoint));
+        autom2(lig, col, noemax, int_, coo, rpc, npoint, nbreli, lines, ncomp, tac, npcont, nbrint,
+               wei, nui, nof, ofa, cor, M.ints(iare, lare), nare, M.ints(ippo, npoint));
     } else {
         autom1(method, lig, col, noemax, int_, rpc, nbreli, lines, ns1l, npcont, nof, ofa, cor,
                idup);
@@ -218,14 +220,17 @@ void lirher(base::SuperArray& M, std::int32_t& ncomp, std::int32_t& itac, std::i
         open_control(nfb, nib);
     }
     if (ncomp < 0 || nbrint < 0) {
-        rt::writef(imp, "(' %% ERREUR LIRHER : NCOMP =',I6,' ET NBRINT =',I6,' NE PEUVENT ETRE NEGATIFS',/)",
-                   ncomp, nbrint);
+        rt::writef(
+            imp,
+            "(' %% ERREUR LIRHER : NCOMP =',I6,' ET NBRINT =',I6,' NE PEUVENT ETRE NEGATIFS',/)",
+            ncomp, nbrint);
         base::stop_error();
     }
 
     std::int32_t iexist = 0;
     base::readre(1, ":TAC", itac, ncomp, M, iexist);
-    for (std::int32_t c = 0; c < ncomp; ++c) M[itac + c] = read_int();
+    for (std::int32_t c = 0; c < ncomp; ++c)
+        M[itac + c] = read_int();
     if (nbrint > 0) {
         base::readre(1, ":NUI", inui, nbrint, M, iexist);
         base::readre(2, ":WEI", iwei, nbrint, M, iexist);

@@ -37,9 +37,9 @@ void automa(base::SuperArray& M, std::span<const std::int32_t> lig, std::span<co
             std::int32_t nbreli, std::span<const std::int32_t> lsd, std::int32_t ns1l,
             std::int32_t& npcont, std::int32_t ncomp, std::span<const std::int32_t> tac,
             std::int32_t npropa, std::int32_t& nbrint, std::span<float> wei,
-            std::span<std::int32_t> nui, std::int32_t iopt, std::int32_t nquad,
-            std::int32_t method, std::int32_t& imax, std::int32_t niveau, std::int32_t nfctl,
-            std::int32_t nictl, std::int32_t nfb, std::int32_t nib);
+            std::span<std::int32_t> nui, std::int32_t iopt, std::int32_t nquad, std::int32_t method,
+            std::int32_t& imax, std::int32_t niveau, std::int32_t nfctl, std::int32_t nictl,
+            std::int32_t nfb, std::int32_t nib);
 
 // One contour for QUAC, TRIC and BARR from the NBRELI lines of LSD: NPCONT (out) its points,
 // NS1L (in/out) the direction of the first line in, of the last line out, IDUP (out) 1 when a
@@ -67,11 +67,10 @@ void autom2(std::span<const std::int32_t> lig, std::span<const float> col, std::
 // One component of NL lines whose first line runs in direction DIR (+1 from NEXTR1, -1 from
 // NEXTR2); NP and NARE are the running counts of points and edges.
 void autom3(std::span<const std::int32_t> lig, std::span<const float> col, std::int32_t noemax,
-            std::span<const std::int32_t> int_, std::span<const std::int32_t> rpc,
-            std::int32_t nl, std::span<const std::int32_t> lsd, std::int32_t dir,
-            std::span<std::int32_t> nof, std::span<std::int32_t> ofa, std::span<float> cor,
-            std::span<std::int32_t> ppo, std::int32_t npoint, std::int32_t& np,
-            std::span<std::int32_t> are, std::int32_t& nare);
+            std::span<const std::int32_t> int_, std::span<const std::int32_t> rpc, std::int32_t nl,
+            std::span<const std::int32_t> lsd, std::int32_t dir, std::span<std::int32_t> nof,
+            std::span<std::int32_t> ofa, std::span<float> cor, std::span<std::int32_t> ppo,
+            std::int32_t npoint, std::int32_t& np, std::span<std::int32_t> are, std::int32_t& nare);
 
 // Reads the TRIA/TRIH block: NCOMP, NBRINT, IOPT, the control files when IOPT asks for them,
 // the component counts into ":TAC" and the forced points into ":NUI" and ":WEI". Returns their

@@ -78,17 +78,23 @@ void cocarr(std::int32_t imax, std::int32_t jmax, std::span<float> coor, std::sp
             std::span<float> v) {
     const Grid g{imax, jmax};
     Points p{coor, g};
-    auto U = [&](std::int64_t i, std::int64_t j) -> float& { return wd(u, g.node(i, j), "COCARR"); };
-    auto V = [&](std::int64_t i, std::int64_t j) -> float& { return wd(v, g.node(i, j), "COCARR"); };
+    auto U = [&](std::int64_t i, std::int64_t j) -> float& {
+        return wd(u, g.node(i, j), "COCARR");
+    };
+    auto V = [&](std::int64_t i, std::int64_t j) -> float& {
+        return wd(v, g.node(i, j), "COCARR");
+    };
 
     // Chord lengths along the sides.
     for (std::int64_t i : {std::int64_t{1}, std::int64_t{imax}}) {
         V(i, 1) = 0;
-        for (std::int64_t j = 2; j <= jmax; ++j) V(i, j) = V(i, j - 1) + p.dist(i, j, i, j - 1);
+        for (std::int64_t j = 2; j <= jmax; ++j)
+            V(i, j) = V(i, j - 1) + p.dist(i, j, i, j - 1);
     }
     for (std::int64_t j : {std::int64_t{1}, std::int64_t{jmax}}) {
         U(1, j) = 0;
-        for (std::int64_t i = 2; i <= imax; ++i) U(i, j) = U(i - 1, j) + p.dist(i, j, i - 1, j);
+        for (std::int64_t i = 2; i <= imax; ++i)
+            U(i, j) = U(i - 1, j) + p.dist(i, j, i - 1, j);
     }
     // Normalised by the length of each side (a side of no length keeps its lengths).
     auto scale = [](float& t, float total) {
@@ -103,16 +109,22 @@ void cocarr(std::int32_t imax, std::int32_t jmax, std::span<float> coor, std::sp
         scale(U(i, 1), u1);
         scale(U(i, jmax), u3);
     }
-    for (std::int64_t j = 1; j <= jmax; ++j) U(1, j) = 0;
-    for (std::int64_t i = 1; i <= imax; ++i) V(i, 1) = 0;
-    for (std::int64_t j = 1; j < jmax; ++j) U(imax, j) = 1;
-    for (std::int64_t i = 1; i < imax; ++i) V(i, jmax) = 1;
+    for (std::int64_t j = 1; j <= jmax; ++j)
+        U(1, j) = 0;
+    for (std::int64_t i = 1; i <= imax; ++i)
+        V(i, 1) = 0;
+    for (std::int64_t j = 1; j < jmax; ++j)
+        U(imax, j) = 1;
+    for (std::int64_t i = 1; i < imax; ++i)
+        V(i, jmax) = 1;
 
     // The point at parameter T on a side of K nodes, node k at (ik(k), jk(k)) with parameter
     // par(k): between the first node whose parameter is not below T and the node before it.
-    auto on_side = [&](float t, std::int64_t count, auto ik, auto jk, auto par, float& x, float& y) {
+    auto on_side = [&](float t, std::int64_t count, auto ik, auto jk, auto par, float& x,
+                       float& y) {
         std::int64_t k = 2;
-        while (k < count && par(k) < t) ++k;
+        while (k < count && par(k) < t)
+            ++k;
         const float t0 = par(k - 1), t1 = par(k);
         const float s = t1 > t0 ? (t - t0) / (t1 - t0) : 1.0f;
         const float x0 = p.x(ik(k - 1), jk(k - 1)), y0 = p.y(ik(k - 1), jk(k - 1));
@@ -120,7 +132,8 @@ void cocarr(std::int32_t imax, std::int32_t jmax, std::span<float> coor, std::sp
         y = y0 + s * (p.y(ik(k), jk(k)) - y0);
     };
     const float x11 = p.x(1, 1), y11 = p.y(1, 1), x1j = p.x(1, jmax), y1j = p.y(1, jmax);
-    const float xi1 = p.x(imax, 1), yi1 = p.y(imax, 1), xij = p.x(imax, jmax), yij = p.y(imax, jmax);
+    const float xi1 = p.x(imax, 1), yi1 = p.y(imax, 1), xij = p.x(imax, jmax),
+                yij = p.y(imax, jmax);
     for (std::int64_t i = 2; i < imax; ++i) {
         for (std::int64_t j = 2; j < jmax; ++j) {
             const float a0 = U(i, 1), da = U(i, jmax) - a0;
@@ -133,10 +146,14 @@ void cocarr(std::int32_t imax, std::int32_t jmax, std::span<float> coor, std::sp
             float xl, yl, xr, yr, xb, yb, xt, yt;
             auto fixed = [](std::int64_t c) { return [c](std::int64_t) { return c; }; };
             auto same = [](std::int64_t k) { return k; };
-            on_side(vv, jmax, fixed(1), same, [&](std::int64_t k) { return V(1, k); }, xl, yl);
-            on_side(vv, jmax, fixed(imax), same, [&](std::int64_t k) { return V(imax, k); }, xr, yr);
-            on_side(uu, imax, same, fixed(1), [&](std::int64_t k) { return U(k, 1); }, xb, yb);
-            on_side(uu, imax, same, fixed(jmax), [&](std::int64_t k) { return U(k, jmax); }, xt, yt);
+            on_side(
+                vv, jmax, fixed(1), same, [&](std::int64_t k) { return V(1, k); }, xl, yl);
+            on_side(
+                vv, jmax, fixed(imax), same, [&](std::int64_t k) { return V(imax, k); }, xr, yr);
+            on_side(
+                uu, imax, same, fixed(1), [&](std::int64_t k) { return U(k, 1); }, xb, yb);
+            on_side(
+                uu, imax, same, fixed(jmax), [&](std::int64_t k) { return U(k, jmax); }, xt, yt);
             const float cu = 1.0f - uu, cv = 1.0f - vv;
             p.x(i, j) = cu * xl + uu * xr + cv * xb + vv * xt - cu * cv * x11 - cu * vv * x1j -
                         uu * cv * xi1 - uu * vv * xij;
@@ -185,12 +202,24 @@ void trianq(std::int32_t a, std::int32_t imax, std::int32_t jmax, std::span<cons
     };
 
     switch (iopta) {
-    case 0: idiag = largest_angle(); break;
-    case 2: idiag = corner != 0 ? corner : 1; break;
-    case 3: idiag = corner != 0 ? corner : 2; break;
-    case 4: idiag = 1; break;
-    case 5: idiag = 2; break;
-    default: idiag = corner != 0 ? corner : largest_angle(); break;
+    case 0:
+        idiag = largest_angle();
+        break;
+    case 2:
+        idiag = corner != 0 ? corner : 1;
+        break;
+    case 3:
+        idiag = corner != 0 ? corner : 2;
+        break;
+    case 4:
+        idiag = 1;
+        break;
+    case 5:
+        idiag = 2;
+        break;
+    default:
+        idiag = corner != 0 ? corner : largest_angle();
+        break;
     }
 }
 
@@ -201,7 +230,9 @@ void consn5(std::int32_t a, std::int32_t ndsde, std::int32_t imax, std::int32_t 
     const std::int64_t i = (static_cast<std::int64_t>(a) - 1) / jmax + 1;
     const std::int64_t j = (static_cast<std::int64_t>(a) - 1) % jmax + 1;
     auto q = [&](std::int64_t k) -> std::int32_t& { return wd(quad, k, "CONSN5"); };
-    auto rp = [&](std::int64_t ii, std::int64_t jj) { return wd(refp, g.contour(ii, jj), "CONSN5"); };
+    auto rp = [&](std::int64_t ii, std::int64_t jj) {
+        return wd(refp, g.contour(ii, jj), "CONSN5");
+    };
     auto rl = [&](std::int64_t p) { return wd(refl, p, "CONSN5"); };
     q(1) = 4;
     q(2) = 9;
@@ -212,7 +243,8 @@ void consn5(std::int32_t a, std::int32_t ndsde, std::int32_t imax, std::int32_t 
     q(7) = a + jmax + 1;
     q(8) = a + 1;
     q(9) = 2;
-    for (int k = 10; k <= 17; ++k) q(k) = 0;
+    for (int k = 10; k <= 17; ++k)
+        q(k) = 0;
     if (j == 1) { // side 1: edge 1, vertices S1 and S2
         q(10) = rl(i);
         q(14) = rp(i, 1);
@@ -271,7 +303,8 @@ void impco(std::span<const float> coor, std::int32_t n) {
         const float x1 = wd(coor, 2 * p - 1, "IMPCO"), y1 = wd(coor, 2 * p, "IMPCO");
         if (p + 1 <= n) {
             const float x2 = wd(coor, 2 * p + 1, "IMPCO"), y2 = wd(coor, 2 * p + 2, "IMPCO");
-            rt::writef(imp, "(2(' | ',I6,' | ',G12.5,' | ',G12.5),' | ')", p, x1, y1, p + 1, x2, y2);
+            rt::writef(imp, "(2(' | ',I6,' | ',G12.5,' | ',G12.5),' | ')", p, x1, y1, p + 1, x2,
+                       y2);
         } else {
             rt::writef(imp, "(' | ',I6,' | ',G12.5,' | ',G12.5,' | ')", p, x1, y1);
         }
@@ -328,11 +361,14 @@ void quacoo(base::SuperArray& M, std::int32_t imax, std::int32_t jmax, std::int3
         wd(no4s, 2 * g.node(i, j) - 1, "QUACOO") = wd(coor, 2 * p - 1, "QUACOO");
         wd(no4s, 2 * g.node(i, j), "QUACOO") = wd(coor, 2 * p, "QUACOO");
     };
-    for (std::int64_t p = 1; p <= imax; ++p) put(p, p, 1);
-    for (std::int64_t p = imax + 1; p <= imax + jmax - 1; ++p) put(p, imax, p - imax + 1);
+    for (std::int64_t p = 1; p <= imax; ++p)
+        put(p, p, 1);
+    for (std::int64_t p = imax + 1; p <= imax + jmax - 1; ++p)
+        put(p, imax, p - imax + 1);
     for (std::int64_t p = imax + jmax; p <= 2LL * imax + jmax - 3; ++p)
         put(p, 2LL * imax + jmax - 1 - p, jmax);
-    for (std::int64_t p = 2LL * imax + jmax - 2; p <= npt; ++p) put(p, 1, npt - p + 2);
+    for (std::int64_t p = 2LL * imax + jmax - 2; p <= npt; ++p)
+        put(p, 1, npt - p + 2);
 
     cocarr(imax, jmax, no4s, M.reals(ixpoi, nnode), M.reals(iypoi, nnode));
     base::tuer("XPOI", M);
@@ -408,8 +444,7 @@ void quacoo(base::SuperArray& M, std::int32_t imax, std::int32_t jmax, std::int3
     std::int32_t nbmots = 0;
     base::sdsauv(M, "NOPO", nfnopo, ninopo, table, base::NTAB_NOPO, nomxtb, iadxtb, nbmots);
 
-    if (bavard != 0)
-        rt::writef(imp, "(1X,78('&'),/,' FIN DU MODULE QUACOO ',/,1X,78('&'),/)");
+    if (bavard != 0) rt::writef(imp, "(1X,78('&'),/,' FIN DU MODULE QUACOO ',/,1X,78('&'),/)");
 }
 
 } // namespace gen2d

@@ -29,7 +29,8 @@ struct Lines {
     void add(std::int32_t a, std::int32_t b, std::int32_t ref, std::int32_t type = 0,
              std::int32_t given = 0) {
         lig.insert(lig.end(), {3, a, b, ref, type});
-        const float xa = coo[2 * a - 2], ya = coo[2 * a - 1], xb = coo[2 * b - 2], yb = coo[2 * b - 1];
+        const float xa = coo[2 * a - 2], ya = coo[2 * a - 1], xb = coo[2 * b - 2],
+                    yb = coo[2 * b - 1];
         float xm = (xa + xb) / 2, ym = (ya + yb) / 2;
         if (type == -1) {
             xm = coo[2 * given - 2];
@@ -141,7 +142,8 @@ TEST(Contour, ComponentsShareTheirPointsAndForcedPointsAreFiltered) {
     EXPECT_EQ(nare, 12);
     EXPECT_EQ(V(are.begin(), are.begin() + 24),
               (V{1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 1, 3, 9, 9, 5, 5, 10, 10, 3}));
-    EXPECT_EQ(V(ofa.begin(), ofa.begin() + 12), (V{11, 11, 12, 12, 13, 13, 14, 14, 15, 15, 12, 12}));
+    EXPECT_EQ(V(ofa.begin(), ofa.begin() + 12),
+              (V{11, 11, 12, 12, 13, 13, 14, 14, 15, 15, 12, 12}));
     EXPECT_EQ(V(ppo.begin(), ppo.end()), (V{1, 3, 5, 7, 0, 9}));
     // Forced points 0 and 9 name no point: skipped with their sizes; 3 and 2 follow the contour.
     EXPECT_EQ(nbrint, 2);
@@ -199,7 +201,8 @@ TEST(Barr, LineGivenPointByPoint) {
                               "LIGN 0 1\n1 4 1 2 9,-1 1. 3 4\n";
     (void)run_file("'BARR'\n" + given + "BARR 0 53 1 1 1\n1\nFIN\n");
     EXPECT_EQ(nopo_coordinates(53), (F{0, 0, 1, 1, 2, 1, 3, 0}));
-    const V nop5{2, 3, 1, 2, 1, 2, 3, 1, 55, 2, 3, 1, 2, 2, 3, 3, 55, 66, 2, 3, 1, 2, 3, 4, 3, 66, 2};
+    const V nop5{2, 3, 1,  2,  1, 2, 3, 1, 55, 2, 3, 1,  2, 2,
+                 3, 3, 55, 66, 2, 3, 1, 2, 3,  4, 3, 66, 2};
     EXPECT_EQ(nopo_array(53, 5), nop5);
 }
 

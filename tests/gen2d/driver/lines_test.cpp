@@ -50,8 +50,8 @@ F nodes(const std::vector<LineDef>& lines, gen2d::Ffront f = gen2d::ffront) {
         }
     }
     F col(static_cast<std::size_t>(2 * noemax * ndlm), -99.0f);
-    gen2d::colign(drivertest::started_array(), ndlm, noemax, 6, points, lig, in, rai, col, cli,
-                  0, f);
+    gen2d::colign(drivertest::started_array(), ndlm, noemax, 6, points, lig, in, rai, col, cli, 0,
+                  f);
     return col;
 }
 
@@ -73,7 +73,9 @@ TEST(LineNodes, StraightLinesWithEqualAndGeometricSpacing) {
         {"ratio within 0.001 of 1", {{5, 1, 2, 7, 0}, 1.0009f}, {0, 0, 1, 0, 2, 0, 3, 0, 4, 0}},
         // Spacings 1/15, 2/15, 4/15 and 8/15 of the chord of length 4.
         {"ratio 2", {{5, 1, 2, 7, 0}, 2.0f}, {0, 0, 4.f / 15, 0, 12.f / 15, 0, 28.f / 15, 0, 4, 0}},
-        {"ratio 1/2 backwards", {{4, 2, 1, 7, 0}, 0.5f}, {4, 0, 4 - 16.f / 7, 0, 4 - 24.f / 7, 0, 0, 0}},
+        {"ratio 1/2 backwards",
+         {{4, 2, 1, 7, 0}, 0.5f},
+         {4, 0, 4 - 16.f / 7, 0, 4 - 24.f / 7, 0, 0, 0}},
         {"oblique", {{3, 1, 6, 7, 0}}, {0, 0, 1, 1.5f, 2, 3}},
     };
     for (const auto& c : cases) {
@@ -146,7 +148,8 @@ TEST(LineProjection, ProligFallsBackOnProjecWithAWarning) {
     EXPECT_EXIT(
         {
             meshtest::stdout_to_stderr();
-            gen2d::prolig(drivertest::started_array(), x, y, 10, 0, 12, 0, 11, 0, 5, 2, 3, 0, circle);
+            gen2d::prolig(drivertest::started_array(), x, y, 10, 0, 12, 0, 11, 0, 5, 2, 3, 0,
+                          circle);
         },
         testing::ExitedWithCode(1),
         "WARNING PROLIG : LA PROJECTION SUR LA FRONTIERE   5 DU POINT   2 DE LA LIGNE   3 "

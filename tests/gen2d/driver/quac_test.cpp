@@ -22,7 +22,7 @@ TEST(QuacAngles, DirectionOfAVector) {
         float xb, yb, ang;
     };
     const Case cases[] = {
-        {1, 0, 0.0f},       {1, 1, 0.7853982f},  {0, 1, 1.5707963f}, {-1, 1, 2.3561945f},
+        {1, 0, 0.0f},        {1, 1, 0.7853982f},   {0, 1, 1.5707963f}, {-1, 1, 2.3561945f},
         {-1, 0, 3.1415925f}, {-1, -1, 3.9269907f}, {0, -1, 4.712389f}, {1, -1, 5.497787f},
         {0, 0, 1.5707963f}, // a zero vector counts as upwards
     };
@@ -90,7 +90,8 @@ TEST(QuacDiagonals, ByOptionInCornerAndOtherCells) {
         int k = 0;
         for (int i = 1; i <= 3; ++i)
             for (int j = 1; j <= 2; ++j)
-                gen2d::trianq(j + 3 * (i - 1), 4, 3, coor, c.iopta, got[static_cast<std::size_t>(k++)]);
+                gen2d::trianq(j + 3 * (i - 1), 4, 3, coor, c.iopta,
+                              got[static_cast<std::size_t>(k++)]);
         EXPECT_EQ(got, c.diag) << "shear " << c.shear << " option " << c.iopta;
     }
 }
@@ -105,10 +106,10 @@ TEST(QuacDiagonals, OneCellTakesTheFirstCornerRule) {
 TEST(QuacRecords, TwoTrianglesOfACellByDiagonal) {
     // Cell with nodes 1 4 5 2, edge references 21..24, vertex references 31..34.
     const V quad{4, 9, 7, 4, 1, 4, 5, 2, 2, 21, 22, 23, 24, 31, 32, 33, 34};
-    const V by_s2s4{3, 7, 7, 3, 1, 4, 2, 2, 21, 0, 24, 31, 32, 34,
-                    3, 7, 7, 3, 4, 5, 2, 2, 22, 23, 0, 32, 33, 34};
-    const V by_s1s3{3, 7, 7, 3, 1, 4, 5, 2, 21, 22, 0, 31, 32, 33,
-                    3, 7, 7, 3, 1, 5, 2, 2, 0, 23, 24, 31, 33, 34};
+    const V by_s2s4{3, 7, 7, 3, 1, 4, 2, 2, 21, 0,  24, 31, 32, 34,
+                    3, 7, 7, 3, 4, 5, 2, 2, 22, 23, 0,  32, 33, 34};
+    const V by_s1s3{3, 7, 7, 3, 1, 4, 5, 2, 21, 22, 0,  31, 32, 33,
+                    3, 7, 7, 3, 1, 5, 2, 2, 0,  23, 24, 31, 33, 34};
     V tri(28, -1);
     gen2d::n5qn5t(quad, tri, 1);
     EXPECT_EQ(tri, by_s2s4);
@@ -197,26 +198,26 @@ TEST(QuacMesh, SquareIntoTwoByTwoQuadrangles) {
     // Nodes by column: (0,0) (0,1) (0,2), (1,0) (1,1) (1,2), (2,0) (2,1) (2,2).
     const std::vector<float> coor{0, 0, 0, 1, 0, 2, 1, 0, 1, 1, 1, 2, 2, 0, 2, 1, 2, 2};
     EXPECT_EQ(nopo_coordinates(41), coor);
-    const V nop5{4, 9, 1, 4, 1, 4, 5, 2, 2, 11, 0, 0, 14, 1, 11, 0, 14,
-                 4, 9, 1, 4, 2, 5, 6, 3, 2, 0, 0, 13, 14, 14, 0, 13, 4,
-                 4, 9, 1, 4, 4, 7, 8, 5, 2, 11, 12, 0, 0, 11, 2, 12, 0,
-                 4, 9, 1, 4, 5, 8, 9, 6, 2, 0, 12, 13, 0, 0, 12, 3, 13};
+    const V nop5{4, 9,  1, 4,  1, 4,  5,  2,  2, 11, 0, 0, 14, 1, 11, 0,  14, 4, 9, 1,  4,  2,  5,
+                 6, 3,  2, 0,  0, 13, 14, 14, 0, 13, 4, 4, 9,  1, 4,  4,  7,  8, 5, 2,  11, 12, 0,
+                 0, 11, 2, 12, 0, 4,  9,  1,  4, 5,  8, 9, 6,  2, 0,  12, 13, 0, 0, 12, 3,  13};
     EXPECT_EQ(nopo_array(41, 5), nop5);
 }
 
 TEST(QuacMesh, SquareIntoTrianglesByTheCornerRule) {
     (void)run_file("'QUAC'\n" + square(2, 3) + "QUAC 0 42 1 4 1\n1 2 3 4\n3,-1\nFIN\n");
-    const V nop2{2, 14, 1, 1, 8, 0, 0, 8, 0, 0, 0, 0, 0, 8, 9, 0, 0, 0, 0, 0, 0, 9, 2, 5, 0, 112, 1};
+    const V nop2{2, 14, 1, 1, 8, 0, 0, 8, 0, 0, 0, 0,   0, 8,
+                 9, 0,  0, 0, 0, 0, 0, 9, 2, 5, 0, 112, 1};
     EXPECT_EQ(nopo_array(42, 2), nop2);
     // Cells (1,1) and (2,2) cut along S1S3, (1,2) and (2,1) along S2S4.
-    const V nop5{3, 7, 1, 3, 1, 4, 5, 2, 11, 0, 0, 1, 11, 0,  //
-                 3, 7, 1, 3, 1, 5, 2, 2, 0, 0, 14, 1, 0, 14,  //
-                 3, 7, 1, 3, 2, 5, 3, 2, 0, 0, 14, 14, 0, 4,  //
-                 3, 7, 1, 3, 5, 6, 3, 2, 0, 13, 0, 0, 13, 4,  //
-                 3, 7, 1, 3, 4, 7, 5, 2, 11, 0, 0, 11, 2, 0,  //
-                 3, 7, 1, 3, 7, 8, 5, 2, 12, 0, 0, 2, 12, 0,  //
-                 3, 7, 1, 3, 5, 8, 9, 2, 0, 12, 0, 0, 12, 3,  //
-                 3, 7, 1, 3, 5, 9, 6, 2, 0, 13, 0, 0, 3, 13};
+    const V nop5{3, 7, 1, 3, 1, 4, 5, 2, 11, 0,  0,  1,  11, 0,  //
+                 3, 7, 1, 3, 1, 5, 2, 2, 0,  0,  14, 1,  0,  14, //
+                 3, 7, 1, 3, 2, 5, 3, 2, 0,  0,  14, 14, 0,  4,  //
+                 3, 7, 1, 3, 5, 6, 3, 2, 0,  13, 0,  0,  13, 4,  //
+                 3, 7, 1, 3, 4, 7, 5, 2, 11, 0,  0,  11, 2,  0,  //
+                 3, 7, 1, 3, 7, 8, 5, 2, 12, 0,  0,  2,  12, 0,  //
+                 3, 7, 1, 3, 5, 8, 9, 2, 0,  12, 0,  0,  12, 3,  //
+                 3, 7, 1, 3, 5, 9, 6, 2, 0,  13, 0,  0,  3,  13};
     EXPECT_EQ(nopo_array(42, 5), nop5);
 }
 
@@ -248,10 +249,10 @@ TEST(QuacMesh, WithoutReferencesEveryRecordIsShort) {
     (void)run_file("'QUAC'\n" + square(2, 3, 0) + "QUAC 0 44 1 4 1\n1 2 3 4\n3 4\nFIN\n");
     const V nop2 = nopo_array(44, 2);
     ASSERT_EQ(nop2.size(), 27u);
-    EXPECT_EQ(nop2[1], 0);       // NDSR
-    EXPECT_EQ(nop2[7], 8);       // NTRI: option 4 is a triangle option
-    EXPECT_EQ(nop2[8], 0);       // NQUA
-    EXPECT_EQ(nop2[25], 8 * 7);  // LNOP5
+    EXPECT_EQ(nop2[1], 0);      // NDSR
+    EXPECT_EQ(nop2[7], 8);      // NTRI: option 4 is a triangle option
+    EXPECT_EQ(nop2[8], 0);      // NQUA
+    EXPECT_EQ(nop2[25], 8 * 7); // LNOP5
     const V nop5 = nopo_array(44, 5);
     ASSERT_EQ(nop5.size(), 56u);
     // Every cell cut along S2S4: the first cell gives (1, 4, 2) and (4, 5, 2).
@@ -268,8 +269,8 @@ TEST(QuacMesh, RectangleOfOneRowOfCells) {
     EXPECT_EQ(nop2[4], 2);  // NE: IMAX 3, JMAX 2
     EXPECT_EQ(nop2[13], 2); // NEF
     EXPECT_EQ(nop2[14], 6);
-    const V nop5{4, 9, 1, 4, 1, 3, 4, 2, 2, 11, 0, 13, 14, 1, 11, 13, 4,
-                 4, 9, 1, 4, 3, 5, 6, 4, 2, 11, 12, 13, 0, 11, 2, 3, 13};
+    const V nop5{4, 9, 1, 4, 1, 3, 4, 2, 2, 11, 0,  13, 14, 1,  11, 13, 4,
+                 4, 9, 1, 4, 3, 5, 6, 4, 2, 11, 12, 13, 0,  11, 2,  3,  13};
     EXPECT_EQ(nopo_array(45, 5), nop5);
 }
 
