@@ -1,5 +1,6 @@
-// grid2x run as a process on faulty lines and contours: each fault gets its message on the
-// printer unit and a clean stop (exit status 1; an abort only where the contour of a
+// grid2x run as a process: the file that SAUV writes for the QUAC example, read back here by
+// a record reader of its own, and faulty lines and contours: each fault gets its message on
+// the printer unit and a clean stop (exit status 1; an abort only where the contour of a
 // triangulator is broken), never a read or write outside an array (the test build runs under
 // the address and undefined-behaviour sanitizers).
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -18,10 +20,11 @@ namespace {
 struct Outcome {
     int status = -1;
     std::string listing;
+    std::string saved; // the bytes of the file asked for
 };
 
-// Runs grid2x in a fresh directory on the command file TEXT.
-Outcome run(const std::string& text) {
+// Runs grid2x in a fresh directory on the command file TEXT; SAVED names a file it writes.
+Outcome run(const std::string& text, const std::string& saved = "") {
     char tmpl[] = "/tmp/grid2x_mesher.XXXXXX";
     const std::string dir = ::mkdtemp(tmpl);
     std::ofstream(dir + "/job.cmd") << text;
@@ -36,6 +39,11 @@ Outcome run(const std::string& text) {
     std::stringstream s;
     s << std::ifstream(dir + "/listing.txt").rdbuf() << std::ifstream(dir + "/errors.txt").rdbuf();
     o.listing = s.str();
+    if (!saved.empty()) {
+        std::stringstream f;
+        f << std::ifstream(dir + "/" + saved, std::ios::binary).rdbuf();
+        o.saved = f.str();
+    }
     const int rm = std::system(("rm -rf " + dir).c_str());
     (void)rm;
     return o;
@@ -194,6 +202,79 @@ TEST(MesherErrors, UnknownTriangulatorOption) {
     EXPECT_EQ(o.status, 1);
     EXPECT_NE(o.listing.find("%% LIRHER : OPTION INCONNUE"), std::string::npos) << o.listing;
     EXPECT_EQ(o.listing.find("NON DISPONIBLE"), std::string::npos);
+}
+
+// The records of an unformatted sequential file: a 4-byte little-endian byte count, the
+// words, the same count again.
+std::vector<std::vector<std::int32_t>> records(const std::string& bytes) {
+    std::vector<std::vector<std::int32_t>> recs;
+    std::size_t at = 0;
+    auto word = [&](std::size_t k) {
+        std::int32_t w = 0;
+        std::memcpy(&w, bytes.data() + k, 4);
+        return w;
+    };
+    while (at + 4 <= bytes.size()) {
+        const std::int32_t n = word(at);
+        if (n < 0 || n % 4 != 0 || at + 8 + static_cast<std::size_t>(n) > bytes.size()) {
+            ADD_FAILURE() << "broken record at byte " << at;
+            break;
+        }
+        std::vector<std::int32_t> r(static_cast<std::size_t>(n / 4));
+        for (std::size_t k = 0; k < r.size(); ++k)
+            r[k] = word(at + 4 + 4 * k);
+        EXPECT_EQ(word(at + 4 + static_cast<std::size_t>(n)), n);
+        recs.push_back(r);
+        at += 8 + static_cast<std::size_t>(n);
+    }
+    return recs;
+}
+
+std::int32_t text(const char* four) {
+    std::int32_t w;
+    std::memcpy(&w, four, 4);
+    return w;
+}
+
+TEST(QuacSaved, RecordsOfTheExampleSquare) {
+    std::stringstream example;
+    example << std::ifstream(std::string(MESH_SOURCE_DIR) + "/examples/quac_carre.cmd").rdbuf();
+    const Outcome o = run(example.str(), "carre.nopo");
+    ASSERT_EQ(o.status, 0) << o.listing;
+    const auto recs = records(o.saved);
+    // Header, descriptor, NOP2, NOP4, NOP5: NOP1 and NOP3 are empty and have no record.
+    ASSERT_EQ(recs.size(), 5u);
+    EXPECT_EQ(recs[0], (std::vector<std::int32_t>{13, 6, 32, 0, 27, 0, 18, 68, 1, 1, 1, 1, 2, 1}));
+
+    const auto& desc = recs[1];
+    ASSERT_EQ(desc.size(), 33u);
+    EXPECT_EQ(desc[0], 32);
+    const char* title = "CARRE MAILLE PAR QUAC   ";
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(desc[static_cast<std::size_t>(1 + k)], text(title + 4 * k));
+    for (int k = 6; k < 20; ++k)
+        EXPECT_EQ(desc[static_cast<std::size_t>(1 + k)], text("    "));
+    EXPECT_EQ(desc[23], text("essa")); // words 21-22 hold the date
+    EXPECT_EQ(desc[24], text("i   "));
+    EXPECT_EQ(desc[29], text("NOPO"));
+    EXPECT_EQ(std::vector<std::int32_t>(desc.begin() + 30, desc.end()),
+              (std::vector<std::int32_t>{1, 0, 0}));
+
+    EXPECT_EQ(recs[2], (std::vector<std::int32_t>{27, 2, 14, 1, 1, 4, 0, 0, 0, 4, 0, 0, 0,  0,
+                                                  4,  9, 0,  0, 0, 0, 0, 0, 9, 2, 5, 0, 68, 1}));
+    const float coor[18] = {0, 0, 0, 1, 0, 2, 1, 0, 1, 1, 1, 2, 2, 0, 2, 1, 2, 2};
+    ASSERT_EQ(recs[3].size(), 19u);
+    EXPECT_EQ(recs[3][0], 18);
+    for (std::size_t k = 0; k < 18; ++k) {
+        float x = 0;
+        std::memcpy(&x, &recs[3][k + 1], 4);
+        EXPECT_EQ(x, coor[k]) << "coordinate " << k + 1;
+    }
+    const std::vector<std::int32_t> nop5{
+        68, 4, 9,  1, 4,  1, 4,  5,  2,  2, 11, 0, 0, 14, 1, 11, 0,  14, 4, 9, 1,  4,  2,
+        5,  6, 3,  2, 0,  0, 13, 14, 14, 0, 13, 4, 4, 9,  1, 4,  4,  7,  8, 5, 2,  11, 12,
+        0,  0, 11, 2, 12, 0, 4,  9,  1,  4, 5,  8, 9, 6,  2, 0,  12, 13, 0, 0, 12, 3,  13};
+    EXPECT_EQ(recs[4], nop5);
 }
 
 } // namespace
