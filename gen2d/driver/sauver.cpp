@@ -40,8 +40,8 @@ void typmot(std::int32_t ntype, std::int32_t& nw) {
 
 void lectab(base::SuperArray& M, std::int32_t& ntype, std::int32_t mode, std::int32_t& iadr,
             std::int32_t& long_, std::int32_t& nom) {
-    (void)mode; // always -1: the name, type and length are read as well
-    nom = read_word();
+    // MODE -1: the name is read too; otherwise NOM holds it on entry.
+    if (mode == -1) nom = read_word();
     ntype = read_int();
     long_ = read_int();
     std::int32_t iexist = 0;
@@ -119,8 +119,18 @@ void cotasd(base::SuperArray& M, std::int32_t ntab, std::int32_t nbtab, std::int
     for (std::int32_t k = 1; k <= ntab; ++k) {
         const std::int32_t e = nbtab - ntab + k;
         const std::int64_t entry = iadat + std::int64_t{base::SD_ENTRY_WORDS} * (e - 1);
-        std::int32_t ntype = 0, iadr = 0, long_ = 0, nom = 0;
-        lectab(M, ntype, -1, iadr, long_, nom);
+        std::int32_t ntype = 0, iadr = 0, long_ = 0;
+        // A table named like an array of the structure itself (same first three characters
+        // as its attached-array list) would replace that array: refused.
+        std::int32_t nom = read_word();
+        if (base::char4(nom).substr(0, 3) == base::char4(nomat).substr(0, 3)) {
+            rt::writef(base::iinfo("I"),
+                       "(' %% ERREUR COTASD : LE TABLEAU ',A4,' PORTE LE NOM D''UN TABLEAU DE LA "
+                       "S.D.')",
+                       nom);
+            base::stop_error();
+        }
+        lectab(M, ntype, 0, iadr, long_, nom);
         M[entry] = nom;
         M[entry + 1] = iadr;
         M[entry + 2] = long_;

@@ -23,8 +23,9 @@ void sauver(base::SuperArray& M, std::string_view nom, std::int32_t nf, std::int
 void cotasd(base::SuperArray& M, std::int32_t ntab, std::int32_t nbtab, std::int32_t nomat,
             std::int32_t& iadat, std::int32_t& lat);
 
-// Reads one attached table (MODE -1: its name, type and length too): NTYPE, IADR, LONG and
-// its name word NOM.
+// Reads one attached table: NTYPE, IADR, LONG and its name word NOM. With MODE -1 the name is
+// read first; with any other MODE, NOM holds it on entry. The type and length are read, then
+// the values.
 void lectab(base::SuperArray& M, std::int32_t& ntype, std::int32_t mode, std::int32_t& iadr,
             std::int32_t& long_, std::int32_t& nom);
 

@@ -22,24 +22,23 @@ void bavard(std::int32_t n) {
     base::libcom("BAVARDAGE " + level);
 }
 
-float ffront(std::int32_t i, float x, float y) {
-    (void)i;
-    (void)x;
-    (void)y;
-    rt::writef(base::iinfo("I"), "(A)",
-               " ** ERREUR FFRONT: SUBROUTINE A PROGRAMMER PAR L'UTILISATEUR");
+namespace {
+
+// The default user routines: the line naming the routine to write, then code 100.
+[[noreturn]] void user_routine_missing(std::string_view name) {
+    rt::writef(base::iinfo("I"), "(' ** ERREUR ',A,': SUBROUTINE A PROGRAMMER PAR L''UTILISATEUR')",
+               name);
     base::arret(100);
 }
 
-void spdpts(std::int32_t npoint, std::span<std::int32_t> nupoi, std::span<std::int32_t> noref,
-            std::span<float> coor) {
-    (void)npoint;
-    (void)nupoi;
-    (void)noref;
-    (void)coor;
-    rt::writef(base::iinfo("I"), "(A)",
-               " ** ERREUR SPDPTS: SUBROUTINE A PROGRAMMER PAR L'UTILISATEUR");
-    base::arret(100);
+} // namespace
+
+float ffront(std::int32_t, float, float) {
+    user_routine_missing("FFRONT");
+}
+
+void spdpts(std::int32_t, std::span<std::int32_t>, std::span<std::int32_t>, std::span<float>) {
+    user_routine_missing("SPDPTS");
 }
 
 } // namespace gen2d

@@ -29,6 +29,14 @@ std::string read_file_name() {
     return name;
 }
 
+// A free unit opened on the mesh file NAME; a file that cannot be opened stops the run.
+std::int32_t open_mesh_file(const std::string& name, std::string_view specs) {
+    std::int32_t unit = 0;
+    base::trunit(unit);
+    base::ouvris(unit, name, specs, 0);
+    return unit;
+}
+
 } // namespace
 
 void kw_sauv(base::SuperArray& M, ZiredeState& s) {
@@ -43,9 +51,7 @@ void kw_sauv(base::SuperArray& M, ZiredeState& s) {
                    ntnopo);
         base::stop_error();
     }
-    std::int32_t unit = 0;
-    base::trunit(unit);
-    base::ouvris(unit, name, "UNFORMATTED", 0);
+    const std::int32_t unit = open_mesh_file(name, "UNFORMATTED");
     if (print_level() > 1) {
         rt::writef(imp, "(' NIVEAU DE LA S.D. NOPO                 ( NINOPO ) :',I6)", ninopo);
         rt::writef(imp, "(' NOM DU FICHIER NOPO                  ( NOM_NOPO ) : ',A)", name);
@@ -62,9 +68,7 @@ void kw_intr(base::SuperArray& M, ZiredeState& s) {
     const int imp = printer_unit();
     const std::int32_t ninopo = read_int();
     const std::string name = read_file_name();
-    std::int32_t unit = 0;
-    base::trunit(unit);
-    base::ouvris(unit, name, "OLD,UNFORMATTED", 0);
+    const std::int32_t unit = open_mesh_file(name, "OLD,UNFORMATTED");
     if (print_level() > 1) {
         rt::writef(imp, "(' MISE EN MEMOIRE CENTRALE DE LA S.D. DE NOM : ',A)", name);
         rt::writef(imp, "(' DE NIVEAU :',I6)", ninopo);

@@ -8,6 +8,7 @@
 #include "base/startup.h"
 #include "gen2d/driver/manu.h"
 #include "gen2d/driver/sauver.h"
+#include "gen2d/driver/user_routines.h"
 #include "interpreter_fixture.h"
 
 namespace {
@@ -214,6 +215,30 @@ TEST(Tuer, DestroysTheListedLevels) {
     (void)run_file("'TUER'\nOBJE 0 50 3 0\nOBJE 0 51 3 0\nTUER 0 1 50\nFIN\n");
     EXPECT_TRUE(nopo_array(50, 0).empty());
     EXPECT_FALSE(nopo_array(51, 0).empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(Titre, CutAtEightyAndBlankPadded) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"COURT", "COURT" + std::string(75, ' ')},
+        {std::string(90, 'X'), std::string(80, 'X')},
+        {"", std::string(80, ' ')},
+    };
+    for (const auto& [title, stored] : cases) {
+        gen2d::titre(title);
+        EXPECT_EQ(base::trava1.title(), stored);
+    }
+}
+
+TEST(Bavard, SetsThePrintLevelThroughTheReader) {
+    for (std::int32_t n : {3, 0, 10, -2, 1234}) {
+        gen2d::bavard(n);
+        EXPECT_EQ(base::trava1.bavard(), n);
+    }
+    gen2d::bavard(0);
 }
 
 } // namespace
