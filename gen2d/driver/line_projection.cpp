@@ -4,6 +4,7 @@
 
 #include "base/info.h"
 #include "base/startup.h"
+#include "formula/curves.h"
 #include "gen2d/driver/lines.h"
 #include "runtime/format.h"
 
@@ -14,14 +15,8 @@ namespace {
 // The value of curve NC at (X, Y).
 float curve_value(base::SuperArray& M, std::int32_t nc, float x, float y, std::int32_t icourb,
                   Ffront ffront) {
-    (void)M;
-    if (icourb != 0) {
-        // HOOK (compiled curves): with ICOURB = 1 the curves of COUR are evaluated here by the
-        // formula language (ffron1 of M, NC, X, Y). Until it is wired in, the run stops.
-        rt::writef(base::iinfo("I"),
-                   "(' %% ERREUR PROJEC : LES COURBES COMPILEES NE SONT PAS ENCORE DISPONIBLES')");
-        base::stop_error();
-    }
+    // With ICOURB = 1 the curves compiled by COUR or reloaded by INTR stand for FFRONT.
+    if (icourb != 0) return formula::ffron1(M, nc, x, y);
     return ffront(nc, x, y);
 }
 

@@ -7,10 +7,16 @@
 #include "base/allocator.h"
 #include "base/file_units.h"
 #include "base/info.h"
+#include "base/reader.h"
+#include "base/reader_entry.h"
 #include "base/sd_files.h"
 #include "base/sd_memory.h"
 #include "base/sd_types.h"
 #include "base/startup.h"
+#include "formula/compiler.h"
+#include "formula/curves.h"
+#include "formula/tables.h"
+#include "gen2d/driver/curve_table.h"
 #include "gen2d/driver/keyword_values.h"
 #include "gen2d/driver/zirede.h"
 #include "runtime/format.h"
@@ -169,7 +175,16 @@ void sauver(base::SuperArray& M, std::string_view nom, std::int32_t nf, std::int
         tab(tab_list_len) = lat;
         M[desc + 31] = ntnopo + nass;
     }
-    if (curve_file != 0) not_available("SAUVER", "ENREGISTREMENT DES COURBES");
+    if (curve_file != 0) {
+        // The curve texts recorded by COUR become CF tables attached to the structure.
+        std::int32_t ncf = 0;
+        std::int32_t iadat = tab(tab_list_addr);
+        std::int32_t lat = tab(tab_list_len);
+        formula::fotasd(M, niveau, ncf, tab(tab_list_name), iadat, lat);
+        tab(tab_list_addr) = iadat;
+        tab(tab_list_len) = lat;
+        M[tab(tab_desc_addr) + 31] += ncf;
+    }
 
     const std::int32_t n = std::min(lt, ntab);
     for (std::int32_t k = 1; k <= n; ++k)
@@ -183,7 +198,6 @@ void sauver(base::SuperArray& M, std::string_view nom, std::int32_t nf, std::int
 void intrno(base::SuperArray& M, std::int32_t ninopo, std::int32_t nf, std::span<std::int32_t> xtb,
             std::int32_t& ncourb, std::int32_t unused, std::int32_t& nslots) {
     (void)unused;
-    (void)nslots;
     base::unites[2] = base::iinfo("I");
     std::int32_t nomxtb = 0, iadxtb = 0;
     base::sdrest(M, "NOPO", nf, ninopo, xtb, 19, nomxtb, iadxtb);
@@ -198,17 +212,35 @@ void intrno(base::SuperArray& M, std::int32_t ninopo, std::int32_t nf, std::span
     base::trunit(u);
     base::ouvris(u, " ", "SCRATCH,FORMATTED", 0);
     // The curve texts travel as the attached tables whose names begin with CF.
-    const std::int32_t desc = xtb[2];
-    const std::int32_t nass = xtb[3] >= base::SD_DESC_WORDS ? M[desc + 31] : 0;
-    const std::int32_t list = xtb[5];
-    for (std::int32_t k = 0; k < nass && xtb[6] >= base::SD_ENTRY_WORDS * (k + 1); ++k)
-        if (base::char4(M[list + base::SD_ENTRY_WORDS * k]).substr(0, 2) == "CF") ++ncourb;
+    std::int32_t ierr = 0;
+    formula::gencou(M, xtb, u, ncourb);
     if (ncourb == 0) {
         rt::close(u);
         return;
     }
+    // The definitions read back are not recorded again.
+    const std::int32_t record_unit = formula::comcou.record_unit();
+    formula::comcou.record_unit() = 0;
+    if (nslots == 0) {
+        nslots = CURVE_SLOTS;
+        formula::comcou.entries() = CURVE_SLOTS;
+        formula::fonini(M, FORMULA_WORDS, ierr);
+        if (ierr > 0) {
+            rt::writef(base::iinfo("I"),
+                       "('  %% ERREUR INTRNO : ICODE A LA SORTIE DE FONDEN = ',I6,' ERREUR DANS "
+                       "LES FONCTIONS INTERPRETES ')",
+                       ierr);
+            base::stop_error();
+        }
+        create_curve_table(M);
+    }
+    // Otherwise the curves of an earlier COUR or INTR stay, and these are added to them.
+    rt::rewind(u);
+    base::lecteu(u);
+    formula::fonden(M, formula::comcou.address(), nslots, ierr);
+    formula::comcou.record_unit() = record_unit;
+    base::libcom("RETOUR");
     rt::close(u);
-    not_available("INTRNO", "RELECTURE DES COURBES");
 }
 
 } // namespace gen2d

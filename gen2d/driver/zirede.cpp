@@ -9,12 +9,11 @@
 #include "base/info.h"
 #include "base/startup.h"
 #include "base/typed_answers.h"
+#include "formula/curves.h"
 #include "gen2d/driver/zirede_internal.h"
 #include "runtime/format.h"
 
 namespace gen2d {
-
-Comcou comcou;
 
 namespace {
 
@@ -81,8 +80,8 @@ void zirede(base::SuperArray& M, Ffront ffront) {
 
     ZiredeState s;
     s.ffront = ffront;
-    comcou[3] = 0;
-    comcou[4] = 0;
+    formula::comcou.entries() = 0;
+    formula::comcou.record_unit() = 0;
 
     for (;;) {
         std::string answer(68, ' ');

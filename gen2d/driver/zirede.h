@@ -5,17 +5,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "base/blocks.h"
 #include "base/super_array.h"
 #include "gen2d/driver/user_routines.h"
 
 namespace gen2d {
-
-// The curve table: 1 the name ":COU" as one word, 2 the address of ":COU" in M, 3 the number
-// of curve slots (0 when no curve exists, 99 otherwise); 4 the unit of the curve-record file
-// and 5, 6 its counters, kept by the formula language.
-struct Comcou : base::WordBlock<6> {};
-extern Comcou comcou;
 
 // Runs the command file being read (its title already read) with the boundary function
 // FFRONT; returns at FIN or F.

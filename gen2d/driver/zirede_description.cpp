@@ -5,7 +5,13 @@
 #include <vector>
 
 #include "base/allocator.h"
+#include "base/file_units.h"
+#include "base/reader_blocks.h"
 #include "base/startup.h"
+#include "formula/compiler.h"
+#include "formula/curves.h"
+#include "formula/tables.h"
+#include "gen2d/driver/curve_table.h"
 #include "gen2d/driver/keyword_values.h"
 #include "gen2d/driver/mesher_keywords.h"
 #include "gen2d/driver/zirede_internal.h"
@@ -14,10 +20,41 @@
 namespace gen2d {
 
 void kw_cour(base::SuperArray& M, ZiredeState& s) {
-    (void)M;
-    (void)s;
-    // The definitions that follow are read by the formula language.
-    keyword_not_available("COUR");
+    s.icourb = 1;
+    // The formula language and the curve table are set up once per command file: an INTR that
+    // has already reloaded curves leaves them in place, and this COUR adds to them.
+    if (s.nslots == 0) {
+        std::int32_t ierr = 0;
+        formula::fonini(M, FORMULA_WORDS, ierr);
+        if (ierr != 0) base::stop_error();
+        create_curve_table(M);
+    }
+    s.nslots = CURVE_SLOTS;
+    // The first COUR of the file opens the curve-record file, on which the definitions read
+    // from now on are recorded for SAUV; at a print level above 2 they are also echoed.
+    // The echo value and the reader's echo flag go together, as the reader's own echo
+    // command sets them.
+    if (!s.curve_file) {
+        s.echo = base::trava1.w[31];
+        s.reader_echo = base::lib001.echo();
+        if (print_level() > 2) {
+            base::trava1.w[31] = 1;
+            base::lib001.echo() = 1;
+        }
+        std::int32_t unit = 0;
+        base::trunit(unit);
+        base::ouvris(unit, " ", "SCRATCH,UNFORMATTED", 0);
+        formula::comcou.record_unit() = unit;
+    }
+    formula::comcou.entries() = CURVE_SLOTS;
+    std::int32_t ierr = 0;
+    formula::fonden(M, formula::comcou.address(), formula::comcou.entries(), ierr);
+    s.curve_file = true;
+    base::trava1.w[31] = s.echo;
+    base::lib001.echo() = s.reader_echo;
+    // A definition that did not compile leaves its curve undefined: the run ends here, after
+    // the compiler's messages.
+    if (ierr != 0) base::stop_error();
 }
 
 void kw_poin(base::SuperArray& M, ZiredeState& s) {

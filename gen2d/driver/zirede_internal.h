@@ -13,15 +13,17 @@ namespace gen2d {
 // The description state of one command file; everything absent at the start of the file.
 struct ZiredeState {
     Ffront ffront = nullptr;
-    std::int32_t npoint = 0; // points given by POIN
-    bool points = false;     // POIN has succeeded
-    bool lines = false;      // LIGN has succeeded
-    std::int32_t icourb = 0; // curves defined by COUR or restored by INTR
-    std::int32_t nslots = 0; // curve slots: 0, or 99 once the curve table exists
-    bool curve_file = false; // COUR has opened the curve-record file
-    std::int32_t ncurv = 0;  // highest reference of a line described by a curve
-    std::int32_t npcont = 0; // points of the last contour meshed
-    std::int32_t nbrint = 0; // forced interior points of the last TRIA or TRIH
+    std::int32_t npoint = 0;      // points given by POIN
+    bool points = false;          // POIN has succeeded
+    bool lines = false;           // LIGN has succeeded
+    std::int32_t icourb = 0;      // curves defined by COUR or restored by INTR
+    std::int32_t nslots = 0;      // curve slots: 0, or 99 once the curve table exists
+    bool curve_file = false;      // COUR has opened the curve-record file
+    std::int32_t echo = 0;        // the echo value as the first COUR found it
+    std::int32_t reader_echo = 0; // and the reader's echo flag
+    std::int32_t ncurv = 0;       // highest reference of a line described by a curve
+    std::int32_t npcont = 0;      // points of the last contour meshed
+    std::int32_t nbrint = 0;      // forced interior points of the last TRIA or TRIH
 };
 
 // The print level of the keyword being run (trava1 word 30).

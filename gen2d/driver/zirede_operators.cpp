@@ -8,6 +8,7 @@
 #include "base/allocator.h"
 #include "base/startup.h"
 #include "base/typed_answers.h"
+#include "formula/curves.h"
 #include "gen2d/driver/keyword_values.h"
 #include "gen2d/driver/zirede.h"
 #include "gen2d/driver/zirede_internal.h"
@@ -32,7 +33,8 @@ bool read_renumbering(base::SuperArray& M, const ZiredeState& s) {
             M[innf + 2 * k] = old_ref;
             M[innf + 2 * k + 1] = new_ref;
             // A reference that a curve defines keeps its curve only under its old number.
-            if (s.nslots == 99 && old_ref >= 1 && old_ref <= 99 && M[comcou[2] + old_ref - 1] != -1)
+            if (s.nslots == 99 && old_ref >= 1 && old_ref <= 99 &&
+                M[formula::comcou.address() + old_ref - 1] != -1)
                 rt::writef(printer_unit(),
                            "(' ** WARNING ZIREDE : LA REFERENCE ',I6,' EST DEFINIE PAR LA COURBE ',"
                            "I6,/,'    AVEZ VOUS FOURNI LA COURBE    ',I6,' POUR DEFINIR LA "

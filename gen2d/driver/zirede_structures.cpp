@@ -10,6 +10,8 @@
 #include "base/sd_types.h"
 #include "base/startup.h"
 #include "base/typed_answers.h"
+#include "formula/curves.h"
+#include "formula/tables.h"
 #include "gen2d/driver/keyword_values.h"
 #include "gen2d/driver/sauver.h"
 #include "gen2d/driver/zirede.h"
@@ -75,7 +77,8 @@ void kw_intr(base::SuperArray& M, ZiredeState& s) {
     }
     std::int32_t ncourb = 0;
     intrno(M, ninopo, unit, base::sd_table(base::alnopo), ncourb, s.curve_file ? 1 : 0, s.nslots);
-    s.icourb = ncourb != 0 ? 1 : 0;
+    // A mesh without saved curves leaves the curves already compiled in this file in force.
+    if (ncourb != 0) s.icourb = 1;
 }
 
 void kw_tuer(base::SuperArray& M) {
@@ -126,12 +129,13 @@ void kw_fin(base::SuperArray& M, ZiredeState& s) {
         base::tuer(":LIG", M);
     }
     if (s.curve_file) {
-        rt::close(comcou[4]);
-        comcou[4] = 0;
+        rt::close(formula::comcou.record_unit());
+        formula::comcou.record_unit() = 0;
     }
-    if (comcou[3] != 0) {
+    if (formula::comcou.entries() != 0) {
         base::tuer(":COU", M);
-        comcou[3] = 0;
+        formula::comcou.entries() = 0;
+        formula::fonter(M);
     }
     if (print_level() > 0)
         rt::writef(printer_unit(), "(1X,78('&'),/,' FIN DU MODULE ZIREDE  ',/,1X,78('&'),/)");
