@@ -1,2 +1,0 @@
-'COURBES'
-COUR 0
