@@ -397,6 +397,37 @@ TEST_F(PrinterTest, TopologyTracesAtNegativeLevels) {
     EXPECT_EQ(l.back(), " " + std::string(78, '&'));
 }
 
+TEST_F(PrinterTest, FaceTraceShowsTheTwoVerticesOfASegment) {
+    meshtest::build_nopo(M, {2, {0, 0, 1, 0, 2, 0, 3, 0, 4, 0}, {{2, 3, {5, 2}}}}, 1);
+    base::trava1.bavard() = -2;
+    meshtest::PrinterCapture cap;
+    std::int32_t iopt = 0;
+    base::nopgeo(M, 0, 1, 0, 2, iopt);
+    base::trava1.bavard() = 0;
+    const Lines l = trimmed(cap.lines());
+    const std::string plus = " " + std::string(76, '+'), minus = " " + std::string(76, '-');
+    const Lines expected = {
+        " NB FACES               =         1 NB FACES FRONTIERES      =         1",
+        " NB FACES TRIANGULAIRES =         0 NB FACES QUADRANGULAIRES =         0",
+        plus,
+        " NO ELEM | POINTEUR | NB FACE | NREF | FACE DE L ELEMENT",
+        minus,
+        "       1 |        1 |       1 |    3 |     1",
+        plus,
+        "",
+        plus,
+        "",
+        " NO FACE | POINTEUR | NB ARET | NREF | SOMMET DE LA FACE",
+        minus,
+        "       1 |        1 |       1 |    0 |     5     2",
+        plus,
+    };
+    const auto first = std::find(l.begin(), l.end(), expected[0]);
+    ASSERT_NE(first, l.end());
+    ASSERT_GE(l.end() - first, static_cast<std::ptrdiff_t>(expected.size()));
+    EXPECT_EQ(Lines(first, first + static_cast<std::ptrdiff_t>(expected.size())), expected);
+}
+
 TEST_F(PrinterTest, GeomLevel7PrintsHalfOfEachTableButTenVertices) {
     // A strip of 8 triangles over 10 points.
     meshtest::MeshTable t{2, {}, {}};
