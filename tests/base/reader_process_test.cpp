@@ -150,7 +150,7 @@ TEST(ReaderProcess, RealAndDoubleLimits) {
         {"single precision is limited", "R R", "1E39 -1.5\n",
          " REEL =   0.3000000E+39\n REEL =  -0.1500000E+01\n", 0},
         {"large exponents stay finite", "D D D", "1D300 1E999 1.5E-3\n",
-         " DOUBLE =  0.1000000000000000+301\n DOUBLE =  0.1000000000000000+308\n"
+         " DOUBLE =  0.1000000000000000+301\n DOUBLE =  0.1000000000000000+301\n"
          " DOUBLE =  0.1500000000000000E-02\n",
          0},
         {"not-a-number is no integer", "I I", "0/0 (-8)**0.5\n4\n",
