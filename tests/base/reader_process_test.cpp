@@ -86,6 +86,8 @@ TEST(ReaderProcess, ArithmeticAnswers) {
          entier(1) + entier(2) + entier(1) + entier(2) + entier(3) + entier(1) + entier(2), 0},
         {"two separators in a row", "I I", "1,,2\n3\n",
          entier(1) + marker("1,,2 ", 3, 44) + E9002 + syntax(T_INT) + entier(3), 0},
+        {"a blank and a comma are two separators", "I I", "1 ,2\n3\n",
+         entier(1) + marker("1 ,2 ", 3, 44) + E9002 + syntax(T_INT) + entier(3), 0},
         {"a blank after the closing parenthesis ends the value", "I I", "( 1 + 2 ) * 3\n4\n",
          entier(3) + marker("( 1 + 2 ) * 3 ", 11, 42) + E9002 + syntax(T_INT) + entier(4), 0},
         {"a sign followed by a blank", "I I", "1 + 2\n5\n",
