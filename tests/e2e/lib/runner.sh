@@ -12,8 +12,8 @@
 #   expected/        optional: files the run must leave, compared byte for byte
 #                    (a file NAME.hex is compared with `od -An -tx1 -v` of NAME)
 # Lines that depend on the date, the user or the host are masked in the output before the
-# comparison: the user name and host name become <USER> and <HOST>, dates dd/mm/yy become
-# <DATE>. Nothing else is masked.
+# comparison: the user name (with the blanks that pad it) and host name become <USER> and
+# <HOST>, dates dd/mm/yy become <DATE>. Nothing else is masked.
 set -u
 build=$(cd "$1" && pwd)
 case_dir=$(cd "$2" && pwd)
@@ -26,6 +26,9 @@ input=/dev/null
 [ -f "$case_dir/stdin" ] && input="$case_dir/stdin"
 
 cd "$work"
+# The programs take the user name from USER: give them the one the masking uses.
+USER=${USER:-$(id -un 2>/dev/null)}
+export USER
 # shellcheck disable=SC2086
 ASAN_OPTIONS=detect_leaks=0 "$build/$prog" $args < "$input" > "$work/.stdout" 2> "$work/.stderr"
 status=$?
@@ -35,7 +38,7 @@ mask() {
     user=${USER:-$(id -un 2>/dev/null)}
     host=$(hostname 2>/dev/null || true)
     sed -E -e "s#[0-9]{2}/[0-9]{2}/[0-9]{2}#<DATE>#g" \
-        ${user:+-e "s#${user}#<USER>#g"} ${host:+-e "s#${host}#<HOST>#g"}
+        ${user:+-e "s#${user} *#<USER>#g"} ${host:+-e "s#${host}#<HOST>#g"}
 }
 
 fail=0

@@ -1,0 +1,71 @@
+#include "gen2d/driver/menu.h"
+
+#include <string>
+
+#include "base/file_units.h"
+#include "base/info.h"
+#include "base/reader.h"
+#include "base/reader_entry.h"
+#include "base/typed_answers.h"
+#include "gen2d/driver/zirede.h"
+#include "runtime/format.h"
+#include "runtime/units.h"
+
+namespace gen2d {
+
+namespace {
+
+// Asks for a command file until one opens; its unit.
+std::int32_t open_command_file(int imp) {
+    for (;;) {
+        rt::writef(imp, "(A)", " -- NOM DU FICHIER DE COMMANDES ? ");
+        std::string name(72, ' ');
+        base::libcar(name);
+        std::int32_t unit = 0;
+        base::trunit(unit);
+        std::int32_t status = 0;
+        base::ouvrir(unit, name, "OLD", 0, status);
+        if (status == 0) return unit;
+    }
+}
+
+void execute(base::SuperArray& M, Ffront ffront, int imp) {
+    const std::int32_t unit = open_command_file(imp);
+    rt::rewind(unit);
+    base::lecteu(unit);
+    std::string title(72, ' ');
+    base::libmaj(title);
+    titre(title);
+    zirede(M, ffront);
+    rt::close(unit);
+    base::libcom("RETOUR");
+}
+
+} // namespace
+
+void apnopw(base::SuperArray& M, Ffront ffront) {
+    const int imp = base::iinfo("IMPRIMANTE");
+    rt::writef(imp, "(1X,15('*'),/,' APPEL DE ZIREDE : ( MAILLAGE 2D ) ',/,1X,15('*'),/)");
+    for (;;) {
+        rt::writef(imp, "(/,' -- CREATION DU DATA  =-=  EXECUTION MODULE (DATA EXISTANT)  =-=  "
+                        "FIN  =-=  ?',/,4X,'-',22X,'-',38X,'-',/)");
+        std::string answer(20, ' ');
+        base::libmaj(answer);
+        if (answer[0] == 'C') {
+            rt::writef(imp, "(A)", " -- TITRE DU TRAVAIL ( 20 CARACTERES AU PLUS ) ? ");
+            std::string title(20, ' ');
+            base::libmaj(title);
+            titre(title);
+            // The command-file dialogue writes the file here.
+            not_available("APNOPW", "CREATION DU DATA");
+        } else if (answer[0] == 'E' && answer.substr(0, 3) != "END") {
+            execute(M, ffront, imp);
+        } else if (answer[0] == 'F' || answer.substr(0, 3) == "END") {
+            return;
+        } else {
+            rt::writef(imp, "(A,/)", " %% ERREUR APNOPW : REPONSE INCORRECTE ");
+        }
+    }
+}
+
+} // namespace gen2d

@@ -1,0 +1,41 @@
+// Saving a mesh with attached tables read from the command file, and reading a saved mesh
+// back with the curve definitions that travel with it.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "base/super_array.h"
+
+namespace gen2d {
+
+// Writes the structure NOM ("NOPO") of level NIVEAU on the open unit NF, after attaching to it
+// the NTNOPO user tables read from the command input and, when CURVE_FILE is not 0, the curve
+// texts. XTB is the structure's table (alnopo, NTAB = 19 words). A level without a structure:
+// message and plain stop.
+void sauver(base::SuperArray& M, std::string_view nom, std::int32_t nf, std::int32_t niveau,
+            std::int32_t ntnopo, std::int32_t curve_file, std::int32_t unused,
+            std::span<std::int32_t> xtb, std::int32_t ntab);
+
+// Reads NTAB attached tables and lists them as the last NTAB of NBTAB entries of the
+// attached-array list named by the word NOMAT, at IADAT with LAT words (both updated).
+void cotasd(base::SuperArray& M, std::int32_t ntab, std::int32_t nbtab, std::int32_t nomat,
+            std::int32_t& iadat, std::int32_t& lat);
+
+// Reads one attached table: NTYPE, IADR, LONG and its name word NOM. With MODE -1 the name is
+// read first; with any other MODE, NOM holds it on entry. The type and length are read, then
+// the values.
+void lectab(base::SuperArray& M, std::int32_t& ntype, std::int32_t mode, std::int32_t& iadr,
+            std::int32_t& long_, std::int32_t& nom);
+
+// Words per value of the type code NTYPE: 2 for 5 and 6, 4 for 7, 1 otherwise.
+void typmot(std::int32_t ntype, std::int32_t& nw);
+
+// Reads the mesh on the open unit NF into level NINOPO, closes NF and reloads the curves saved
+// with it. NCOURB (out) the number of curve tables found; NSLOTS the interpreter's curve-slot
+// count.
+void intrno(base::SuperArray& M, std::int32_t ninopo, std::int32_t nf, std::span<std::int32_t> xtb,
+            std::int32_t& ncourb, std::int32_t unused, std::int32_t& nslots);
+
+} // namespace gen2d

@@ -1,0 +1,127 @@
+// The description keywords of the interpreter (POIN, LIGN, COUR) and the parameter reading of
+// the meshers that work from the lines.
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "base/allocator.h"
+#include "base/startup.h"
+#include "gen2d/driver/keyword_values.h"
+#include "gen2d/driver/zirede_internal.h"
+#include "runtime/format.h"
+
+namespace gen2d {
+
+void kw_cour(base::SuperArray& M, ZiredeState& s) {
+    (void)M;
+    (void)s;
+    // The definitions that follow are read by the formula language.
+    keyword_not_available("COUR");
+}
+
+void kw_poin(base::SuperArray& M, ZiredeState& s) {
+    const int imp = printer_unit();
+    std::int32_t npoint = read_int();
+    const bool user = npoint < 0;
+    if (user) npoint = npoint == INT32_MIN ? INT32_MAX : -npoint;
+
+    std::int32_t irpc = 0, icoo = 0, ipoi = 0, iexist = 0;
+    base::readre(1, ":RPC", irpc, npoint, M, iexist);
+    base::readre(2, ":COO", icoo, words_of(npoint, 2), M, iexist);
+    base::readre(1, ":POI", ipoi, npoint, M, iexist);
+    for (std::int32_t k = 0; k < npoint; ++k)
+        M[ipoi + k] = 0;
+
+    bool error = false;
+    if (user) {
+        spdpts(npoint, M.ints(ipoi, npoint), M.ints(irpc, npoint),
+               M.reals(icoo, 2 * std::int64_t{npoint}));
+    } else {
+        for (std::int32_t i = 1; i <= npoint; ++i) {
+            const std::int32_t nop = read_int();
+            const std::int32_t noref = read_int();
+            const float x = read_real();
+            const float y = read_real();
+            if (nop < 1 || nop > npoint) {
+                rt::writef(imp, "(' %% ERREUR ZIREDE : CARTE POINT ',I6,' PB. POINT ',I6)", i, nop);
+                error = true;
+                continue;
+            }
+            M[irpc + nop - 1] = noref;
+            M.r(icoo + 2 * (nop - 1)) = x;
+            M.r(icoo + 2 * (nop - 1) + 1) = y;
+            M[ipoi + nop - 1] = nop;
+        }
+    }
+
+    if (print_level() > 2) {
+        rt::writef(imp, "(' LES',I6,' POINTS CARACTERISTIQUES DU MAILLAGE',/)", npoint);
+        rt::writef(imp,
+                   "(1X,62('-'),/,' | POINT  | REFERENCE |        X         |        Y         |',"
+                   "/,1X,62('-'))");
+        for (std::int32_t p = 1; p <= npoint; ++p)
+            rt::writef(imp, "(' | ',I6,' | ',I6,'    | ',G15.7,'  | ',G15.7,'  |')", p,
+                       M[irpc + p - 1], M.r(icoo + 2 * (p - 1)), M.r(icoo + 2 * (p - 1) + 1));
+    }
+    for (std::int32_t p = 1; p <= npoint; ++p) {
+        if (M[ipoi + p - 1] != 0) continue;
+        rt::writef(imp, "(' %% ERREUR ZIREDE : POINT',I6,' NON DONNE',/)", p);
+        error = true;
+    }
+    if (error) base::stop_error();
+    s.npoint = npoint;
+    s.points = true;
+    base::tuer(":POI", M);
+}
+
+void kw_lign(base::SuperArray& M, ZiredeState& s) {
+    if (!s.points) {
+        rt::writef(printer_unit(), "(A)", " %% ERREUR ZIREDE : POINTS NON FOURNIS");
+        base::stop_error();
+    }
+    base::tuer(":INT", M);
+    base::tuer(":RAI", M);
+    const std::int32_t ndlm = read_int();
+    if (print_level() > 1) rt::writef(printer_unit(), "(' IL Y A ',I6,' LIGNES ')", ndlm);
+    // The line records that follow are read and checked by the line module.
+    keyword_not_available("LIGN");
+}
+
+void kw_mesher(base::SuperArray& M, ZiredeState& s, std::string_view keyword) {
+    (void)s;
+    const int imp = printer_unit();
+    const std::int32_t niveau = read_int();
+    const std::int32_t nudsd = read_int();
+    const std::int32_t nbreli = read_int();
+    const std::int32_t fourth = read_int(); // NS1L, or NPROPA for TRIA and TRIH
+    (void)niveau;
+    std::vector<std::int32_t> nolo;
+    if (nbreli != 0) {
+        std::int32_t ilsd = 0, iexist = 0;
+        base::readre(1, ":LSD", ilsd, nbreli, M, iexist);
+        read_values(1, M.ints(ilsd, nbreli));
+        const auto v = M.ints(ilsd, nbreli);
+        nolo.assign(v.begin(), v.end());
+    }
+    if (print_level() > 2) {
+        rt::writef(imp, "(' NUMERO DU SOUS-DOMAINE     ( NUDSD ) :',I6)", nudsd);
+        const std::int32_t first = nolo.empty() ? 0 : nolo.front();
+        if (fourth > 0)
+            rt::writef(imp, "(' DOMAINE A GAUCHE DE LA LIGNE ',I4,' ( NS1L1 ) :',I6)", first,
+                       fourth);
+        else
+            rt::writef(imp, "(' DOMAINE A DROITE DE LA LIGNE ',I4,' ( NS1L1 ) :',I6)", first,
+                       fourth);
+        rt::writef(imp, "(' LISTE DES ',I5,' LIGNES DU CONTOUR  :',(T40,6I6))", nbreli, nolo);
+    }
+    if (keyword == "QUAC") {
+        (void)read_int(); // IMAX
+        (void)read_int(); // NQUAD
+    } else if (keyword == "TRIC") {
+        (void)read_int(); // IMAX
+    }
+    // TRIA and TRIH go on with the block of their meshing driver, which reads it.
+    keyword_not_available(keyword);
+}
+
+} // namespace gen2d

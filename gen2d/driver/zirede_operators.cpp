@@ -1,0 +1,105 @@
+// The parameters of the operator keywords, read in the order of the keyword table. The
+// operators themselves are modules of their own; NUME without renumbering pairs and the
+// refused subdivision parameter of RETR are settled here.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "base/allocator.h"
+#include "base/startup.h"
+#include "base/typed_answers.h"
+#include "gen2d/driver/keyword_values.h"
+#include "gen2d/driver/zirede.h"
+#include "gen2d/driver/zirede_internal.h"
+#include "runtime/format.h"
+
+namespace gen2d {
+
+namespace {
+
+// The renumbering lists: NBNNF, NBNNSD, then the (old, new) reference pairs into "NNF " and
+// the (old, new) sub-domain pairs into "NNSD". Returns whether any pair was given.
+bool read_renumbering(base::SuperArray& M, const ZiredeState& s) {
+    const std::int32_t nbnnf = read_int();
+    const std::int32_t nbnnsd = read_int();
+    std::int32_t iexist = 0;
+    if (nbnnf > 0) {
+        std::int32_t innf = 0;
+        base::readre(1, "NNF ", innf, words_of(nbnnf, 2), M, iexist);
+        for (std::int32_t k = 0; k < nbnnf; ++k) {
+            const std::int32_t old_ref = read_int();
+            const std::int32_t new_ref = read_int();
+            M[innf + 2 * k] = old_ref;
+            M[innf + 2 * k + 1] = new_ref;
+            // A reference that a curve defines keeps its curve only under its old number.
+            if (s.nslots == 99 && old_ref >= 1 && old_ref <= 99 && M[comcou[2] + old_ref - 1] != -1)
+                rt::writef(printer_unit(),
+                           "(' ** WARNING ZIREDE : LA REFERENCE ',I6,' EST DEFINIE PAR LA COURBE ',"
+                           "I6,/,'    AVEZ VOUS FOURNI LA COURBE    ',I6,' POUR DEFINIR LA "
+                           "REFERENCE ',I6)",
+                           old_ref, old_ref, new_ref, new_ref);
+        }
+    }
+    if (nbnnsd > 0) {
+        std::int32_t innsd = 0;
+        base::readre(1, "NNSD", innsd, words_of(nbnnsd, 2), M, iexist);
+        read_values(1, M.ints(innsd, words_of(nbnnsd, 2)));
+    }
+    return nbnnf > 0 || nbnnsd > 0;
+}
+
+void read_reals(int n) {
+    for (int k = 0; k < n; ++k)
+        (void)read_real();
+}
+
+} // namespace
+
+void kw_operator(base::SuperArray& M, ZiredeState& s, std::string_view keyword) {
+    const std::int32_t nivea1 = read_int();
+    const std::int32_t nivea2 = read_int();
+    (void)nivea1;
+    (void)nivea2;
+    std::int32_t iexist = 0;
+
+    if (keyword == "TRAN" || keyword == "ROTA" || keyword == "SYMD" || keyword == "DILA") {
+        read_renumbering(M, s);
+        const int nvalues = keyword == "TRAN" ? 2 : keyword == "DILA" ? 4 : 3;
+        read_reals(nvalues);
+    } else if (keyword == "RECO") {
+        (void)read_int();  // NIVEA3
+        (void)read_real(); // EPS
+        (void)read_int();  // IOPT
+        read_renumbering(M, s);
+    } else if (keyword == "NUME") {
+        // Without pairs there is nothing to renumber and no mesh is built.
+        if (!read_renumbering(M, s)) return;
+    } else if (keyword == "RETR") {
+        const std::int32_t n = read_int();
+        if (n <= 0 && n != -1) {
+            rt::writef(printer_unit(), "(A,/)",
+                       " %% ERREUR ZIREDE : PARAMETRE DE DECOUPE INCOMPATIBLE");
+            base::stop_error();
+        }
+    } else if (keyword == "AFFL") {
+        (void)read_int(); // NQUAD
+        const std::int32_t nsat = read_int();
+        std::int32_t isat = 0;
+        base::readre(1, ":SAT", isat, nsat, M, iexist);
+        read_values(1, M.ints(isat, std::max(nsat, 0)));
+    } else if (keyword == "ADPO") {
+        for (int k = 0; k < 4; ++k)
+            (void)read_int(); // N1, ISET, ISEQ, NOESOM
+    } else if (keyword == "COUL") {
+        (void)read_int(); // LVECT
+        const std::int32_t nlc = read_int();
+        std::string nomcou(4, ' ');
+        base::libmaj(nomcou);
+        for (std::int32_t k = 0; k < nlc; ++k)
+            (void)read_int();
+    }
+    // Q4T, RENC, RENE, AIGU and REGU read the two levels only.
+    keyword_not_available(keyword);
+}
+
+} // namespace gen2d

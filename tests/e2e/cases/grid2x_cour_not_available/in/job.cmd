@@ -1,0 +1,2 @@
+'COURBES'
+COUR 0

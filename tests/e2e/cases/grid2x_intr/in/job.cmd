@@ -1,0 +1,5 @@
+'RELECTURE'
+INTR 3 1 'main.nopo'
+IMPR 3 1
+TUER 3 1 1
+FIN

@@ -1,0 +1,3 @@
+'RELECTURE'
+INTR 0 1 'texte.nopo'
+FIN

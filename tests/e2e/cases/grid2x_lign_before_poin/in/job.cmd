@@ -1,0 +1,2 @@
+'LIGNES'
+LIGN 0 2

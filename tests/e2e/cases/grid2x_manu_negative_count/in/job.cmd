@@ -1,0 +1,5 @@
+'MANU'
+POIN 0 1
+1 1 0. 0.
+MANU 0 1 -1
+FIN

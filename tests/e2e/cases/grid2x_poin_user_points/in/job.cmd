@@ -1,0 +1,3 @@
+'POINTS'
+POIN 0 -2
+FIN

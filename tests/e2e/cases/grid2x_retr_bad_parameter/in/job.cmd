@@ -1,0 +1,3 @@
+'RETR'
+RETR 0 1 2 0
+FIN

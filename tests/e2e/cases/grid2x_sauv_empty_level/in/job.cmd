@@ -1,0 +1,3 @@
+'SAUV'
+SAUV 0 4 0 'vide.nopo'
+FIN

@@ -1,0 +1,5 @@
+'T'
+OBJE 0 1 3 0
+SAUV 0 1 1 'x.nopo'
+NO12 1 2 5 5 'MEME NOM'
+FIN

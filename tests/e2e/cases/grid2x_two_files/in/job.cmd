@@ -1,0 +1,6 @@
+'PREMIER'
+POIN 0 1
+1 1 0. 0.
+OBJE 0 5 2 0
+TUER 3 0
+FIN

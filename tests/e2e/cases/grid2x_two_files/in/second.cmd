@@ -1,0 +1,3 @@
+'SECOND'
+IMPR 2 5
+MANU 0 1 1

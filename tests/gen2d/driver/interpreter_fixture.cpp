@@ -1,0 +1,90 @@
+#include "interpreter_fixture.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "base/allocator.h"
+#include "base/file_units.h"
+#include "base/reader.h"
+#include "base/reader_entry.h"
+#include "base/sd_types.h"
+#include "base/startup.h"
+#include "base/typed_answers.h"
+#include "gen2d/driver/user_routines.h"
+#include "gen2d/driver/zirede.h"
+#include "runtime/units.h"
+
+namespace drivertest {
+
+base::SuperArray& started_array() {
+    static base::SuperArray M(2000000);
+    static const bool started = [] {
+        base::initis(M, M.size(), 0, 0);
+        return true;
+    }();
+    (void)started;
+    return M;
+}
+
+std::string run_file(const std::string& text) {
+    base::SuperArray& M = started_array();
+    char dir[] = "/tmp/zirede_test.XXXXXX";
+    const std::string base_dir = ::mkdtemp(dir);
+    const std::string path = base_dir + "/job.cmd";
+    const std::string listing = base_dir + "/listing.txt";
+    std::ofstream(path) << text;
+
+    // The printer unit goes to a file for the run.
+    std::fflush(stdout);
+    rt::flush_all();
+    const int saved = ::dup(1);
+    std::FILE* f = std::fopen(listing.c_str(), "w");
+    ::dup2(::fileno(f), 1);
+
+    std::int32_t unit = 0, status = 0;
+    base::trunit(unit);
+    base::ouvrir(unit, path, "OLD", 0, status);
+    rt::rewind(unit);
+    base::lecteu(unit);
+    std::string title(72, ' ');
+    base::libmaj(title);
+    gen2d::titre(title);
+    gen2d::zirede(M, gen2d::ffront);
+    rt::close(unit);
+    base::libcom("RETOUR");
+
+    rt::flush_all();
+    std::fflush(stdout);
+    ::dup2(saved, 1);
+    ::close(saved);
+    std::fclose(f);
+    std::stringstream out;
+    out << std::ifstream(listing).rdbuf();
+    std::remove(listing.c_str());
+    std::remove(path.c_str());
+    ::rmdir(base_dir.c_str());
+    return out.str();
+}
+
+std::vector<std::int32_t> nopo_array(std::int32_t level, int i) {
+    base::SuperArray& M = started_array();
+    std::int32_t itype = 0, iadr = 0, lon = 0, ierr = 0;
+    base::trouve(itype, base::char4(base::sd_array_name("NOPO", level, i + 1)), iadr, lon, ierr, M);
+    if (iadr == 0) return {};
+    const auto w = M.ints(iadr, lon);
+    return {w.begin(), w.end()};
+}
+
+std::vector<float> nopo_coordinates(std::int32_t level) {
+    base::SuperArray& M = started_array();
+    std::int32_t itype = 0, iadr = 0, lon = 0, ierr = 0;
+    base::trouve(itype, base::char4(base::sd_array_name("NOPO", level, 5)), iadr, lon, ierr, M);
+    if (iadr == 0) return {};
+    const auto r = M.reals(iadr, lon);
+    return {r.begin(), r.end()};
+}
+
+} // namespace drivertest

@@ -1,0 +1,24 @@
+// Runs command files through the interpreter inside the test process, and reads the NOPO
+// structures it leaves in M.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/super_array.h"
+
+namespace drivertest {
+
+// The super-array of the tests, started once (start-up, reader, allocator).
+base::SuperArray& started_array();
+
+// Writes TEXT (title first) to a file, executes it as the menu does and returns what the
+// printer unit received. The interpreter's stops end the process: only files that reach FIN.
+std::string run_file(const std::string& text);
+
+// The words of array I (0..5) of the NOPO at LEVEL, empty when it does not exist.
+std::vector<std::int32_t> nopo_array(std::int32_t level, int i);
+std::vector<float> nopo_coordinates(std::int32_t level);
+
+} // namespace drivertest

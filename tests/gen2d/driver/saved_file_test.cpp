@@ -1,0 +1,176 @@
+// grid2x run as a process on command files that save meshes; the files are read back here by
+// a record reader of their own: 4-byte little-endian byte counts around each record.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using V = std::vector<std::int32_t>;
+
+// The records of an unformatted sequential file, each checked for its two equal markers.
+std::vector<V> read_records(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<V> recs;
+    std::uint32_t head = 0;
+    while (in.read(reinterpret_cast<char*>(&head), 4)) {
+        EXPECT_EQ(head % 4, 0u);
+        V words(head / 4);
+        in.read(reinterpret_cast<char*>(words.data()), head);
+        std::uint32_t tail = 0;
+        in.read(reinterpret_cast<char*>(&tail), 4);
+        EXPECT_TRUE(in.good()) << path << ": record cut short";
+        EXPECT_EQ(head, tail) << path;
+        recs.push_back(words);
+    }
+    return recs;
+}
+
+std::int32_t text_word(const char* four) {
+    std::int32_t w;
+    std::memcpy(&w, four, 4);
+    return w;
+}
+std::int32_t real_word(float f) {
+    std::int32_t w;
+    std::memcpy(&w, &f, 4);
+    return w;
+}
+
+// Runs grid2x in a fresh directory on the given command files (executed in turn) and returns
+// the directory.
+std::string run_grid2x(const std::vector<std::pair<std::string, std::string>>& files) {
+    char tmpl[] = "/tmp/grid2x_saved.XXXXXX";
+    const std::string dir = ::mkdtemp(tmpl);
+    std::string answers;
+    for (const auto& [name, text] : files) {
+        std::ofstream(dir + "/" + name) << text;
+        answers += "E\n" + name + "\n";
+    }
+    answers += "F\n";
+    std::ofstream(dir + "/stdin") << answers;
+    const char* bin = std::getenv("MESH_BINARY_DIR");
+    const std::string cmd = "cd " + dir + " && ASAN_OPTIONS=detect_leaks=0 " +
+                            std::string(bin ? bin : MESH_BINARY_DIR) +
+                            "/grid2x < stdin > listing.txt 2>&1";
+    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    return dir;
+}
+
+// Removes a run's directory at the end of a test.
+struct RunDir {
+    std::string path;
+    ~RunDir() {
+        const int rc = std::system(("rm -rf " + path).c_str());
+        (void)rc;
+    }
+};
+
+std::string example() {
+    std::ifstream in(std::string(MESH_SOURCE_DIR) + "/examples/manu_obje.cmd");
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(SavedFile, ExampleMeshRecords) {
+    const std::string dir = run_grid2x({{"manu_obje.cmd", example()}});
+    const RunDir cleanup{dir};
+    const auto recs = read_records(dir + "/deux_triangles.nopo");
+    ASSERT_EQ(recs.size(), 7u);
+    // The header: 13 words, six arrays, their lengths and type codes.
+    EXPECT_EQ(recs[0], (V{13, 6, 32, 22, 27, 0, 8, 28, 1, 1, 1, 1, 2, 1}));
+    // The descriptor: title, type, level, state, one attached array.
+    ASSERT_EQ(recs[1].size(), 33u);
+    EXPECT_EQ(recs[1][0], 32);
+    EXPECT_EQ(recs[1][1], text_word("DEUX"));
+    EXPECT_EQ(recs[1][29], text_word("NOPO"));
+    EXPECT_EQ(recs[1][30], 1);
+    EXPECT_EQ(recs[1][31], 0);
+    EXPECT_EQ(recs[1][32], 1);
+    // The attached-array list: TAB1, its length 3, integer type, its title.
+    ASSERT_EQ(recs[2].size(), 23u);
+    EXPECT_EQ(recs[2][0], 22);
+    EXPECT_EQ(recs[2][1], text_word("TAB1"));
+    EXPECT_EQ(recs[2][3], 3);
+    EXPECT_EQ(recs[2][4], 1);
+    EXPECT_EQ(recs[2][5], text_word("UNE "));
+    EXPECT_EQ(recs[2][22], text_word("    "));
+    // The table itself, then NOP2, NOP4, NOP5 (NOP3 is empty and has no record).
+    EXPECT_EQ(recs[3], (V{3, 7, 8, 9}));
+    EXPECT_EQ(recs[4], (V{27, 2, 15, 1, 1, 2, 0, 0, 2, 0, 0, 0, 0,  0,
+                          2,  4, 0,  0, 0, 0, 0, 0, 4, 2, 4, 0, 28, 1}));
+    EXPECT_EQ(recs[5], (V{8, real_word(0), real_word(0), real_word(1), real_word(0), real_word(1),
+                          real_word(1), real_word(0), real_word(1)}));
+    EXPECT_EQ(recs[6], (V{28, 3, 7, 1, 3, 1, 2, 3, 2,  10, 11, 12, 1, 2, 3, //
+                          3,  7, 1, 3, 1, 3, 4, 2, 13, 14, 15, 1,  3, 4}));
+}
+
+TEST(SavedFile, TablesOfEveryTypeAddedToThoseAlreadyAttached) {
+    const std::string first = "'TABLES'\nOBJE 0 1 3 0\n"
+                              "SAUV 0 1 1 'un.nopo'\nTABA 2 2 1.5 -2. 'REELS'\n"
+                              "SAUV 0 1 3 'trois.nopo'\n"
+                              "TABB 4 3 'CINQ.' 'TEXTE'\n"
+                              "TABC 5 4 0.25D0 3 'DOUBLES'\n"
+                              "TABD 3 2 OUI NON 'LOGIQUES'\n"
+                              "FIN\n";
+    const std::string dir = run_grid2x({{"tables.cmd", first}});
+    const RunDir cleanup{dir};
+    const auto one = read_records(dir + "/un.nopo");
+    ASSERT_GE(one.size(), 4u);
+    EXPECT_EQ(one[1][32], 1);
+    EXPECT_EQ(one[3], (V{2, real_word(1.5f), real_word(-2.0f)}));
+
+    const auto three = read_records(dir + "/trois.nopo");
+    // 1 + 3 attached tables: descriptor count 4, list of 88 words, the tables in entry order.
+    ASSERT_EQ(three.size(), 1u + 1 + 1 + 4 + 3);
+    EXPECT_EQ(three[1][32], 4);
+    ASSERT_EQ(three[2].size(), 89u);
+    const char* names[] = {"TABA", "TABB", "TABC", "TABD"};
+    const std::int32_t types[] = {2, 4, 5, 3};
+    const std::int32_t lengths[] = {2, 3, 4, 2};
+    for (int e = 0; e < 4; ++e) {
+        EXPECT_EQ(three[2][1 + 22 * e], text_word(names[e])) << e;
+        EXPECT_EQ(three[2][3 + 22 * e], lengths[e]) << e;
+        EXPECT_EQ(three[2][4 + 22 * e], types[e]) << e;
+    }
+    EXPECT_EQ(three[3], (V{2, real_word(1.5f), real_word(-2.0f)}));
+    // A 5-character text in 3 words: the five characters and seven blanks.
+    EXPECT_EQ(three[4], (V{3, text_word("CINQ"), text_word(".   "), text_word("    ")}));
+    V dbl(5);
+    dbl[0] = 4;
+    const double d[2] = {0.25, 3.0};
+    std::memcpy(&dbl[1], d, 16);
+    EXPECT_EQ(three[5], dbl);
+    EXPECT_EQ(three[6], (V{2, 1, 0}));
+}
+
+TEST(SavedFile, ReadBackInASecondRunAndSavedAgain) {
+    const std::string dir = run_grid2x({{"manu_obje.cmd", example()}});
+    const RunDir cleanup{dir};
+    // A second run of the program reads the file back and saves it unchanged.
+    const std::string again = "'RELECTURE'\nINTR 0 7 'deux_triangles.nopo'\n"
+                              "SAUV 0 7 0 'copie.nopo'\nFIN\n";
+    std::ofstream(dir + "/again.cmd") << again;
+    std::ofstream(dir + "/stdin2") << "E\nagain.cmd\nF\n";
+    const char* bin = std::getenv("MESH_BINARY_DIR");
+    const std::string cmd = "cd " + dir + " && ASAN_OPTIONS=detect_leaks=0 " +
+                            std::string(bin ? bin : MESH_BINARY_DIR) +
+                            "/grid2x < stdin2 > listing2.txt 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    auto original = read_records(dir + "/deux_triangles.nopo");
+    auto copy = read_records(dir + "/copie.nopo");
+    ASSERT_EQ(copy.size(), original.size());
+    // Everything is the same but the address in M of the attached table.
+    original[2][2] = copy[2][2] = 0;
+    EXPECT_EQ(copy, original);
+}
+
+} // namespace
