@@ -250,6 +250,9 @@ TEST_F(SdDirect, TypesRefusedByKindOfFile) {
         {"GEOM", -3, " %% ERREUR SDDESC : LA S.D GEOM N'EST PAS TRAITEE EN ACCES DIRECT\n"},
         {"HYMA", 7, " %% ERREUR SDDESC : LA S.D HYMA N'EST PAS TRAITEE EN ACCES SEQUENTIEL\n"},
         {"XXXX", 7, " %% ERREUR SDDESC : LE NOM ENTRE XXXX N'EST PAS CELUI D'UNE S.D\n"},
+        // Type names are 4-character arguments: shorter ones are shown blank-padded.
+        {"TAE", -3, " %% ERREUR SDDESC : LA S.D TAE  N'EST PAS TRAITEE EN ACCES DIRECT\n"},
+        {"XY", 7, " %% ERREUR SDDESC : LE NOM ENTRE XY   N'EST PAS CELUI D'UNE S.D\n"},
     };
     build();
     for (const auto& c : cases) {
