@@ -158,8 +158,8 @@ void sddesc(SuperArray& M, std::span<std::int32_t> nt, std::int32_t nfsd, std::s
     // The type name is a 4-character argument: messages show it padded to 4 characters.
     const std::string n4 = name4(nom);
     if (nfsd == 0) {
-        rt::writef(ip, "(' %% ERREUR SDDESC : LA S.D. ',A,' A UN SUPPORT NFSD ','EGALE A ',I3)",
-                   n4, nfsd);
+        rt::writef(ip, "(' %% ERREUR SDDESC : LA S.D. ',A,' A UN SUPPORT NFSD ','EGALE A ',I3)", n4,
+                   nfsd);
         stop_error();
     }
     const int t = sd_type_index(nom);
