@@ -71,6 +71,9 @@ void sd_check_entries(SuperArray& M, std::string_view routine, std::int32_t nfsd
     std::set<std::int32_t> taken(table_names.begin(), table_names.end());
     taken.insert(ichar4(":XTB"));
     taken.insert(ichar4(":LOP"));
+    // The saved table that the restore stores afterwards: array 1's name with '%' in place of
+    // its index character.
+    if (!table_names.empty()) taken.insert(incapa(char4(table_names[0]), '%', 4));
     std::int64_t total = 0;
     for (std::int32_t k = 0; k < nass; ++k) {
         auto e = entries.subspan(static_cast<std::size_t>(k) * SD_ENTRY_WORDS, SD_ENTRY_WORDS);

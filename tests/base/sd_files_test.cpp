@@ -253,6 +253,9 @@ TEST_F(SdFiles, DamagedFilesStopCleanly) {
         {"attached name twice", [&](std::string& b) { set_word(b, word_at(2, 23), w4("AT01")); }});
     cases.push_back({"attached name of the structure",
                      [&](std::string& b) { set_word(b, word_at(2, 1), w4("NO05")); }});
+    // Restored at level 0, its saved table is NO0%, stored after the attached arrays.
+    cases.push_back({"attached name of the saved table",
+                     [&](std::string& b) { set_word(b, word_at(2, 23), w4("NO0%")); }});
     cases.push_back({"count of NOP5", [&](std::string& b) { set_word(b, word_at(7, 0), 70000); }});
 
     for (const auto& c : cases) {
