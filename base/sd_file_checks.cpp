@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <set>
+#include <utility>
 
 #include "base/info.h"
 #include "base/sd_memory.h"
@@ -74,6 +76,9 @@ void sd_check_entries(SuperArray& M, std::string_view routine, std::int32_t nfsd
     // The saved table that the restore stores afterwards: array 1's name with '%' in place of
     // its index character.
     if (!table_names.empty()) taken.insert(incapa(char4(table_names[0]), '%', 4));
+    // A name listed again (a table added anew to a structure that already carried it) is one
+    // array: it is accepted with the same type and length, which reserve it again in place.
+    std::map<std::int32_t, std::pair<std::int32_t, std::int32_t>> listed;
     std::int64_t total = 0;
     for (std::int32_t k = 0; k < nass; ++k) {
         auto e = entries.subspan(static_cast<std::size_t>(k) * SD_ENTRY_WORDS, SD_ENTRY_WORDS);
@@ -83,8 +88,14 @@ void sd_check_entries(SuperArray& M, std::string_view routine, std::int32_t nfsd
             sd_file_fault(routine, nfsd, rec,
                           which + "LONGUEUR " + std::to_string(e[2]) + " HORS DE 0 A " +
                               std::to_string(M.size()));
-        total += e[2];
-        if (!taken.insert(e[0]).second) sd_file_fault(routine, nfsd, rec, which + "NOM DEJA PRIS");
+        if (taken.count(e[0]) != 0) sd_file_fault(routine, nfsd, rec, which + "NOM DEJA PRIS");
+        const auto [at, fresh] = listed.try_emplace(e[0], e[3], e[2]);
+        if (fresh) {
+            total += e[2];
+        } else if (at->second != std::make_pair(e[3], e[2])) {
+            sd_file_fault(routine, nfsd, rec,
+                          which + "NOM DEJA PRIS AVEC UN AUTRE TYPE OU UNE AUTRE LONGUEUR");
+        }
     }
     if (total > M.size())
         sd_file_fault(routine, nfsd, rec,

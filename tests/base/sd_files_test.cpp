@@ -145,6 +145,39 @@ TEST_F(SdFiles, MeshWithTwoAttachedArrays) {
     expect_array(x, 6, n.nop5);
 }
 
+TEST_F(SdFiles, AttachedTableListedTwiceIsOneArray) {
+    // A table saved again under a name the structure already lists, with the same type and
+    // length (as a re-save of a restored mesh can leave it): both entries name one array.
+    Nopo n = build_nopo(M(), 0, 2);
+    const std::int32_t e0 = n.xtb[5];
+    tuer("AT02", M());
+    M()[e0 + 22] = w4("AT01");
+    M()[e0 + 23] = M()[e0 + 1];
+    M()[e0 + 24] = 6;
+    EXPECT_EQ(save(n.xtb, "twice.nopo"), 14 + 33 + 45 + 7 + 7 + 28 + 7 + 8);
+    const Records r = parse_records(read_bytes("twice.nopo"));
+    ASSERT_TRUE(r.ok);
+    ASSERT_EQ(r.recs.size(), 8u);
+    const std::vector<std::int32_t> at01 = {6, 1000, 1001, 1002, 1003, 1004, 1005};
+    EXPECT_EQ(r.recs[3], at01);
+    EXPECT_EQ(r.recs[4], at01);
+
+    tuersd(M(), "NOPO", 0, 1);
+    make("FILL", 1, std::vector<std::int32_t>(300, 7));
+    const auto x = restore("twice.nopo", 0);
+    EXPECT_EQ(x[0], 8);
+    ASSERT_EQ(x[6], 44);
+    const auto e = words(x[5], 44);
+    std::int32_t itype = 0, iadr = 0, lon = 0, ierr = 0;
+    trouve(itype, "AT01", iadr, lon, ierr, M());
+    ASSERT_NE(iadr, 0);
+    EXPECT_EQ(e[1], iadr);
+    EXPECT_EQ(e[23], iadr);
+    EXPECT_EQ(lon, 6);
+    EXPECT_EQ(words(iadr, 6), n.attached[0]);
+    expect_array(x, 6, n.nop5);
+}
+
 TEST_F(SdFiles, SaveInMemoryOnlyWritesNothing) {
     Nopo n = build_nopo(M(), 3, 0);
     std::int32_t nomxtb = 0, iadxtb = 0, nbmots = -1;
