@@ -59,7 +59,9 @@ void sd_check_header(SuperArray& M, std::string_view routine, std::int32_t nfsd,
 
 void sd_check_nass(std::string_view routine, std::int32_t nfsd, std::int64_t rec, std::int32_t nass,
                    std::int32_t len2) {
-    const bool ok = nass == 0 || (nass > 0 && std::int64_t{nass} * SD_ENTRY_WORDS == len2);
+    // Array 2 must hold the NASS entries; words after them (a list whose count was lowered)
+    // are kept but not used.
+    const bool ok = nass == 0 || (nass > 0 && std::int64_t{nass} * SD_ENTRY_WORDS <= len2);
     if (!ok)
         sd_file_fault(routine, nfsd, rec,
                       "NOMBRE DE TABLEAUX ASSOCIES " + std::to_string(nass) +

@@ -25,7 +25,8 @@ namespace base {
 void sd_check_header(SuperArray& M, std::string_view routine, std::int32_t nfsd,
                      std::span<const std::int32_t> hdr, std::int32_t na);
 
-// Checks the descriptor's count of attached arrays against the length of array 2.
+// Checks the descriptor's count of attached arrays against the length of array 2, which must
+// hold that many entries.
 void sd_check_nass(std::string_view routine, std::int32_t nfsd, std::int64_t rec, std::int32_t nass,
                    std::int32_t len2);
 

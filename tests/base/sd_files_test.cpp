@@ -178,6 +178,38 @@ TEST_F(SdFiles, AttachedTableListedTwiceIsOneArray) {
     expect_array(x, 6, n.nop5);
 }
 
+TEST_F(SdFiles, AttachedListLongerThanItsCount) {
+    // Two entries in NOP1 but a count of 1 (a save that lowered the count): record 3 holds the
+    // whole list, one attached array follows; reading keeps the list and restores one array.
+    Nopo n = build_nopo(M(), 0, 2);
+    const auto entries = words(n.xtb[5], 44);
+    M()[n.xtb[2] + 31] = 1;
+    EXPECT_EQ(save(n.xtb, "count.nopo"), 14 + 33 + 45 + 7 + 28 + 7 + 8);
+    EXPECT_EQ(n.xtb[0], 7);
+    const Records r = parse_records(read_bytes("count.nopo"));
+    ASSERT_TRUE(r.ok);
+    ASSERT_EQ(r.recs.size(), 7u);
+    EXPECT_EQ(r.recs[2][0], 44);
+    EXPECT_EQ(r.recs[3], (std::vector<std::int32_t>{6, 1000, 1001, 1002, 1003, 1004, 1005}));
+
+    tuersd(M(), "NOPO", 0, 1);
+    tuer("AT02", M());
+    const auto x = restore("count.nopo", 0);
+    EXPECT_EQ(x[0], 7);
+    ASSERT_EQ(x[6], 44);
+    const auto e = words(x[5], 44);
+    std::int32_t itype = 0, iadr = 0, lon = 0, ierr = 0;
+    trouve(itype, "AT01", iadr, lon, ierr, M());
+    EXPECT_EQ(e[1], iadr);
+    EXPECT_EQ(words(iadr, 6), n.attached[0]);
+    trouve(itype, "AT02", iadr, lon, ierr, M());
+    EXPECT_EQ(iadr, 0); // beyond the count: not restored
+    for (std::size_t k = 22; k < 44; ++k)
+        EXPECT_EQ(e[k], entries[k]) << k;
+    expect_array(x, 3, n.nop2);
+    expect_array(x, 6, n.nop5);
+}
+
 TEST_F(SdFiles, SaveInMemoryOnlyWritesNothing) {
     Nopo n = build_nopo(M(), 3, 0);
     std::int32_t nomxtb = 0, iadxtb = 0, nbmots = -1;
