@@ -38,6 +38,12 @@ class SdFiles : public SdTest {
         rt::close(22);
         return xtb;
     }
+    // The data address of an array of M, 0 when absent.
+    std::int32_t address_of(std::string_view nom) {
+        std::int32_t itype = 0, iadr = 0, lon = 0, ierr = 0;
+        trouve(itype, nom, iadr, lon, ierr, M());
+        return iadr;
+    }
     void expect_array(const std::vector<std::int32_t>& xtb, int i,
                       const std::vector<std::int32_t>& want) {
         ASSERT_EQ(xtb[static_cast<std::size_t>(3 * i)], static_cast<std::int32_t>(want.size()))
@@ -158,9 +164,9 @@ TEST_F(SdFiles, AttachedTableListedTwiceIsOneArray) {
     const Records r = parse_records(read_bytes("twice.nopo"));
     ASSERT_TRUE(r.ok);
     ASSERT_EQ(r.recs.size(), 8u);
-    const std::vector<std::int32_t> at01 = {6, 1000, 1001, 1002, 1003, 1004, 1005};
-    EXPECT_EQ(r.recs[3], at01);
-    EXPECT_EQ(r.recs[4], at01);
+    const std::vector<std::int32_t> rec = {6, 1000, 1001, 1002, 1003, 1004, 1005};
+    EXPECT_EQ(r.recs[3], rec);
+    EXPECT_EQ(r.recs[4], rec);
 
     tuersd(M(), "NOPO", 0, 1);
     make("FILL", 1, std::vector<std::int32_t>(300, 7));
@@ -168,13 +174,11 @@ TEST_F(SdFiles, AttachedTableListedTwiceIsOneArray) {
     EXPECT_EQ(x[0], 8);
     ASSERT_EQ(x[6], 44);
     const auto e = words(x[5], 44);
-    std::int32_t itype = 0, iadr = 0, lon = 0, ierr = 0;
-    trouve(itype, "AT01", iadr, lon, ierr, M());
-    ASSERT_NE(iadr, 0);
-    EXPECT_EQ(e[1], iadr);
-    EXPECT_EQ(e[23], iadr);
-    EXPECT_EQ(lon, 6);
-    EXPECT_EQ(words(iadr, 6), n.attached[0]);
+    const std::int32_t at01 = address_of("AT01");
+    ASSERT_NE(at01, 0);
+    EXPECT_EQ(e[1], at01);
+    EXPECT_EQ(e[23], at01);
+    EXPECT_EQ(words(at01, 6), n.attached[0]);
     expect_array(x, 6, n.nop5);
 }
 
@@ -198,12 +202,9 @@ TEST_F(SdFiles, AttachedListLongerThanItsCount) {
     EXPECT_EQ(x[0], 7);
     ASSERT_EQ(x[6], 44);
     const auto e = words(x[5], 44);
-    std::int32_t itype = 0, iadr = 0, lon = 0, ierr = 0;
-    trouve(itype, "AT01", iadr, lon, ierr, M());
-    EXPECT_EQ(e[1], iadr);
-    EXPECT_EQ(words(iadr, 6), n.attached[0]);
-    trouve(itype, "AT02", iadr, lon, ierr, M());
-    EXPECT_EQ(iadr, 0); // beyond the count: not restored
+    EXPECT_EQ(e[1], address_of("AT01"));
+    EXPECT_EQ(words(e[1], 6), n.attached[0]);
+    EXPECT_EQ(address_of("AT02"), 0); // beyond the count: not restored
     for (std::size_t k = 22; k < 44; ++k)
         EXPECT_EQ(e[k], entries[k]) << k;
     expect_array(x, 3, n.nop2);
