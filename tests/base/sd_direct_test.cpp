@@ -223,6 +223,30 @@ TEST_F(SdDirect, KnownUnitKeepsItsPageLengthUntilClosed) {
     EXPECT_EQ(nrmax, 4);
 }
 
+TEST_F(SdDirect, UnitReopenedOnAnotherFileWithTheSameRecordLength) {
+    // A unit handed out again for the next file: first a file of 2 pages, closed, then a saved
+    // structure of 6 pages on the same unit with the same record length.
+    build();
+    save(31, "b.da", 400);
+    rt::close(31);
+    open_direct(37, "small.da", "REPLACE", 400);
+    std::vector<std::int32_t> page(100, 1);
+    std::int32_t nr0 = 0, lpage = 0, nrmax = 0;
+    ouvdir(-37, nr0, lpage, nrmax);
+    ecrdir(-37, 1, page);
+    ecrdir(-37, 2, page);
+    rt::close(37);
+    open_direct(37, "b.da", "OLD", 400);
+    ouvdir(-37, nr0, lpage, nrmax);
+    EXPECT_EQ(lpage, 100);
+    EXPECT_EQ(nr0, 6);
+    EXPECT_EQ(nrmax, 6);
+    const auto x = restore(37, "B", 3);
+    EXPECT_EQ(x[0], 6);
+    ASSERT_EQ(x[12], 250);
+    EXPECT_EQ(words(x[11], 250), b4);
+}
+
 TEST_F(SdDirect, UnitNotOpenIsOpenedWithTheDefaultRecordLength) {
     open_direct(34, "fort.34", "REPLACE", SD_DEFAULT_RECL);
     std::vector<std::int32_t> page(SD_DEFAULT_RECL / 4, 3);
