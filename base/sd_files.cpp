@@ -87,7 +87,7 @@ void check_for_writing(SuperArray& M, SdTable& x, std::string_view nom) {
 }
 
 void check_nass_for_writing(std::string_view nom, std::int32_t nass, std::int32_t len2) {
-    if (nass < 0 || (nass > 0 && std::int64_t{nass} * SD_ENTRY_WORDS != len2)) {
+    if (nass < 0 || (nass > 0 && std::int64_t{nass} * SD_ENTRY_WORDS > len2)) {
         rt::writef(iinfo("I"),
                    "(/,' %% ERREUR SDECRI : LA S.D. ',A4,' A',I9,' TABLEAUX ASSOCIES POUR UN "
                    "TABLEAU 2 DE',I9,' MOTS')",
