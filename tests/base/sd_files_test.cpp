@@ -351,6 +351,25 @@ TEST_F(SdFiles, DamageMessageNamesRecordAndFault) {
               "         3\n    MOT DE COMPTE 26 AU LIEU DE 27\n");
 }
 
+TEST_F(SdFiles, HeaderLargerThanTheFreeSpaceIsAFaultOfTheFile) {
+    // A first record of 60000 words after its count word, while M, of 100000
+    // words, holds a 50000-word array: the header cannot be reserved.
+    std::int32_t iadr = 0, iexist = 0;
+    base::readre(1, "FULL", iadr, 50000, M(), iexist);
+    std::string rec(4 * 60001, '\0');
+    set_word(rec, 0, 60000);
+    std::string b(4, '\0');
+    set_word(b, 0, static_cast<std::int32_t>(rec.size()));
+    b += rec + b.substr(0, 4);
+    write_bytes("big.nopo", b);
+    const std::string out = exit1_output([&] { restore("big.nopo", 0); });
+    EXPECT_NE(out.find(" %% ERREUR SDLECT : FICHIER DE LA S.D. DEFECTUEUX, UNITE  22"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("MOT DE COMPTE 60000 PLUS GRAND QUE LA PLACE LIBRE"), std::string::npos)
+        << out;
+}
+
 // ---- restoring from memory
 
 TEST_F(SdFiles, RestoreFromMemory) {
