@@ -156,6 +156,19 @@ TEST(LineProjection, ProligFallsBackOnProjecWithAWarning) {
         "EST AMBIGUE (.|\n)*ERREUR PROJEC");
 }
 
+TEST(LineProjection, CompiledCurvesAreNotYetConsulted) {
+    (void)drivertest::started_array();
+    float x = 0, y = 0;
+    EXPECT_EXIT(
+        {
+            meshtest::stdout_to_stderr();
+            gen2d::prolig(drivertest::started_array(), x, y, 1, 0, 0, 1, 0.5f, 0.5f, 5, 2, 1, 1,
+                          circle);
+        },
+        testing::ExitedWithCode(1),
+        "ERREUR PROJEC : LA PROJECTION SUR LES COURBES COMPILEES NON DISPONIBLE");
+}
+
 TEST(LineProjection, ProjecTakesTheNearerCrossing) {
     (void)drivertest::started_array();
     // The chord from (0,0) to (2,0), node (1,0), trial points (1,-1) and (1,1): the circle
