@@ -141,6 +141,16 @@ void automa(base::SuperArray& M, std::span<const std::int32_t> lig, std::span<co
     }
 
     if (method == METHOD_QUAC) {
+        // A line whose two ends are the same point restarts the contour at its first position:
+        // the points assembled must still be the grid's contour.
+        const std::int64_t npt = 2LL * (static_cast<std::int64_t>(imax) + jmax) - 4;
+        if (npcont != npt) {
+            rt::writef(imp,
+                       "(' %% ERREUR AUTOMA : POUR QUACOO LE CONTOUR A',I6,' POINTS AU LIEU DE',"
+                       "I6,/)",
+                       npcont, npt);
+            base::stop_error();
+        }
         check_distinct(cor, npcont);
         quacoo(M, imax, jmax, nquad, cor, nof, ofa, nudsd, 0, niveau);
     } else if (method == METHOD_TRIC) {

@@ -105,6 +105,11 @@ std::vector<Case> cases() {
          head + "QUAC 0 1 1 5 1\n1 5 2 3 4\n3 1\nFIN\n",
          1,
          {" %% ERREUR AUTOMA : POUR QUACOO LES POINTS     3 ET     4 DU CONTOUR SONT CONFONDUS"}},
+        {"line closed on itself inside a QUAC contour",
+         head + "LIGN 0 3\n1 3 1 2 11 0 1.\n2 3 2 2 12,-2 1.\n3 3 2 1 13 0 1.\n"
+                "QUAC 0 1 1 3 1\n1 2 3\n2 1\nFIN\n",
+         1,
+         {" %% ERREUR AUTOMA : POUR QUACOO LE CONTOUR A     4 POINTS AU LIEU DE     6", ""}},
         {"grid that M cannot hold",
          points + "LIGN 0 4\n1 30001 1 2 11 0 1.\n2 30001 2 3 12 0 1.\n3 30001 3 4 13 0 1.\n"
                   "4 30001 4 1 14 0 1.\nQUAC 0 1 1 4 1\n1 2 3 4\n30001 1\nFIN\n",
