@@ -2,6 +2,7 @@
 // components and references, the compression of meshes whose nodes are not their points,
 // and the faults.
 #include "base/geom.h"
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -207,7 +208,8 @@ TEST_F(GeomTest, DoublePrecisionCoordinatesAreConvertedForGeo6) {
 
 TEST_F(GeomTest, SavedOnAFileAndReadBack) {
     meshtest::build_nopo(M, {2, {0, 0, 1, 0, 0, 1}, {{3, 4, {1, 2, 3}, {}, {0, 5, 0}}}}, 1);
-    const std::string file = ::testing::TempDir() + "geom_saved.dat";
+    const std::string file =
+        ::testing::TempDir() + "geom_saved_" + std::to_string(getpid()) + ".dat";
     rt::OpenSpec spec;
     spec.file = file;
     spec.status = "REPLACE";

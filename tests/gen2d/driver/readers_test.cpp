@@ -1,5 +1,6 @@
 // Renaming arrays in place, and the typed value readers fed from a command file.
 #include "gen2d/driver/typed_readers.h"
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -104,7 +105,8 @@ class ReaderTest : public ::testing::Test {
     void feed(const std::string& text) {
         static int unit = 40;
         ++unit;
-        const std::string file = ::testing::TempDir() + "answers" + std::to_string(unit) + ".txt";
+        const std::string file = ::testing::TempDir() + "answers" + std::to_string(getpid()) + "_" +
+                                 std::to_string(unit) + ".txt";
         std::ofstream(file) << text;
         rt::OpenSpec spec;
         spec.file = file;
