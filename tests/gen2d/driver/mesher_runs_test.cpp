@@ -110,6 +110,10 @@ std::vector<Case> cases() {
                 "QUAC 0 1 1 3 1\n1 2 3\n2 1\nFIN\n",
          1,
          {" %% ERREUR AUTOMA : POUR QUACOO LE CONTOUR A     4 POINTS AU LIEU DE     6", ""}},
+        {"more lines than M can hold",
+         points + "LIGN 0 1000000000\nFIN\n",
+         134,
+         {" %% STOP DANS ZALDY4 (ALLOUE,ADRESS,READRE)"}},
         {"grid that M cannot hold",
          points + "LIGN 0 4\n1 30001 1 2 11 0 1.\n2 30001 2 3 12 0 1.\n3 30001 3 4 13 0 1.\n"
                   "4 30001 4 1 14 0 1.\nQUAC 0 1 1 4 1\n1 2 3 4\n30001 1\nFIN\n",
