@@ -7,6 +7,7 @@
 #include "base/allocator.h"
 #include "base/startup.h"
 #include "gen2d/driver/keyword_values.h"
+#include "gen2d/driver/mesher_keywords.h"
 #include "gen2d/driver/zirede_internal.h"
 #include "runtime/format.h"
 
@@ -83,18 +84,16 @@ void kw_lign(base::SuperArray& M, ZiredeState& s) {
     base::tuer(":RAI", M);
     const std::int32_t ndlm = read_int();
     if (print_level() > 1) rt::writef(printer_unit(), "(' IL Y A ',I6,' LIGNES ')", ndlm);
-    // The line records that follow are read and checked by the line module.
-    keyword_not_available("LIGN");
+    read_lines(M, ndlm, s.npoint, s.icourb, s.ffront, s.ncurv);
+    s.lines = true;
 }
 
 void kw_mesher(base::SuperArray& M, ZiredeState& s, std::string_view keyword) {
-    (void)s;
     const int imp = printer_unit();
     const std::int32_t niveau = read_int();
     const std::int32_t nudsd = read_int();
     const std::int32_t nbreli = read_int();
     const std::int32_t fourth = read_int(); // NS1L, or NPROPA for TRIA and TRIH
-    (void)niveau;
     std::vector<std::int32_t> nolo;
     if (nbreli != 0) {
         std::int32_t ilsd = 0, iexist = 0;
@@ -114,14 +113,7 @@ void kw_mesher(base::SuperArray& M, ZiredeState& s, std::string_view keyword) {
                        fourth);
         rt::writef(imp, "(' LISTE DES ',I5,' LIGNES DU CONTOUR  :',(T40,6I6))", nbreli, nolo);
     }
-    if (keyword == "QUAC") {
-        (void)read_int(); // IMAX
-        (void)read_int(); // NQUAD
-    } else if (keyword == "TRIC") {
-        (void)read_int(); // IMAX
-    }
-    // TRIA and TRIH go on with the block of their meshing driver, which reads it.
-    keyword_not_available(keyword);
+    mesh_contour(M, keyword, niveau, nudsd, nbreli, fourth, s.lines, s.npoint, s.nbrint, s.npcont);
 }
 
 } // namespace gen2d

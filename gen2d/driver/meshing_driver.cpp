@@ -1,0 +1,260 @@
+#include "gen2d/driver/meshing_driver.h"
+
+#include <algorithm>
+#include <string>
+
+#include "base/allocator.h"
+#include "base/file_units.h"
+#include "base/info.h"
+#include "base/sd_memory.h"
+#include "base/startup.h"
+#include "base/typed_answers.h"
+#include "gen2d/driver/conopo.h"
+#include "gen2d/driver/keyword_values.h"
+#include "gen2d/driver/quac.h"
+#include "gen2d/driver/word_access.h"
+#include "gen2d/driver/zirede.h"
+#include "runtime/format.h"
+#include "runtime/listio.h"
+
+namespace gen2d {
+
+namespace {
+
+// Length in words of a count of values, saturated so that the allocator refuses what cannot
+// be held instead of the product wrapping.
+std::int32_t words(std::int64_t n) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(n, INT32_MIN, INT32_MAX));
+}
+
+// A contour for QUAC must have distinct consecutive points: the chord lengths that
+// parameterise its sides would otherwise vanish.
+void check_distinct(std::span<const float> cor, std::int32_t npt) {
+    for (std::int64_t p = 1; p <= npt; ++p) {
+        const std::int64_t q = p == npt ? 1 : p + 1;
+        if (wd(cor, 2 * p - 1, "AUTOMA") == wd(cor, 2 * q - 1, "AUTOMA") &&
+            wd(cor, 2 * p, "AUTOMA") == wd(cor, 2 * q, "AUTOMA")) {
+            rt::writef(base::iinfo("I"),
+                       "(' %% ERREUR AUTOMA : POUR QUACOO LES POINTS',I6,' ET',I6,"
+                       "' DU CONTOUR SONT CONFONDUS')",
+                       p, q);
+            base::stop_error();
+        }
+    }
+}
+
+} // namespace
+
+void automa(base::SuperArray& M, std::span<const std::int32_t> lig, std::span<const float> col,
+            std::int32_t noemax, std::span<const std::int32_t> int_, std::span<const float> coo,
+            std::span<const std::int32_t> rpc, std::int32_t npoint, std::int32_t nudsd,
+            std::int32_t nbreli, std::span<const std::int32_t> lsd, std::int32_t ns1l,
+            std::int32_t& npcont, std::int32_t ncomp, std::span<const std::int32_t> tac,
+            std::int32_t npropa, std::int32_t& nbrint, std::span<float> wei,
+            std::span<std::int32_t> nui, std::int32_t iopt, std::int32_t nquad, std::int32_t method,
+            std::int32_t& imax, std::int32_t niveau, std::int32_t nfctl, std::int32_t nictl,
+            std::int32_t nfb, std::int32_t nib) {
+    (void)npropa;
+    (void)iopt;
+    (void)nfctl;
+    (void)nictl;
+    (void)nfb;
+    (void)nib;
+    const int imp = base::iinfo("I");
+    base::tuersd(M, "NOPO", niveau, 1);
+
+    // Every line of the contour must exist before anything is read through its number.
+    if (nbreli < 0 || static_cast<std::int64_t>(lsd.size()) < nbreli)
+        word_fault("AUTOMA", nbreli, static_cast<std::int64_t>(lsd.size()));
+    const auto lines = lsd.first(static_cast<std::size_t>(nbreli));
+    check_contour_lines(lines, static_cast<std::int32_t>(lig.size() / 5));
+    const bool triangulator = method == METHOD_TRIA || method == METHOD_TRIH;
+    if (!triangulator && nbreli == 0) {
+        rt::writef(imp, "(' %% ERREUR AUTOMA : LE CONTOUR NE CONTIENT AUCUNE LIGNE',/)");
+        base::stop_error();
+    }
+
+    // Sizes by method.
+    std::int32_t jmax = 0, npmax = 0;
+    std::int64_t lcor = 0, lnof = 0, lofa = 0;
+    const std::int64_t extra = std::max(nbrint, 0);
+    if (method == METHOD_QUAC) {
+        const std::int64_t twice = static_cast<std::int64_t>(npcont) - 2LL * imax + 4;
+        if (twice % 2 != 0) {
+            rt::writef(imp,
+                       "(' %%  ERREUR AUTOMA : POUR QUACOO LE NOMBRE DE POINTS SUR  LE CONTOUR ',"
+                       "I6,' EST IMPAIR . A REVOIR ')",
+                       npcont);
+            base::stop_error();
+        }
+        jmax = words(twice / 2);
+        if (imax < 2 || jmax < 2) {
+            rt::writef(imp,
+                       "(' %% ERREUR AUTOMA : POUR QUACOO IMAX =',I6,' ET JMAX =',I6,"
+                       "' DOIVENT ETRE AU MOINS 2 ',/)",
+                       imax, jmax);
+            base::stop_error();
+        }
+    } else if (method == METHOD_TRIC) {
+        imax = npcont / 3 + 1;
+    } else if (triangulator) {
+        npcont = words(static_cast<std::int64_t>(npcont) + nbreli);
+        std::int32_t iadr = 0, l = 0;
+        base::maxtam(M, iadr, l);
+        const std::int64_t k =
+            std::max<std::int64_t>(std::max(nbrint, 1) + static_cast<std::int64_t>(npcont), 100);
+        npmax = method == METHOD_TRIA ? words((l - 10 * k - 40000) / 54) : words((l - 10 * k) / 61);
+    }
+    if (method == METHOD_QUAC || method == METHOD_TRIC) {
+        lcor = 2LL * npcont;
+        lnof = npcont + 1LL + extra;
+        lofa = npcont;
+    } else if (method == METHOD_BARR) {
+        lcor = 2LL * (npcont + 2LL);
+        lnof = npcont + 3LL + extra;
+        lofa = 2LL * (npcont + 2LL);
+    } else {
+        // NPCONT already counts the line ends: it bounds the points of all components.
+        lcor = 2LL * npmax;
+        lnof = npcont + 1LL + extra;
+        lofa = npcont;
+    }
+
+    std::int32_t icor = 0, inof = 0, iofa = 1, iare = 1, ippo = 1, iexist = 0;
+    base::readre(2, ":COR", icor, words(lcor), M, iexist);
+    base::readre(1, ":NOF", inof, words(lnof), M, iexist);
+    if (lofa != 0) base::readre(1, ":OFA", iofa, words(lofa), M, iexist);
+    const auto cor = M.reals(icor, lcor);
+    const auto nof = M.ints(inof, lnof);
+    const auto ofa = M.ints(iofa, lofa);
+
+    std::int32_t idup = 0, nare = 0;
+    if (triangulator) {
+        const std::int64_t lare = 2LL * npcont;
+        base::readre(1, ":ARE", iare, words(lare), M, iexist);
+        base::readre(1, ":PPO", ippo, npoint, M, iexist);
+        autom2(lig, col, noemax, int_, coo, rpc, npoint, nbreli, lines, ncomp, tac, npcont, nbrint,
+               wei, nui, nof, ofa, cor, M.ints(iare, lare), nare, M.ints(ippo, npoint));
+    } else {
+        autom1(method, lig, col, noemax, int_, rpc, nbreli, lines, ns1l, npcont, nof, ofa, cor,
+               idup);
+    }
+
+    if (method == METHOD_QUAC) {
+        // A line whose two ends are the same point restarts the contour at its first position:
+        // the points assembled must still be the grid's contour.
+        const std::int64_t npt = 2LL * (static_cast<std::int64_t>(imax) + jmax) - 4;
+        if (npcont != npt) {
+            rt::writef(imp,
+                       "(' %% ERREUR AUTOMA : POUR QUACOO LE CONTOUR A',I6,' POINTS AU LIEU DE',"
+                       "I6,/)",
+                       npcont, npt);
+            base::stop_error();
+        }
+        check_distinct(cor, npcont);
+        quacoo(M, imax, jmax, nquad, cor, nof, ofa, nudsd, 0, niveau);
+    } else if (method == METHOD_TRIC) {
+        // The curvilinear-triangle mesher takes here IMAX, ":COR", ":NOF", ":OFA", NUDSD, 0 and
+        // NIVEAU.
+        not_available("AUTOMA", "LE MAILLEUR TRICOO");
+    } else if (method == METHOD_TRIA) {
+        // The front triangulator takes here ":COR" (and its address), ":NOF", ":OFA", NPMAX,
+        // NPCONT, IOPT, NPROPA, NUI, NBRINT, WEI, NUDSD, ":ARE", NARE, the control mesh and B
+        // files and levels, 0 and NIVEAU; the insertion triangulator the same with 7 as its
+        // seventeenth argument.
+        not_available("AUTOMA", "LE MAILLEUR TRIFRO");
+    } else if (method == METHOD_TRIH) {
+        not_available("AUTOMA", "LE MAILLEUR TRIHER");
+    } else if (method == METHOD_BARR) {
+        // A chain of segments along the contour, closed back to point 1 when a line comes twice.
+        const std::int32_t ne = std::max(idup == 1 ? npcont : npcont - 1, 0);
+        std::int32_t ides = 1;
+        base::readre(1, ":DES", ides, words(4LL * ne), M, iexist);
+        const auto des = M.ints(ides, 4LL * ne);
+        for (std::int64_t i = 1; i <= ne; ++i) {
+            wd(des, 4 * i - 3, "AUTOMA") = 2;
+            wd(des, 4 * i - 2, "AUTOMA") = nudsd;
+            wd(des, 4 * i - 1, "AUTOMA") = static_cast<std::int32_t>(i);
+            wd(des, 4 * i, "AUTOMA") = static_cast<std::int32_t>(i + 1);
+            wd(ofa, 2 * i - 1, "AUTOMA") = wd(nof, i, "AUTOMA");
+            wd(ofa, 2 * i, "AUTOMA") = wd(nof, i + 1, "AUTOMA");
+        }
+        if (idup == 1 && ne > 0) {
+            // The closing segment ends on point 1, and so does its second vertex reference
+            // (the position after the last point holds none).
+            wd(des, 4LL * ne, "AUTOMA") = 1;
+            wd(ofa, 2LL * ne, "AUTOMA") = wd(nof, 1, "AUTOMA");
+        }
+        conopo(M, 2, ne, npcont, ides, iofa, iofa, iofa, icor, 0, niveau);
+        base::tuer(":DES", M);
+    }
+
+    base::tuer(":COR", M);
+    base::tuer(":NOF", M);
+    base::tuer(":OFA", M);
+    if (triangulator) {
+        base::tuer(":ARE", M);
+        base::tuer(":PPO", M);
+    }
+}
+
+void lirher(base::SuperArray& M, std::int32_t& ncomp, std::int32_t& itac, std::int32_t& nbrint,
+            std::int32_t& iwei, std::int32_t& inui, std::int32_t& iopt, std::int32_t& nfctl,
+            std::int32_t& nictl, std::int32_t& nfb, std::int32_t& nib) {
+    const int imp = base::iinfo("I");
+    ncomp = read_int();
+    nbrint = read_int();
+    iopt = read_int();
+    nfctl = nictl = nfb = nib = 0;
+    itac = iwei = inui = 1;
+
+    bool control = false;
+    if (iopt >= -1 && iopt <= 1) {
+    } else if (iopt == 10 || iopt == 11) {
+        iopt -= 10;
+        control = true;
+    } else if (iopt == 20 || iopt == 21) {
+        iopt -= 18;
+    } else if (iopt == 30 || iopt == 31) {
+        iopt -= 28;
+        control = true;
+    } else {
+        rt::writel(imp, " %% LIRHER : OPTION INCONNUE", iopt);
+        base::stop_error();
+    }
+    if (control) {
+        // The control mesh, then its node values: a name and a level each, opened at once.
+        auto open_control = [&](std::int32_t& unit, std::int32_t& level) {
+            std::string name(35, ' ');
+            base::libcar(name);
+            level = read_int();
+            base::trunit(unit);
+            base::ouvris(unit, name, "OLD,UNFORMATTED", 0);
+            if (base::trava1.bavard() > 1) rt::writel(imp, name, level);
+        };
+        open_control(nfctl, nictl);
+        open_control(nfb, nib);
+    }
+    if (ncomp < 0 || nbrint < 0) {
+        rt::writef(
+            imp,
+            "(' %% ERREUR LIRHER : NCOMP =',I6,' ET NBRINT =',I6,' NE PEUVENT ETRE NEGATIFS',/)",
+            ncomp, nbrint);
+        base::stop_error();
+    }
+
+    std::int32_t iexist = 0;
+    base::readre(1, ":TAC", itac, ncomp, M, iexist);
+    for (std::int32_t c = 0; c < ncomp; ++c)
+        M[itac + c] = read_int();
+    if (nbrint > 0) {
+        base::readre(1, ":NUI", inui, nbrint, M, iexist);
+        base::readre(2, ":WEI", iwei, nbrint, M, iexist);
+        for (std::int32_t i = 0; i < nbrint; ++i) {
+            M[inui + i] = read_int();
+            M.r(iwei + i) = read_real();
+        }
+    }
+}
+
+} // namespace gen2d
