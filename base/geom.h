@@ -18,13 +18,14 @@
 
 namespace base {
 
-// The key of a face of two vertices V1 > V2 is V1 * 100000 + V2. Keys are computed in 64 bits;
-// the face-builder hands the keys of such faces to the edge-builder beside GEO4, so that
-// meshes of any number of points get their edges right.
+// The item of a face of two vertices V1, V2 (the segment's local order) is V1 * 100000 + V2
+// when that fits in 32 bits. The face-builder also hands the two vertices themselves to the
+// edge-builder beside GEO4, so that meshes of any number of points (vertex numbers of 100000
+// and more included) get their edges right.
 inline constexpr std::int64_t FACE_KEY_BASE = 100000;
 struct SegmentKey {
-    std::int32_t pos; // position of the face record in GEO4
-    std::int64_t key; // V1 * 100000 + V2
+    std::int32_t pos;    // position of the face record in GEO4
+    std::int32_t v1, v2; // its two vertices, in the order of the segment
 };
 
 // Builds the GEOM of the mesh at level NVNOPO (read from file NFNOPO when not 0) at level

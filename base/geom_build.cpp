@@ -193,7 +193,7 @@ void coelfa(SuperArray& M, std::int32_t ianop2, std::int32_t ianop4, std::int32_
                 g4(at + 1) = 1;
                 g4(at + 2) = key <= INT32_MAX ? static_cast<std::int32_t>(key) : 0;
                 g4(at + 3) = fr;
-                segkeys.push_back({at, key});
+                segkeys.push_back({at, v[0], v[1]});
                 u += 4;
             } else {
                 g4(at + 1) = lf.n;
@@ -243,9 +243,8 @@ void coelfa(SuperArray& M, std::int32_t ianop2, std::int32_t ianop4, std::int32_
         for (std::int64_t q = 1; q <= u;) {
             const std::int32_t n = g4(q + 1), m = std::abs(n);
             if (m == 1 && s < segkeys.size() && segkeys[s].pos == q) {
-                const std::int64_t key = segkeys[s++].key;
-                const std::int32_t two[2] = {static_cast<std::int32_t>(key / FACE_KEY_BASE),
-                                             static_cast<std::int32_t>(key % FACE_KEY_BASE)};
+                const std::int32_t two[2] = {segkeys[s].v1, segkeys[s].v2};
+                ++s;
                 rt::writef(imp, ROW, g4(q), static_cast<std::int32_t>(q), n, g4(q + 2 + m),
                            std::span<const std::int32_t>(two, 2));
             } else {
@@ -277,10 +276,15 @@ void coar3d(std::int32_t ndim, std::span<std::int32_t> geo4, std::int32_t nbfac,
         const std::int32_t n = g4(p + 1), m = std::abs(n);
         verts.clear();
         if (m <= 2) {
-            std::int64_t key = g4(p + 2);
-            if (s < segkeys.size() && segkeys[s].pos == p) key = segkeys[s++].key;
-            verts.push_back(key / FACE_KEY_BASE);
-            verts.push_back(key % FACE_KEY_BASE);
+            if (s < segkeys.size() && segkeys[s].pos == p) {
+                verts.push_back(segkeys[s].v1);
+                verts.push_back(segkeys[s].v2);
+                ++s;
+            } else {
+                const std::int64_t key = g4(p + 2);
+                verts.push_back(key / FACE_KEY_BASE);
+                verts.push_back(key % FACE_KEY_BASE);
+            }
             for (std::int32_t k = 1; k < m; ++k)
                 verts.push_back(g4(p + 2 + k) % FACE_KEY_BASE);
         } else {

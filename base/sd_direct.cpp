@@ -87,14 +87,20 @@ void ouvdir(std::int32_t nfsd, std::int32_t& nr0, std::int32_t& lpage, std::int3
     const int u = unit_of(nfsd);
     rt::Inquiry q;
     if (comdir.lpage(u) != 0) {
-        // Known: still valid while the unit stays open with the same record length; a unit
-        // closed or reopened since is counted afresh, so it never writes with a stale length.
+        // Known: still valid while the unit stays open with the same record length on the same
+        // file; a unit closed and reopened since is counted afresh, so that it never works with
+        // a stale page length or record count. A unit handed out again for another file of the
+        // same record length shows itself by a record count other than the one kept.
         if (rt::inquire(u, q) == 0 && q.opened && q.access == "DIRECT" &&
             q.recl == 4 * comdir.lpage(u)) {
-            lpage = comdir.lpage(u);
-            nrmax = comdir.nrmax(u);
-            nr0 = comdir.nr0(u);
-            return;
+            std::int32_t n = 0;
+            retpag(nfsd, 0, {}, 0, n);
+            if (n == comdir.nrmax(u)) {
+                lpage = comdir.lpage(u);
+                nrmax = comdir.nrmax(u);
+                nr0 = comdir.nr0(u);
+                return;
+            }
         }
         forget(u);
     }

@@ -32,8 +32,8 @@ inline constexpr std::int32_t SD_DEFAULT_RECL = 512;
 
 // Makes the unit |NFSD| known: its page length in words, its record count at first use and its
 // highest existing record. A unit not yet open is opened on its default file, "OLD,DIRECT",
-// with the default record length. A unit closed (or reopened with another record length)
-// since it became known is counted again.
+// with the default record length. A unit closed and reopened since it became known (with
+// another record length, or on a file of another record count) is counted again.
 void ouvdir(std::int32_t nfsd, std::int32_t& nr0, std::int32_t& lpage, std::int32_t& nrmax);
 // Transfers LONG words of M from IADR page by page from page NREC + 1; MODE < 0 writes, else
 // reads; NREC counts the pages.

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <set>
+#include <utility>
 
 #include "base/info.h"
 #include "base/sd_memory.h"
@@ -57,7 +59,9 @@ void sd_check_header(SuperArray& M, std::string_view routine, std::int32_t nfsd,
 
 void sd_check_nass(std::string_view routine, std::int32_t nfsd, std::int64_t rec, std::int32_t nass,
                    std::int32_t len2) {
-    const bool ok = nass == 0 || (nass > 0 && std::int64_t{nass} * SD_ENTRY_WORDS == len2);
+    // Array 2 must hold the NASS entries; words after them (a list whose count was lowered)
+    // are kept but not used.
+    const bool ok = nass == 0 || (nass > 0 && std::int64_t{nass} * SD_ENTRY_WORDS <= len2);
     if (!ok)
         sd_file_fault(routine, nfsd, rec,
                       "NOMBRE DE TABLEAUX ASSOCIES " + std::to_string(nass) +
@@ -71,6 +75,12 @@ void sd_check_entries(SuperArray& M, std::string_view routine, std::int32_t nfsd
     std::set<std::int32_t> taken(table_names.begin(), table_names.end());
     taken.insert(ichar4(":XTB"));
     taken.insert(ichar4(":LOP"));
+    // The saved table that the restore stores afterwards: array 1's name with '%' in place of
+    // its index character.
+    if (!table_names.empty()) taken.insert(incapa(char4(table_names[0]), '%', 4));
+    // A name listed again (a table added anew to a structure that already carried it) is one
+    // array: it is accepted with the same type and length, which reserve it again in place.
+    std::map<std::int32_t, std::pair<std::int32_t, std::int32_t>> listed;
     std::int64_t total = 0;
     for (std::int32_t k = 0; k < nass; ++k) {
         auto e = entries.subspan(static_cast<std::size_t>(k) * SD_ENTRY_WORDS, SD_ENTRY_WORDS);
@@ -80,8 +90,14 @@ void sd_check_entries(SuperArray& M, std::string_view routine, std::int32_t nfsd
             sd_file_fault(routine, nfsd, rec,
                           which + "LONGUEUR " + std::to_string(e[2]) + " HORS DE 0 A " +
                               std::to_string(M.size()));
-        total += e[2];
-        if (!taken.insert(e[0]).second) sd_file_fault(routine, nfsd, rec, which + "NOM DEJA PRIS");
+        if (taken.count(e[0]) != 0) sd_file_fault(routine, nfsd, rec, which + "NOM DEJA PRIS");
+        const auto [at, fresh] = listed.try_emplace(e[0], e[3], e[2]);
+        if (fresh) {
+            total += e[2];
+        } else if (at->second != std::make_pair(e[3], e[2])) {
+            sd_file_fault(routine, nfsd, rec,
+                          which + "NOM DEJA PRIS AVEC UN AUTRE TYPE OU UNE AUTRE LONGUEUR");
+        }
     }
     if (total > M.size())
         sd_file_fault(routine, nfsd, rec,

@@ -25,13 +25,15 @@ namespace base {
 void sd_check_header(SuperArray& M, std::string_view routine, std::int32_t nfsd,
                      std::span<const std::int32_t> hdr, std::int32_t na);
 
-// Checks the descriptor's count of attached arrays against the length of array 2.
+// Checks the descriptor's count of attached arrays against the length of array 2, which must
+// hold that many entries.
 void sd_check_nass(std::string_view routine, std::int32_t nfsd, std::int64_t rec, std::int32_t nass,
                    std::int32_t len2);
 
 // Checks the attached-array entries read from a file: each length within 0 .. NTOT and all
-// together within NTOT; no name twice, nor the name of an array of the structure (TABLE_NAMES)
-// or of a work array of the reader, so that reserving one never moves another.
+// together within NTOT; a name listed twice only with the same type and length, and never the
+// name of an array of the structure (TABLE_NAMES, array 1 first), of its saved table or of a
+// work array of the reader, so that reserving one never moves another.
 void sd_check_entries(SuperArray& M, std::string_view routine, std::int32_t nfsd, std::int64_t rec,
                       std::span<const std::int32_t> entries, std::int32_t nass,
                       std::span<const std::int32_t> table_names);

@@ -87,7 +87,7 @@ void check_for_writing(SuperArray& M, SdTable& x, std::string_view nom) {
 }
 
 void check_nass_for_writing(std::string_view nom, std::int32_t nass, std::int32_t len2) {
-    if (nass < 0 || (nass > 0 && std::int64_t{nass} * SD_ENTRY_WORDS != len2)) {
+    if (nass < 0 || (nass > 0 && std::int64_t{nass} * SD_ENTRY_WORDS > len2)) {
         rt::writef(iinfo("I"),
                    "(/,' %% ERREUR SDECRI : LA S.D. ',A4,' A',I9,' TABLEAUX ASSOCIES POUR UN "
                    "TABLEAU 2 DE',I9,' MOTS')",
@@ -199,6 +199,13 @@ void sdlect(SuperArray& M, std::int32_t nfsd, std::string_view nom, std::span<st
         sd_file_fault("SDLECT", nfsd, 1,
                       "ENREGISTREMENT DE " + std::to_string(r1.remaining() / 4) +
                           " MOTS PLUS COURT QUE SON MOT DE COMPTE " + std::to_string(lxtb));
+    // A header larger than any free block of M is a fault of the file, not of the allocator.
+    std::int32_t ipos = 0, lmax = 0;
+    maxtam(M, ipos, lmax);
+    if (lxtb > lmax)
+        sd_file_fault("SDLECT", nfsd, 1,
+                      "MOT DE COMPTE " + std::to_string(lxtb) + " PLUS GRAND QUE LA PLACE LIBRE " +
+                          std::to_string(lmax));
     std::int32_t ixtb = 0, iexist = 0;
     readre(1, ":XTB", ixtb, lxtb, M, iexist);
     r1.get(M.ints(ixtb, lxtb));

@@ -155,26 +155,28 @@ void sddesc(SuperArray& M, std::span<std::int32_t> nt, std::int32_t nfsd, std::s
             std::span<std::int32_t> xtb, std::int32_t ntab, std::int32_t& nbtab,
             std::int32_t option) {
     const int ip = iinfo("I");
+    // The type name is a 4-character argument: messages show it padded to 4 characters.
+    const std::string n4 = name4(nom);
     if (nfsd == 0) {
-        rt::writef(ip, "(' %% ERREUR SDDESC : LA S.D. ',A,' A UN SUPPORT NFSD ','EGALE A ',I3)",
-                   nom, nfsd);
+        rt::writef(ip, "(' %% ERREUR SDDESC : LA S.D. ',A,' A UN SUPPORT NFSD ','EGALE A ',I3)", n4,
+                   nfsd);
         stop_error();
     }
     const int t = sd_type_index(nom);
     if (t < 0) {
         rt::writef(ip, "(' %% ERREUR SDDESC : LE NOM ENTRE ',A,' N'EST PAS CELUI',' D'UNE S.D')",
-                   nom);
+                   n4);
         stop_error();
     }
     if (nfsd < 0 && t > VVPR) {
         rt::writef(ip, "(' %% ERREUR SDDESC : LA S.D ',A,' N'EST PAS TRAITEE EN',' ACCES DIRECT')",
-                   nom);
+                   n4);
         stop_error();
     }
     if (nfsd > 0 && t == HYMA) {
         rt::writef(ip,
                    "(' %% ERREUR SDDESC : LA S.D ',A,' N'EST PAS TRAITEE EN',' ACCES SEQUENTIEL')",
-                   nom);
+                   n4);
         stop_error();
     }
     if (option < 0) return;

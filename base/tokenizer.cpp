@@ -241,11 +241,11 @@ bool libnmb() {
     // An exponent letter without exponent digits starts the next token.
     if (state == 3) last = letter_col - 1;
     if (real) {
-        // The exponent is lowered so that the value stays finite: the mantissa is below
-        // 10 to the number of integer digits, so 1E999 gives a large finite value while
-        // 1D300 keeps 1.0E300.
+        // The exponent is lowered so that the value stays finite: with N integer digits the
+        // mantissa is below 10 to the N, and the exponent is at most 301 - N, so that any
+        // literal stays below 1.0E301: 1E999 gives 1.0E300, and 1D300 keeps 1.0E300.
         int e10 = expo_sign * expo;
-        const int bound = 308 - int_digits;
+        const int bound = 301 - int_digits;
         if (e10 > bound) e10 = bound;
         b.set_number(decimal_value(digits, e10 - frac_digits));
     } else {

@@ -20,59 +20,6 @@ float curve_value(base::SuperArray& M, std::int32_t nc, float x, float y, std::i
     return ffront(nc, x, y);
 }
 
-// The crossing of curve NC with the segment from A to B, where its values FA and FB have
-// opposite signs: halving steps in single precision. (XA, YA, FA) follow the search. I1, I2
-// name the caller's object: side I1 of element I2 when I2 >= 0, point I1 of line -I2 otherwise.
-// The formula language's own crossing search takes this one's place when it is wired in.
-void secant(base::SuperArray& M, float& x, float& y, float xb, float yb, float fb, float& xa,
-            float& ya, float& fa, float d2, std::int32_t nc, std::int32_t i1, std::int32_t i2,
-            std::int32_t iflag, Ffront ffront) {
-    const float fmax = std::fmax(std::fabs(fa), std::fabs(fb));
-    constexpr int STEPS = 1000;
-    for (int step = 0; step < STEPS; ++step) {
-        x = (xa + xb) * 0.5f;
-        y = (ya + yb) * 0.5f;
-        const float f = curve_value(M, nc, x, y, iflag, ffront);
-        if (f == 0) return;
-        const float pa = f * fa;
-        if (pa < 0) {
-            xb = x;
-            yb = y;
-            fb = f;
-        } else if (!(pa > 0)) {
-            x = xa;
-            y = ya;
-            return;
-        } else {
-            const float pb = f * fb;
-            if (pb > 0) return;
-            if (!(pb < 0)) {
-                x = xb;
-                y = yb;
-                return;
-            }
-            xa = x;
-            ya = y;
-            fa = f;
-        }
-        const float dist = (xa - xb) * (xa - xb) + (ya - yb) * (ya - yb);
-        if (dist < 1e-9f * d2 && std::fabs(f) < 1e-5f * fmax) return;
-    }
-    const int imp = base::iinfo("I");
-    if (i2 >= 0)
-        rt::writef(
-            imp,
-            "(' %% ERREUR SECANT : LA PROJECTION SUR LA FRONTIERE',I4,' DU COTE',I4,"
-            "' DE L''ELEMENT',I4,/,' NECESSITE PLUS DE',I6,'ITERATIONS : REVOIR LES DONNEES')",
-            nc, i1, i2, STEPS);
-    else
-        rt::writef(imp,
-                   "(' %% ERREUR SECANT : LA PROJECTION SUR LA FRONTIERE',I4,' DU POINT',I4,"
-                   "' DE LA LIGNE',I4,/,' NECESSITE PLUS DE',I6,'ITERATIONS : REVOIR LES DONNEES')",
-                   nc, i1, -static_cast<std::int64_t>(i2), STEPS);
-    base::stop_error();
-}
-
 } // namespace
 
 void prolig(base::SuperArray& M, float& x, float& y, float x1, float y1, float x2, float y2,
@@ -102,7 +49,7 @@ void prolig(base::SuperArray& M, float& x, float& y, float x1, float y1, float x
         }
         if (prod < 0) {
             float xa = x, ya = y;
-            secant(M, x, y, px, py, fp, xa, ya, fx, d2, nc, j, -l, icourb, ffront);
+            formula::secant(M, x, y, px, py, fp, xa, ya, fx, d2, nc, j, -l, icourb, ffront);
             return;
         }
         x = px;
@@ -144,13 +91,13 @@ void projec(base::SuperArray& M, float& x, float& y, float x1, float y1, float x
     }
     if (pa < 0) {
         float xa = xn, ya = yn, fxa = fn;
-        secant(M, s1x, s1y, ax, ay, fa, xa, ya, fxa, d2, nc, j, k, icourb, ffront);
+        formula::secant(M, s1x, s1y, ax, ay, fa, xa, ya, fxa, d2, nc, j, k, icourb, ffront);
         have1 = true;
     }
     const float pb = fn * fb;
     if (pb < 0) {
         float xa = xn, ya = yn, fxa = fn, s2x = 0, s2y = 0;
-        secant(M, s2x, s2y, bx, by, fb, xa, ya, fxa, d2, nc, j, k, icourb, ffront);
+        formula::secant(M, s2x, s2y, bx, by, fb, xa, ya, fxa, d2, nc, j, k, icourb, ffront);
         const float e1 = (s1x - xn) * (s1x - xn) + (s1y - yn) * (s1y - yn);
         const float e2 = (s2x - xn) * (s2x - xn) + (s2y - yn) * (s2y - yn);
         if (have1 && e1 <= e2) {

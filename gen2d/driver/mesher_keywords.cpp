@@ -35,7 +35,10 @@ void read_lines(base::SuperArray& M, std::int32_t ndlm, std::int32_t npoint, std
         base::stop_error();
     }
     std::int32_t ilig = 0, icli = 0, irai = 0, iint = 0, iexist = 0, ifree = 0, lmax = 0;
-    base::readre(1, ":LIG", ilig, 5 * ndlm, M, iexist);
+    // Saturated: a count that M cannot hold is refused by the allocator with its message.
+    base::readre(1, ":LIG", ilig,
+                 static_cast<std::int32_t>(std::min<std::int64_t>(5LL * ndlm, INT32_MAX)), M,
+                 iexist);
     base::readre(1, ":CLI", icli, ndlm, M, iexist);
     base::readre(2, ":RAI", irai, ndlm, M, iexist);
     // The intermediate lists take all the free memory while they are read.

@@ -141,11 +141,27 @@ void automa(base::SuperArray& M, std::span<const std::int32_t> lig, std::span<co
     }
 
     if (method == METHOD_QUAC) {
+        // A line whose two ends are the same point restarts the contour at its first position:
+        // the points assembled must still be the grid's contour.
+        const std::int64_t npt = 2LL * (static_cast<std::int64_t>(imax) + jmax) - 4;
+        if (npcont != npt) {
+            rt::writef(imp,
+                       "(' %% ERREUR AUTOMA : POUR QUACOO LE CONTOUR A',I6,' POINTS AU LIEU DE',"
+                       "I6,/)",
+                       npcont, npt);
+            base::stop_error();
+        }
         check_distinct(cor, npcont);
         quacoo(M, imax, jmax, nquad, cor, nof, ofa, nudsd, 0, niveau);
     } else if (method == METHOD_TRIC) {
+        // The curvilinear-triangle mesher takes here IMAX, ":COR", ":NOF", ":OFA", NUDSD, 0 and
+        // NIVEAU.
         not_available("AUTOMA", "LE MAILLEUR TRICOO");
     } else if (method == METHOD_TRIA) {
+        // The front triangulator takes here ":COR" (and its address), ":NOF", ":OFA", NPMAX,
+        // NPCONT, IOPT, NPROPA, NUI, NBRINT, WEI, NUDSD, ":ARE", NARE, the control mesh and B
+        // files and levels, 0 and NIVEAU; the insertion triangulator the same with 7 as its
+        // seventeenth argument.
         not_available("AUTOMA", "LE MAILLEUR TRIFRO");
     } else if (method == METHOD_TRIH) {
         not_available("AUTOMA", "LE MAILLEUR TRIHER");

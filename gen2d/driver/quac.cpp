@@ -52,6 +52,11 @@ struct Points {
     }
 };
 
+// A length in words, saturated at the largest one the allocator may be asked for.
+std::int32_t saturated(std::int64_t n) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(n, INT32_MIN, INT32_MAX));
+}
+
 } // namespace
 
 void angle1(float xa, float xb, float ya, float yb, float& ang) {
@@ -331,7 +336,15 @@ void quacoo(base::SuperArray& M, std::int32_t imax, std::int32_t jmax, std::int3
     }
     base::tuersd(M, "NOPO", ninopo, 1);
 
+    // The work arrays first, their lengths saturated: a grid that M cannot hold is refused by
+    // the allocator before any count of it is formed.
     const Grid g{imax, jmax};
+    const std::int64_t nnode64 = static_cast<std::int64_t>(imax) * jmax;
+    std::int32_t ixpoi = 0, iypoi = 0, ino4s = 0, ino5s = 0, iexist = 0;
+    base::readre(2, "XPOI", ixpoi, saturated(nnode64), M, iexist);
+    base::readre(2, "YPOI", iypoi, saturated(nnode64), M, iexist);
+    base::readre(2, "NO4S", ino4s, saturated(2 * nnode64), M, iexist);
+    const std::int32_t nnode = static_cast<std::int32_t>(nnode64);
     const std::int32_t npt = g.npt();
     std::int32_t nef = (imax == 2 || jmax == 2) ? std::max(imax, jmax) - 1 : 2 * (imax + jmax) - 8;
     const std::int32_t nc = (imax - 1) * (jmax - 1);
@@ -343,12 +356,6 @@ void quacoo(base::SuperArray& M, std::int32_t imax, std::int32_t jmax, std::int3
         nef *= 2;
     }
     const std::int32_t ne = ntri + nqua;
-    const std::int32_t nnode = imax * jmax;
-
-    std::int32_t ixpoi = 0, iypoi = 0, ino4s = 0, ino5s = 0, iexist = 0;
-    base::readre(2, "XPOI", ixpoi, nnode, M, iexist);
-    base::readre(2, "YPOI", iypoi, nnode, M, iexist);
-    base::readre(2, "NO4S", ino4s, 2 * nnode, M, iexist);
     if (bavard > 2) {
         rt::writef(imp, "(' NOMBRE DE SOMMETS SUR LES COTES HORIZONTAUX (IMAX) :',I6)", imax);
         rt::writef(imp, "(' NOMBRE DE SOMMETS SUR LES COTES VERTICAUX   (JMAX) :',I6)", jmax);
@@ -375,7 +382,7 @@ void quacoo(base::SuperArray& M, std::int32_t imax, std::int32_t jmax, std::int3
     base::tuer("YPOI", M);
 
     // The element records, packed one after the other.
-    const std::int32_t room = (iopt == 1 ? 17 : 28) * nc;
+    const std::int32_t room = saturated((iopt == 1 ? 17LL : 28LL) * nc);
     base::readre(1, "NO5S", ino5s, room, M, iexist);
     const std::span<std::int32_t> no5s = M.ints(ino5s, room);
     const std::int32_t iopta = static_cast<std::int32_t>(

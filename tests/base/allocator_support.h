@@ -21,6 +21,7 @@
 #include "base/info.h"
 #include "base/startup.h"
 #include "runtime/units.h"
+#include "tests/support/stop_capture.h"
 
 namespace alloctest {
 
@@ -71,27 +72,7 @@ inline std::string capture_printer(const std::function<void()>& f) {
     return testing::internal::GetCapturedStdout();
 }
 
-// Runs f in a child process whose standard output goes to a file; the child must end with
-// SIGABRT. Returns what it wrote.
-inline std::string abort_output(const std::function<void()>& f) {
-    static int serial = 0;
-    const std::string path = testing::TempDir() + "alloc_abort_" + std::to_string(getpid()) + "_" +
-                             std::to_string(++serial) + ".txt";
-    EXPECT_EXIT(
-        {
-            const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (fd >= 0) ::dup2(fd, 1);
-            f();
-            rt::flush_all();
-            std::_Exit(0); // reaching this line is a failure of the test
-        },
-        testing::KilledBySignal(SIGABRT), "");
-    std::ifstream in(path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::remove(path.c_str());
-    return ss.str();
-}
+using testsupport::abort_output;
 
 // Fresh shared settings for each test (trace level 0, print level 0), and fresh arrays.
 class AllocTest : public testing::Test {

@@ -86,6 +86,8 @@ TEST(ReaderProcess, ArithmeticAnswers) {
          entier(1) + entier(2) + entier(1) + entier(2) + entier(3) + entier(1) + entier(2), 0},
         {"two separators in a row", "I I", "1,,2\n3\n",
          entier(1) + marker("1,,2 ", 3, 44) + E9002 + syntax(T_INT) + entier(3), 0},
+        {"a blank and a comma are two separators", "I I", "1 ,2\n3\n",
+         entier(1) + marker("1 ,2 ", 3, 44) + E9002 + syntax(T_INT) + entier(3), 0},
         {"a blank after the closing parenthesis ends the value", "I I", "( 1 + 2 ) * 3\n4\n",
          entier(3) + marker("( 1 + 2 ) * 3 ", 11, 42) + E9002 + syntax(T_INT) + entier(4), 0},
         {"a sign followed by a blank", "I I", "1 + 2\n5\n",
@@ -150,7 +152,7 @@ TEST(ReaderProcess, RealAndDoubleLimits) {
         {"single precision is limited", "R R", "1E39 -1.5\n",
          " REEL =   0.3000000E+39\n REEL =  -0.1500000E+01\n", 0},
         {"large exponents stay finite", "D D D", "1D300 1E999 1.5E-3\n",
-         " DOUBLE =  0.1000000000000000+301\n DOUBLE =  0.1000000000000000+308\n"
+         " DOUBLE =  0.1000000000000000+301\n DOUBLE =  0.1000000000000000+301\n"
          " DOUBLE =  0.1500000000000000E-02\n",
          0},
         {"not-a-number is no integer", "I I", "0/0 (-8)**0.5\n4\n",

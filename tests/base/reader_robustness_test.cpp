@@ -110,9 +110,9 @@ TEST(ReaderRobustness, ExtremeNumbers) {
         "D D D D D D D D I I I",
         "1E99999999999999 1E-99999999999 1.E400 2**(-2000)\n10**400 (-1)**1E300 0/0 1/0\n"
         "-1/0 1E400 -3.0E12\n");
-    EXPECT_EQ(run.out, " DOUBLE =  0.1000000000000000+308\n"
+    EXPECT_EQ(run.out, " DOUBLE =  0.1000000000000000+301\n"
                        " DOUBLE =  0.0000000000000000E+00\n"
-                       " DOUBLE =  0.1000000000000000+308\n"
+                       " DOUBLE =  0.1000000000000000+301\n"
                        " DOUBLE =  0.0000000000000000E+00\n"
                        " DOUBLE =                Infinity\n"
                        " DOUBLE =  0.1000000000000000E+01\n"

@@ -3,6 +3,7 @@
 // files.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -57,6 +58,19 @@ class SdDirect : public SdTest {
         std::int32_t nomxtb = 0, iadxtb = 0;
         sdrest(M(), nom, -unit, level, x, 16, nomxtb, iadxtb);
         return x;
+    }
+    // What ouvdir answers for a unit: page length, record count at first use, highest record.
+    using Known = std::array<std::int32_t, 3>;
+    static Known known(int unit) {
+        std::int32_t nr0 = -1, lpage = -1, nrmax = -1;
+        ouvdir(-unit, nr0, lpage, nrmax);
+        return {lpage, nr0, nrmax};
+    }
+    // Writes pages 1 to n, of 100 words, on a known unit.
+    static void write_pages(int unit, int n) {
+        const std::vector<std::int32_t> page(100, 1);
+        for (int r = 1; r <= n; ++r)
+            ecrdir(-unit, r, page);
     }
     // Word k (from 1) of page p (from 1) of a file of 100-word pages.
     static std::int32_t page_word(const std::string& bytes, int p, int k) {
@@ -204,23 +218,32 @@ TEST_F(SdDirect, UnitAbove99) {
 
 TEST_F(SdDirect, KnownUnitKeepsItsPageLengthUntilClosed) {
     open_direct(33, "k.da", "REPLACE", 400);
-    std::int32_t nr0 = 0, lpage = 0, nrmax = 0;
-    ouvdir(-33, nr0, lpage, nrmax);
-    EXPECT_EQ(lpage, 100);
-    std::vector<std::int32_t> page(100, 1);
-    ecrdir(-33, 1, page);
-    ecrdir(-33, 2, page);
-    ouvdir(-33, nr0, lpage, nrmax); // known: the same length, the records written since
-    EXPECT_EQ(lpage, 100);
-    EXPECT_EQ(nrmax, 2);
-    EXPECT_EQ(nr0, 0);
+    EXPECT_EQ(known(33)[0], 100);
+    write_pages(33, 2);
+    // Known: the same length, the records written since.
+    EXPECT_EQ(known(33), (Known{100, 0, 2}));
     // Closed and reopened with another record length: counted afresh.
     rt::close(33);
     open_direct(33, "k.da", "OLD", 200);
-    ouvdir(-33, nr0, lpage, nrmax);
-    EXPECT_EQ(lpage, 50);
-    EXPECT_EQ(nr0, 4);
-    EXPECT_EQ(nrmax, 4);
+    EXPECT_EQ(known(33), (Known{50, 4, 4}));
+}
+
+TEST_F(SdDirect, UnitReopenedOnAnotherFileWithTheSameRecordLength) {
+    // A unit handed out again for the next file: first a file of 2 pages, closed, then a saved
+    // structure of 6 pages on the same unit with the same record length.
+    build();
+    save(31, "b.da", 400);
+    rt::close(31);
+    open_direct(37, "small.da", "REPLACE", 400);
+    EXPECT_EQ(known(37)[0], 100);
+    write_pages(37, 2);
+    rt::close(37);
+    open_direct(37, "b.da", "OLD", 400);
+    EXPECT_EQ(known(37), (Known{100, 6, 6}));
+    const auto x = restore(37, "B", 3);
+    EXPECT_EQ(x[0], 6);
+    ASSERT_EQ(x[12], 250);
+    EXPECT_EQ(words(x[11], 250), b4);
 }
 
 TEST_F(SdDirect, UnitNotOpenIsOpenedWithTheDefaultRecordLength) {
@@ -250,6 +273,9 @@ TEST_F(SdDirect, TypesRefusedByKindOfFile) {
         {"GEOM", -3, " %% ERREUR SDDESC : LA S.D GEOM N'EST PAS TRAITEE EN ACCES DIRECT\n"},
         {"HYMA", 7, " %% ERREUR SDDESC : LA S.D HYMA N'EST PAS TRAITEE EN ACCES SEQUENTIEL\n"},
         {"XXXX", 7, " %% ERREUR SDDESC : LE NOM ENTRE XXXX N'EST PAS CELUI D'UNE S.D\n"},
+        // Type names are 4-character arguments: shorter ones are shown blank-padded.
+        {"TAE", -3, " %% ERREUR SDDESC : LA S.D TAE  N'EST PAS TRAITEE EN ACCES DIRECT\n"},
+        {"XY", 7, " %% ERREUR SDDESC : LE NOM ENTRE XY   N'EST PAS CELUI D'UNE S.D\n"},
     };
     build();
     for (const auto& c : cases) {

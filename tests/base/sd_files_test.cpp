@@ -38,6 +38,12 @@ class SdFiles : public SdTest {
         rt::close(22);
         return xtb;
     }
+    // The data address of an array of M, 0 when absent.
+    std::int32_t address_of(std::string_view nom) {
+        std::int32_t itype = 0, iadr = 0, lon = 0, ierr = 0;
+        trouve(itype, nom, iadr, lon, ierr, M());
+        return iadr;
+    }
     void expect_array(const std::vector<std::int32_t>& xtb, int i,
                       const std::vector<std::int32_t>& want) {
         ASSERT_EQ(xtb[static_cast<std::size_t>(3 * i)], static_cast<std::int32_t>(want.size()))
@@ -142,6 +148,66 @@ TEST_F(SdFiles, MeshWithTwoAttachedArrays) {
     }
     expect_array(x, 3, n.nop2);
     expect_array(x, 5, n.nop4);
+    expect_array(x, 6, n.nop5);
+}
+
+TEST_F(SdFiles, AttachedTableListedTwiceIsOneArray) {
+    // A table saved again under a name the structure already lists, with the same type and
+    // length (as a re-save of a restored mesh can leave it): both entries name one array.
+    Nopo n = build_nopo(M(), 0, 2);
+    const std::int32_t e0 = n.xtb[5];
+    tuer("AT02", M());
+    M()[e0 + 22] = w4("AT01");
+    M()[e0 + 23] = M()[e0 + 1];
+    M()[e0 + 24] = 6;
+    EXPECT_EQ(save(n.xtb, "twice.nopo"), 14 + 33 + 45 + 7 + 7 + 28 + 7 + 8);
+    const Records r = parse_records(read_bytes("twice.nopo"));
+    ASSERT_TRUE(r.ok);
+    ASSERT_EQ(r.recs.size(), 8u);
+    const std::vector<std::int32_t> rec = {6, 1000, 1001, 1002, 1003, 1004, 1005};
+    EXPECT_EQ(r.recs[3], rec);
+    EXPECT_EQ(r.recs[4], rec);
+
+    tuersd(M(), "NOPO", 0, 1);
+    make("FILL", 1, std::vector<std::int32_t>(300, 7));
+    const auto x = restore("twice.nopo", 0);
+    EXPECT_EQ(x[0], 8);
+    ASSERT_EQ(x[6], 44);
+    const auto e = words(x[5], 44);
+    const std::int32_t at01 = address_of("AT01");
+    ASSERT_NE(at01, 0);
+    EXPECT_EQ(e[1], at01);
+    EXPECT_EQ(e[23], at01);
+    EXPECT_EQ(words(at01, 6), n.attached[0]);
+    expect_array(x, 6, n.nop5);
+}
+
+TEST_F(SdFiles, AttachedListLongerThanItsCount) {
+    // Two entries in NOP1 but a count of 1 (a save that lowered the count): record 3 holds the
+    // whole list, one attached array follows; reading keeps the list and restores one array.
+    Nopo n = build_nopo(M(), 0, 2);
+    const auto entries = words(n.xtb[5], 44);
+    M()[n.xtb[2] + 31] = 1;
+    EXPECT_EQ(save(n.xtb, "count.nopo"), 14 + 33 + 45 + 7 + 28 + 7 + 8);
+    EXPECT_EQ(n.xtb[0], 7);
+    const Records r = parse_records(read_bytes("count.nopo"));
+    ASSERT_TRUE(r.ok);
+    ASSERT_EQ(r.recs.size(), 7u);
+    EXPECT_EQ(r.recs[2][0], 44);
+    EXPECT_EQ(r.recs[3], (std::vector<std::int32_t>{6, 1000, 1001, 1002, 1003, 1004, 1005}));
+
+    tuersd(M(), "NOPO", 0, 1);
+    tuer("AT02", M());
+    const auto x = restore("count.nopo", 0);
+    EXPECT_EQ(x[0], 7);
+    ASSERT_EQ(x[6], 44);
+    const auto e = words(x[5], 44);
+    EXPECT_EQ(e[1], address_of("AT01"));
+    EXPECT_EQ(words(e[1], 6), n.attached[0]);
+    EXPECT_EQ(address_of("AT02"), 0); // beyond the count: not restored
+    for (std::size_t k = 22; k < 44; ++k)
+        EXPECT_EQ(e[k], entries[k]) << k;
+    expect_array(x, 3, n.nop2);
     expect_array(x, 6, n.nop5);
 }
 
@@ -253,6 +319,9 @@ TEST_F(SdFiles, DamagedFilesStopCleanly) {
         {"attached name twice", [&](std::string& b) { set_word(b, word_at(2, 23), w4("AT01")); }});
     cases.push_back({"attached name of the structure",
                      [&](std::string& b) { set_word(b, word_at(2, 1), w4("NO05")); }});
+    // Restored at level 0, its saved table is NO0%, stored after the attached arrays.
+    cases.push_back({"attached name of the saved table",
+                     [&](std::string& b) { set_word(b, word_at(2, 23), w4("NO0%")); }});
     cases.push_back({"count of NOP5", [&](std::string& b) { set_word(b, word_at(7, 0), 70000); }});
 
     for (const auto& c : cases) {
@@ -280,6 +349,25 @@ TEST_F(SdFiles, DamageMessageNamesRecordAndFault) {
     EXPECT_EQ(exit1_output([&] { restore("bad.nopo", 0); }),
               "\n %% ERREUR SDLECT : FICHIER DE LA S.D. DEFECTUEUX, UNITE  22 ENREGISTREMENT"
               "         3\n    MOT DE COMPTE 26 AU LIEU DE 27\n");
+}
+
+TEST_F(SdFiles, HeaderLargerThanTheFreeSpaceIsAFaultOfTheFile) {
+    // A first record of 60000 words after its count word, while M, of 100000
+    // words, holds a 50000-word array: the header cannot be reserved.
+    std::int32_t iadr = 0, iexist = 0;
+    base::readre(1, "FULL", iadr, 50000, M(), iexist);
+    std::string rec(4 * 60001, '\0');
+    set_word(rec, 0, 60000);
+    std::string b(4, '\0');
+    set_word(b, 0, static_cast<std::int32_t>(rec.size()));
+    b += rec + b.substr(0, 4);
+    write_bytes("big.nopo", b);
+    const std::string out = exit1_output([&] { restore("big.nopo", 0); });
+    EXPECT_NE(out.find(" %% ERREUR SDLECT : FICHIER DE LA S.D. DEFECTUEUX, UNITE  22"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("MOT DE COMPTE 60000 PLUS GRAND QUE LA PLACE LIBRE"), std::string::npos)
+        << out;
 }
 
 // ---- restoring from memory

@@ -18,6 +18,7 @@
 #include "base/startup.h"
 #include "runtime/fstring.h"
 #include "runtime/units.h"
+#include "tests/support/stop_capture.h"
 
 namespace sdtest {
 
@@ -193,29 +194,15 @@ void open_direct(int unit, const std::string& path, const std::string& status, i
 }
 
 std::string stop_output(const std::function<void()>& f, const std::function<bool(int)>& pred) {
-    static int serial = 0;
-    const std::string path = testing::TempDir() + "sd_stop_" + std::to_string(getpid()) + "_" +
-                             std::to_string(++serial) + ".txt";
-    EXPECT_EXIT(
-        {
-            const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (fd >= 0) ::dup2(fd, 1);
-            f();
-            rt::flush_all();
-            std::_Exit(0); // reaching this line is a failure of the test
-        },
-        pred, "");
-    std::string out = read_bytes(path);
-    std::remove(path.c_str());
-    return out;
+    return testsupport::stop_output(f, pred);
 }
 
 std::string exit1_output(const std::function<void()>& f) {
-    return stop_output(f, testing::ExitedWithCode(1));
+    return testsupport::exit1_output(f);
 }
 
 std::string abort_output(const std::function<void()>& f) {
-    return stop_output(f, testing::KilledBySignal(SIGABRT));
+    return testsupport::abort_output(f);
 }
 
 std::string printed(const std::function<void()>& f) {

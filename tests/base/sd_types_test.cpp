@@ -203,6 +203,8 @@ TEST_F(SdDesc, ZeroFileArgumentStops) {
     std::int32_t nbtab = 0;
     EXPECT_EQ(exit1_output([&] { sddesc(M(), nt, 0, "NOPO", x, 19, nbtab, 1); }),
               " %% ERREUR SDDESC : LA S.D. NOPO A UN SUPPORT NFSD EGALE A   0\n");
+    EXPECT_EQ(exit1_output([&] { sddesc(M(), nt, 0, "B", x, 19, nbtab, 1); }),
+              " %% ERREUR SDDESC : LA S.D. B    A UN SUPPORT NFSD EGALE A   0\n");
 }
 
 } // namespace

@@ -155,6 +155,31 @@ TEST_F(GeomTest, SegmentsBetweenPointsOfHighNumbers) {
     EXPECT_EQ(geo2()[10], 3); // NBSF
 }
 
+TEST(GeomLarge, SegmentsWithVertexNumbersOf100000AndMore) {
+    // A second vertex of 100000 or more does not fit beside the first in a key of base 100000:
+    // the edges still join the segments' own vertices.
+    base::SuperArray M{1500000};
+    meshtest::init_super_array(M);
+    meshtest::MeshTable t{2, std::vector<float>(2 * 150001, 0.0f), {}};
+    t.elems = {{2, 1, {3, 150000}, {0, 9}}, {2, 1, {100000, 150001}}};
+    meshtest::build_nopo(M, t, 1);
+    std::int32_t iopt = 0;
+    {
+        meshtest::PrinterCapture cap; // the count of vertices met differs from NP: a warning
+        base::nopgeo(M, 0, 1, 0, 2, iopt);
+    }
+    auto arr = [&](int i) { return meshtest::words(M, base::algeom.addr(i), base::algeom.len(i)); };
+    // Both faces go up along their edges: items -1 and -2.
+    EXPECT_EQ(arr(4), (V{1, 1, -1, 0, 2, 1, -2, 0}));
+    EXPECT_EQ(arr(5), (V{150000, 3, 0, 150001, 100000, 0}));
+    const V geo2 = arr(2);
+    EXPECT_EQ(geo2[2], 2);  // NBARET
+    EXPECT_EQ(geo2[10], 4); // NBSF
+    EXPECT_EQ(geo2[11], 2); // NBAF
+    EXPECT_EQ(geo2[14], 2); // components of the boundary
+    EXPECT_EQ(arr(7)[149999], 9);
+}
+
 TEST_F(GeomTest, NodesApartFromPointsAreCompressedFirst) {
     with_separate_points();
     meshtest::PrinterCapture cap;

@@ -127,33 +127,45 @@ TEST(LineNodes, NodesMovedOntoTheirCurve) {
     expect_nodes(nodes({{{3, 4, 5, 6, 6}}}, circle), {0, 1, 0.5f, 1, 1, 1});
 }
 
-TEST(LineProjection, NoCrossingStopsTheRun) {
+TEST(LineProjection, StopsWithTheirMessages) {
     (void)drivertest::started_array();
-    float x = 0, y = 0;
-    EXPECT_EXIT(
-        {
-            meshtest::stdout_to_stderr();
-            // The circle of curve 5 seen from far away: no crossing within a half chord.
-            gen2d::projec(drivertest::started_array(), x, y, 10, 0, 12, 0, 11, 0, 5, 2, -3, 0,
-                          circle);
-        },
-        testing::ExitedWithCode(1),
-        "ERREUR PROJEC : LA PROJECTION SUR LA FRONTIERE   5 DU POINT   2 DE LA LIGNE   3 "
-        "EST IMPOSSIBLE \n LA DISTANCE  POINT - FRONTIERE EST TROP GRANDE \n  \\*\\*  REVOIR");
-}
-
-TEST(LineProjection, ProligFallsBackOnProjecWithAWarning) {
-    (void)drivertest::started_array();
-    float x = 0, y = 0;
-    EXPECT_EXIT(
-        {
-            meshtest::stdout_to_stderr();
-            gen2d::prolig(drivertest::started_array(), x, y, 10, 0, 12, 0, 11, 0, 5, 2, 3, 0,
-                          circle);
-        },
-        testing::ExitedWithCode(1),
-        "WARNING PROLIG : LA PROJECTION SUR LA FRONTIERE   5 DU POINT   2 DE LA LIGNE   3 "
-        "EST AMBIGUE (.|\n)*ERREUR PROJEC");
+    // A projection of node J = 2 of line 3 onto curve 5: from the chord (X1, Y1)-(X2, Y2) and
+    // its node, by prolig or projec (K = -3), through FFRONT or the compiled curves.
+    struct Case {
+        const char* what;
+        bool by_prolig;
+        float x1, y1, x2, y2, xn, yn;
+        std::int32_t icourb;
+        const char* message;
+    };
+    const Case cases[] = {
+        // The circle of curve 5 seen from far away: no crossing within a half chord.
+        {"no crossing", false, 10, 0, 12, 0, 11, 0, 0,
+         "ERREUR PROJEC : LA PROJECTION SUR LA FRONTIERE   5 DU POINT   2 DE LA LIGNE   3 "
+         "EST IMPOSSIBLE \n LA DISTANCE  POINT - FRONTIERE EST TROP GRANDE \n  \\*\\*  "
+         "REVOIR"},
+        {"prolig falls back on projec", true, 10, 0, 12, 0, 11, 0, 0,
+         "WARNING PROLIG : LA PROJECTION SUR LA FRONTIERE   5 DU POINT   2 DE LA LIGNE   3 "
+         "EST AMBIGUE (.|\n)*ERREUR PROJEC"},
+        // The compiled curves stand for FFRONT: with no curve table, curve 5 is out of range.
+        {"compiled curves", true, 1, 0, 0, 1, 0.5f, 0.5f, 1,
+         " FFRON1: NUMERO DE COURBE =      5 <= 0 OU >      0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        float x = 0, y = 0;
+        EXPECT_EXIT(
+            {
+                meshtest::stdout_to_stderr();
+                if (c.by_prolig)
+                    gen2d::prolig(drivertest::started_array(), x, y, c.x1, c.y1, c.x2, c.y2, c.xn,
+                                  c.yn, 5, 2, 3, c.icourb, circle);
+                else
+                    gen2d::projec(drivertest::started_array(), x, y, c.x1, c.y1, c.x2, c.y2, c.xn,
+                                  c.yn, 5, 2, -3, c.icourb, circle);
+            },
+            testing::ExitedWithCode(1), c.message);
+    }
 }
 
 TEST(LineProjection, ProjecTakesTheNearerCrossing) {

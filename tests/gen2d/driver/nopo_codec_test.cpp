@@ -211,13 +211,20 @@ TEST(Conop5DeathTest, ShortOfRoomAborts) {
 }
 
 TEST(Conop5DeathTest, UnknownCodeStopsWithCode10) {
-    for (std::int32_t code : {0, 11, -3}) {
+    // Codes outside 1..10 stop in the vertex count; a super-element (8) has no counts to
+    // encode with and stops the same way.
+    const std::pair<std::int32_t, const char*> cases[] = {
+        {0, "CODE ELEMENT INCONNU"},
+        {11, "CODE ELEMENT INCONNU"},
+        {-3, "CODE ELEMENT INCONNU"},
+        {8, "CODE ELEMENT NON TRAITE , NCGE =     8.*ARRET ERRONE, CODE +10"}};
+    for (const auto& [code, message] : cases) {
         V des = {code, 1, 1, 2, 3}, zero(6, 0), n5(200);
         std::int32_t l = 0, r = 0, d = 0, c[9] = {};
         EXPECT_DEATH(meshtest::stdout_to_stderr();
                      gen2d::conop5(n5, 200, 1, des, zero, zero, zero, l, r, d, c[0], c[1], c[2],
                                    c[3], c[4], c[5], c[6], c[7], c[8]),
-                     "CODE ELEMENT INCONNU");
+                     message);
     }
 }
 

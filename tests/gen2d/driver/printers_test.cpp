@@ -103,6 +103,22 @@ class PrinterTest : public ::testing::Test {
         base::imnopo(M, 0, 1, impre);
         return trimmed(cap.lines());
     }
+    // Builds the mesh and its topology at the print level BAVARD; the lines printed.
+    Lines topology(const meshtest::MeshTable& t, std::int32_t bavard) {
+        meshtest::build_nopo(M, t, 1);
+        base::trava1.bavard() = bavard;
+        meshtest::PrinterCapture cap;
+        std::int32_t iopt = 0;
+        base::nopgeo(M, 0, 1, 0, 2, iopt);
+        base::trava1.bavard() = 0;
+        return trimmed(cap.lines());
+    }
+    // The lines from the first one equal to the first of EXPECTED, at most as many as it holds.
+    static Lines run_from(const Lines& l, const Lines& expected) {
+        const auto first = std::find(l.begin(), l.end(), expected.front());
+        const auto n = std::min(l.end() - first, static_cast<std::ptrdiff_t>(expected.size()));
+        return Lines(first, first + n);
+    }
 };
 
 TEST_F(PrinterTest, NopoLevels) {
@@ -343,13 +359,7 @@ TEST_F(PrinterTest, GeomOfOneTriangle) {
 }
 
 TEST_F(PrinterTest, TopologyTracesAtNegativeLevels) {
-    meshtest::build_nopo(M, {2, {0, 0, 1, 0, 0, 1}, {{3, 4, {1, 2, 3}}}}, 1);
-    base::trava1.bavard() = -6;
-    meshtest::PrinterCapture cap;
-    std::int32_t iopt = 0;
-    base::nopgeo(M, 0, 1, 0, 2, iopt);
-    base::trava1.bavard() = 0;
-    const Lines l = trimmed(cap.lines());
+    const Lines l = topology({2, {0, 0, 1, 0, 0, 1}, {{3, 4, {1, 2, 3}}}}, -6);
     const std::string plus = " " + std::string(76, '+'), minus = " " + std::string(76, '-');
     const std::string d25 = dashes(25) + dashes(25) + dashes(25);
     const Lines expected = {
@@ -390,11 +400,18 @@ TEST_F(PrinterTest, TopologyTracesAtNegativeLevels) {
         "",
         "",
     };
-    const auto first = std::find(l.begin(), l.end(), expected[0]);
-    ASSERT_NE(first, l.end());
-    ASSERT_GE(l.end() - first, static_cast<std::ptrdiff_t>(expected.size()));
-    EXPECT_EQ(Lines(first, first + static_cast<std::ptrdiff_t>(expected.size())), expected);
+    EXPECT_EQ(run_from(l, expected), expected);
     EXPECT_EQ(l.back(), " " + std::string(78, '&'));
+}
+
+TEST_F(PrinterTest, FaceTraceShowsTheTwoVerticesOfASegment) {
+    // At level -2 the face builder lists its faces; a segment's face shows its two vertices,
+    // in the segment's order, in place of its single item.
+    const Lines l = topology({2, {0, 0, 1, 0, 2, 0, 3, 0, 4, 0}, {{2, 3, {5, 2}}}}, -2);
+    const Lines expected = {
+        " NO FACE | POINTEUR | NB ARET | NREF | SOMMET DE LA FACE", " " + std::string(76, '-'),
+        "       1 |        1 |       1 |    0 |     5     2", " " + std::string(76, '+')};
+    EXPECT_EQ(run_from(l, expected), expected);
 }
 
 TEST_F(PrinterTest, GeomLevel7PrintsHalfOfEachTableButTenVertices) {

@@ -81,6 +81,31 @@ TEST_F(RenommTest, AMissingOldNameChangesNothing) {
         << lines[0];
 }
 
+TEST_F(RenommTest, ANewNameOfMoreWordsIsCutToFit) {
+    // ":WK5" takes two name words, room for 7 characters: "NOPO5LONG" becomes "NOPO5LO".
+    const std::int32_t a = make(":WK5", 6, 1);
+    std::int32_t iadr = 0, lon = 0;
+    gen2d::renomm(":WK5", "NOPO5LONG", iadr, lon, M);
+    EXPECT_EQ(iadr, a);
+    std::int32_t l = 0;
+    EXPECT_EQ(find("NOPO5LO", l), a);
+    EXPECT_EQ(l, 6);
+    EXPECT_EQ(find(":WK5", l), 0);
+}
+
+TEST_F(RenommTest, ANewNameOfFewerWordsStops) {
+    // A block keeps the number of its name words: a shorter encoding would shift its type and
+    // length words, so the rename is refused.
+    make(":WK5", 6, 1);
+    std::int32_t iadr = 0, lon = 0;
+    EXPECT_DEATH(
+        {
+            meshtest::stdout_to_stderr();
+            gen2d::renomm(":WK5", "AB", iadr, lon, M);
+        },
+        "ERREUR RENOMM : LE NOM AB PREND MOINS DE MOTS QUE :WK5.*ARRET ERRONE, CODE +86");
+}
+
 TEST_F(RenommTest, TraceLineAtLevel3) {
     const std::int32_t a = make(":WK5", 12, 0);
     base::travai[4] = 3;
