@@ -212,7 +212,6 @@ void intrno(base::SuperArray& M, std::int32_t ninopo, std::int32_t nf, std::span
     base::trunit(u);
     base::ouvris(u, " ", "SCRATCH,FORMATTED", 0);
     // The curve texts travel as the attached tables whose names begin with CF.
-    std::int32_t ierr = 0;
     formula::gencou(M, xtb, u, ncourb);
     if (ncourb == 0) {
         rt::close(u);
@@ -221,6 +220,7 @@ void intrno(base::SuperArray& M, std::int32_t ninopo, std::int32_t nf, std::span
     // The definitions read back are not recorded again.
     const std::int32_t record_unit = formula::comcou.record_unit();
     formula::comcou.record_unit() = 0;
+    std::int32_t ierr = 0;
     if (nslots == 0) {
         nslots = CURVE_SLOTS;
         formula::comcou.entries() = CURVE_SLOTS;

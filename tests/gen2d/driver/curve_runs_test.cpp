@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -168,36 +170,80 @@ TEST(CurveRuns, LaterRunFollowsTheReloadedCurves) {
         << dir.listing();
 }
 
-TEST(CurveRuns, MeshWithoutCurvesKeepsThoseOfCour) {
-    RunDirectory dir;
+// The curve table through a sequence of COUR and INTR in one command file, before lines on
+// curve 1 (5 nodes from (1, 0) to (0, 1)) and on curve NC (3 nodes from (R, 0) to (0, R)).
+// anneau.nopo carries curves 1 (radius 1) and 2 (radius 2); carre.nopo no curve.
+TEST(CurveRuns, CurveTableThroughCourAndIntr) {
+    struct Case {
+        const char* what;
+        const char* before; // the keywords before POIN
+        int nc;
+        float r;
+        // Curve tables attached to the second mesh saved: one per definition that the COUR
+        // blocks of the file recorded, none for those read back.
+        std::int32_t attached;
+    };
+    const Case cases[] = {
+        // A mesh without curves leaves the curves of COUR in force.
+        {"COUR, then INTR of a mesh without curves",
+         "COUR 0\nC1(X,Y) = X*X + Y*Y - 1. ;\nC2(X,Y) = X*X + Y*Y - 4. ;\nFIN\n"
+         "INTR 0 1 'carre.nopo'\n",
+         2, 2, 2},
+        // A COUR after curves read back adds to them.
+        {"INTR of a mesh with curves, then COUR",
+         "INTR 0 1 'anneau.nopo'\nCOUR 0\nC3(X,Y) = X*X + Y*Y - 9. ;\nFIN\n", 3, 3, 1},
+        // Curves read back replace those of COUR with the same numbers and keep the others.
+        {"COUR, then INTR of a mesh with the same curve number",
+         "COUR 0\nC1(X,Y) = X*X + Y*Y - 9. ;\nC3(X,Y) = X*X + Y*Y - 9. ;\nFIN\n"
+         "INTR 0 1 'anneau.nopo'\n",
+         3, 3, 2},
+        // Two COUR blocks in one file: the second adds to the first.
+        {"two COUR blocks",
+         "COUR 0\nC1(X,Y) = X*X + Y*Y - 1. ;\nFIN\nCOUR 0\nC2(X,Y) = X*X + Y*Y - 4. ;\nFIN\n", 2, 2,
+         2},
+        // Two meshes read back: the second, without curves, leaves those of the first.
+        {"INTR with curves, then INTR without", "INTR 0 1 'anneau.nopo'\nINTR 0 4 'carre.nopo'\n",
+         2, 2, 0},
+    };
     const std::string square = "'CARRE'\nOBJE 0 1 3 0\nSAUV 0 1 0 'carre.nopo'\nFIN\n";
-    // COUR, then INTR of a mesh saved without curves: the curves of COUR stay in force.
-    const std::string cour = "COUR 0\nC1(X,Y) = X*X + Y*Y - 1. ;\n"
-                             "C2(X,Y) = X*X + Y*Y - 4. ;\nFIN\nINTR 0 1 'carre.nopo'\n";
-    ASSERT_EQ(dir.run({{"carre.cmd", square}, {"arcs.cmd", two_arcs("COUR ET CARRE", cour, 2, 2)}}),
-              0)
-        << dir.listing();
-    expect_points(arc_nodes(1, 5),
-                  points_of(curvetest::read_saved_mesh(dir.path() + "/arc1.nopo")));
-    expect_points(arc_nodes(2, 3),
-                  points_of(curvetest::read_saved_mesh(dir.path() + "/arc2.nopo")));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunDirectory dir;
+        ASSERT_EQ(dir.run({{"anneau.cmd", annulus}, {"carre.cmd", square}}), 0) << dir.listing();
+        ASSERT_EQ(dir.run({{"arcs.cmd", two_arcs("SUITE", c.before, c.nc, c.r)}}), 0)
+            << dir.listing();
+        const SavedMesh one = curvetest::read_saved_mesh(dir.path() + "/arc1.nopo");
+        expect_points(arc_nodes(1, 5), points_of(one));
+        const SavedMesh two = curvetest::read_saved_mesh(dir.path() + "/arc2.nopo");
+        expect_points(arc_nodes(c.r, 3), points_of(two));
+        ASSERT_EQ(two.descriptor.size(), 32u);
+        EXPECT_EQ(two.descriptor[31], c.attached);
+    }
 }
 
-TEST(CurveRuns, CourAfterReloadAddsToTheReloadedCurves) {
+TEST(CurveRuns, DamagedCurveTableIsReportedAndTheFileGoesOn) {
     RunDirectory dir;
     ASSERT_EQ(dir.run({{"anneau.cmd", annulus}}), 0) << dir.listing();
-    // Curve 1 comes from the mesh read back, curve 3 from the COUR that follows.
-    const std::string more = reload + "COUR 0\nC3(X,Y) = X*X + Y*Y - 9. ;\nFIN\n";
-    ASSERT_EQ(dir.run({{"arcs.cmd", two_arcs("AJOUT", more, 3, 3)}}), 0) << dir.listing();
-    expect_points(arc_nodes(1, 5),
-                  points_of(curvetest::read_saved_mesh(dir.path() + "/arc1.nopo")));
-    const SavedMesh two = curvetest::read_saved_mesh(dir.path() + "/arc2.nopo");
-    expect_points(arc_nodes(3, 3), points_of(two));
-    // Only the text compiled by this file's COUR is attached to what it saves.
-    ASSERT_EQ(two.descriptor.size(), 32u);
-    EXPECT_EQ(two.descriptor[31], 1);
-    ASSERT_EQ(two.list.size(), 22u);
-    EXPECT_EQ(two.list[0], text_word("CF03"));
+    // The line count of CF01 ("   1") made unreadable.
+    const std::string path = dir.path() + "/anneau.nopo";
+    std::string bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::size_t at = bytes.find("   1   5C1(X");
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, 4, "ABCD");
+    std::ofstream(path, std::ios::binary) << bytes;
+    // The texts stop at the damaged table; the keywords after INTR are still read as such.
+    const std::string file = "'RELU'\nINTR 0 1 'anneau.nopo'\nPOIN 4\n 1\n 1 1 0. 0.\nFIN\n";
+    EXPECT_EQ(dir.run({{"relu.cmd", file}}), 0) << dir.listing();
+    EXPECT_NE(dir.listing().find(" ERREUR 100 GENCOU READ INTERNE DE BUFF; \"ABCD\""),
+              std::string::npos)
+        << dir.listing();
+    EXPECT_NE(dir.listing().find(" LES     1 POINTS CARACTERISTIQUES DU MAILLAGE"),
+              std::string::npos)
+        << dir.listing();
 }
 
 TEST(CurveRuns, CompileErrorStopsTheRun) {
