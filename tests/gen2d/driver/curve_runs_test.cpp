@@ -120,9 +120,13 @@ TEST(CurveRuns, AnnulusSectorOnTheCompiledCurves) {
     EXPECT_EQ(outer, 5);
 }
 
-TEST(CurveRuns, SavedMeshCarriesOneTextTablePerCurve) {
+// The CF tables of anneau.nopo after a run of the annulus file FILES times.
+void expect_annulus_tables(int files) {
     RunDirectory dir;
-    ASSERT_EQ(dir.run({{"anneau.cmd", annulus}}), 0) << dir.listing();
+    std::vector<std::pair<std::string, std::string>> run;
+    for (int k = 1; k <= files; ++k)
+        run.emplace_back("anneau" + std::to_string(k) + ".cmd", annulus);
+    ASSERT_EQ(dir.run(run), 0) << dir.listing();
     const SavedMesh m = curvetest::read_saved_mesh(dir.path() + "/anneau.nopo");
     ASSERT_EQ(m.descriptor.size(), 32u);
     ASSERT_EQ(m.descriptor[31], 2);
@@ -145,6 +149,15 @@ TEST(CurveRuns, SavedMeshCarriesOneTextTablePerCurve) {
         ASSERT_EQ(t.size(), 7u);
         EXPECT_EQ(curvetest::word_text(t, 0, 2), "   1   5");
         EXPECT_EQ(curvetest::word_text(t, 2, 5), texts[e]);
+    }
+}
+
+TEST(CurveRuns, SavedMeshCarriesOneTextTablePerCurve) {
+    // Once, and twice in one run: the end of the first file frees the curves and the formula
+    // tables, and the second file's COUR starts them again, with a new curve-record file.
+    for (int files = 1; files <= 2; ++files) {
+        SCOPED_TRACE(files);
+        expect_annulus_tables(files);
     }
 }
 
