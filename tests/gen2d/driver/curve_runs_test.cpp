@@ -259,6 +259,22 @@ TEST(CurveRuns, DamagedCurveTableIsReportedAndTheFileGoesOn) {
         << dir.listing();
 }
 
+TEST(CurveRuns, ModesOfConstantsTravelWithTheTexts) {
+    RunDirectory dir;
+    // Curve 1 compiled in the mode FORTRAN (real constants written with their point), curve 2
+    // back in the mode REAL (integer constants taken as reals), saved with a catalogue mesh.
+    const std::string modes = "'MODES'\nCOUR 0\nMODE FORTRAN ;\nC1(X,Y) = X*X + Y*Y - 1. ;\n"
+                              "MODE REAL ;\nC2(X,Y) = X*X + Y*Y - 4 ;\nFIN\n"
+                              "OBJE 0 1 3 0\nSAUV 0 1 0 'modes.nopo'\nFIN\n";
+    ASSERT_EQ(dir.run({{"modes.cmd", modes}}), 0) << dir.listing();
+    ASSERT_EQ(dir.run({{"arcs.cmd", two_arcs("MODES RELUS", "INTR 0 1 'modes.nopo'\n", 2, 2)}}), 0)
+        << dir.listing();
+    expect_points(arc_nodes(1, 5),
+                  points_of(curvetest::read_saved_mesh(dir.path() + "/arc1.nopo")));
+    expect_points(arc_nodes(2, 3),
+                  points_of(curvetest::read_saved_mesh(dir.path() + "/arc2.nopo")));
+}
+
 TEST(CurveRuns, CompileErrorStopsTheRun) {
     RunDirectory dir;
     const std::string bad = "'FAUTE'\nCOUR 0\nC1(X,Y) = X*X + * Y ;\nFIN\n"
