@@ -31,9 +31,8 @@ void kw_cour(base::SuperArray& M, ZiredeState& s) {
     }
     s.nslots = CURVE_SLOTS;
     // The first COUR of the file opens the curve-record file, on which the definitions read
-    // from now on are recorded for SAUV; at a print level above 2 they are also echoed.
-    // The echo value and the reader's echo flag go together, as the reader's own echo
-    // command sets them.
+    // from now on are recorded for SAUV; at a print level above 2 they are also echoed (the
+    // echo value and the reader's echo flag set together, as the reader's echo command does).
     if (!s.curve_file) {
         s.echo = base::trava1.w[31];
         s.reader_echo = base::lib001.echo();
