@@ -240,6 +240,39 @@ TEST_F(CurveTexts, SavedTablesRecompileToTheSameCurves) {
     EXPECT_EQ(fonnum.mode(), MODE_REAL);
 }
 
+TEST_F(CurveTexts, DefinitionsSharingALineKeepTheirOwnTables) {
+    // Curve 2 begins on the line where curve 1 ends; curve 1 is defined again later.
+    start_recording();
+    ASSERT_EQ(compile("C1(X,Y) = X*X + Y*Y - 1; C2(X,Y) =\n"
+                      "  X*X + Y*Y - 4; MODE INT;\n"
+                      "C1(X,Y) = X*X + Y*Y - REAL(9);\n"
+                      "MODE REAL;\n"
+                      "FIN\n"),
+              0);
+    make_mesh();
+    EXPECT_EQ(save(), 2);
+    EXPECT_EQ(attached(), (Lines{"TAB1", "CF01", "CF02"}));
+    // Each table holds its own definition only, cut from the lines at the ';'.
+    EXPECT_EQ(table_lines("CF01"), (Lines{"MODE INT;", "C1(X,Y)=X*X+Y*Y-REAL(9);", "MODE REAL;"}));
+    EXPECT_EQ(table_lines("CF02"), (Lines{"C2(X,Y)=", "X*X+Y*Y-4;"}));
+    std::int32_t ncf = -1;
+    EXPECT_EQ(write_back(ncf), (Lines{"MODE INT;", "C1(X,Y)=X*X+Y*Y-REAL(9);", "MODE REAL;",
+                                      "C2(X,Y)=", "X*X+Y*Y-4;", "FIN"}));
+    EXPECT_EQ(ncf, 2);
+
+    // Read back in a new run: curve 1 is the circle of radius 3, curve 2 that of radius 2.
+    new_run();
+    std::ifstream f(path("curves.txt"));
+    std::stringstream s;
+    s << f.rdbuf();
+    ASSERT_EQ(compile(s.str()), 0);
+    EXPECT_TRUE(printed().empty());
+    EXPECT_FLOAT_EQ(value(1, 3, 0), 0.0F);
+    EXPECT_FLOAT_EQ(value(1, 0, 0), -9.0F);
+    EXPECT_FLOAT_EQ(value(2, 0, 2), 0.0F);
+    EXPECT_FLOAT_EQ(value(2, 1, 1), -2.0F);
+}
+
 TEST_F(CurveTexts, TheTextIsReadInTheModeItWasSavedIn) {
     start_recording();
     ASSERT_EQ(compile("C1(X,Y) = X + 1/2;\nFIN\n"), 0);
