@@ -380,6 +380,8 @@ void gencou(base::SuperArray& M, std::span<const std::int32_t> xtb, std::int32_t
             broken = true;
             break;
         }
+        // The lines are checked before any of them is written: the first lines of a broken
+        // table would leave a statement open, and it would take the final FIN for its own.
         std::int32_t pos = ias + 1;
         for (std::int32_t l = 0; l < nlines; ++l) {
             std::int32_t nw = 0;
@@ -392,6 +394,13 @@ void gencou(base::SuperArray& M, std::span<const std::int32_t> xtb, std::int32_t
                 broken = true;
                 break;
             }
+            pos += nw + 1;
+        }
+        if (broken) break;
+        pos = ias + 1;
+        for (std::int32_t l = 0; l < nlines; ++l) {
+            std::int32_t nw = 0;
+            count_word(M[pos], nw);
             rt::writef(unit, "(18A4)", M.ints(pos + 1, nw));
             pos += nw + 1;
         }

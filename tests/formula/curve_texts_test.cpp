@@ -309,10 +309,10 @@ TEST_F(CurveTexts, WithoutRecordsOrTablesNothingIsSavedAndOnlyFinIsWritten) {
 
 TEST_F(CurveTexts, ABrokenTableStillEndsTheTextWithFin) {
     start_recording();
-    ASSERT_EQ(compile("C1(X,Y) = X;\nC2(X,Y) = Y;\nFIN\n"), 0);
+    ASSERT_EQ(compile("C1(X,Y) = X;\nC2(X,\nY) = Y;\nFIN\n"), 0);
     make_mesh();
     ASSERT_EQ(save(), 2);
-    // The line count of CF01 is damaged; the word count of the line of CF02 too.
+    // The line count of CF01 is damaged; then the word count of each line of CF02.
     const std::int32_t cf01 = M()[iadat_ + 22 + 1];
     const std::int32_t cf02 = M()[iadat_ + 44 + 1];
     M()[cf01] = base::chars_word("ABCD");
@@ -338,6 +338,19 @@ TEST_F(CurveTexts, ABrokenTableStillEndsTheTextWithFin) {
     const std::string at = std::to_string(cf02 + 1);
     EXPECT_EQ(file_lines("stdout.txt"), (Lines{" ERREUR 200 GENCOU READ INTERNE DE BUFF; \"  99\"",
                                                "   IAS=" + std::string(10 - at.size(), ' ') + at}));
+    // With its second line damaged, no line of CF02 is written: "C2(X," would leave its
+    // statement open, and the compiler would read FIN as part of it.
+    M()[cf02 + 1] = base::chars_word("   2");
+    M()[cf02 + 4] = base::chars_word("  99");
+    run_to_stop([&] {
+        write_back(ncf);
+        base::stop_error();
+    });
+    EXPECT_EQ(file_lines("curves.txt"), (Lines{"C1(X,Y)=X;", "FIN"}));
+    const std::string second = std::to_string(cf02 + 4);
+    EXPECT_EQ(file_lines("stdout.txt"),
+              (Lines{" ERREUR 200 GENCOU READ INTERNE DE BUFF; \"  99\"",
+                     "   IAS=" + std::string(10 - second.size(), ' ') + second}));
 }
 
 } // namespace
