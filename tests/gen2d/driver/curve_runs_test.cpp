@@ -295,4 +295,16 @@ TEST(CurveRuns, CompileErrorStopsTheRun) {
     EXPECT_EQ(dir.listing().find("POINTS CARACTERISTIQUES"), std::string::npos) << dir.listing();
 }
 
+TEST(CurveRuns, CourWithoutFinAtTheEndOfTheFileStops) {
+    // The definitions run on past the end of the command file into the terminal's answers:
+    // its "F" is read as a name, and the end of the terminal's input stops the program.
+    RunDirectory dir;
+    EXPECT_EQ(dir.run({{"sansfin.cmd", "'SANS FIN'\nCOUR 0\nC1(X,Y) = X*X + Y*Y - 1. ;\n"}}), 1);
+    const std::string tail =
+        " FATAL ERROR :FIN DE FICHIER SUR SDT INPUT\n STOP SUBROUTINE LIBLIG\n";
+    ASSERT_GE(dir.listing().size(), tail.size());
+    EXPECT_EQ(dir.listing().substr(dir.listing().size() - tail.size()), tail) << dir.listing();
+    EXPECT_EQ(dir.listing().find("FONERR"), std::string::npos) << dir.listing();
+}
+
 } // namespace
