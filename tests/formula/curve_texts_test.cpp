@@ -121,6 +121,13 @@ class CurveTexts : public Session {
         rt::close(90);
         return file_lines(file);
     }
+    // Compiles the text written back by write_back; returns fonden's IERR.
+    std::int32_t compile_back(const std::string& file = "curves.txt") {
+        std::ifstream f(path(file));
+        std::stringstream s;
+        s << f.rdbuf();
+        return compile(s.str());
+    }
     // A new run: fresh tables and curve table, nothing recorded.
     void new_run() {
         fonter(M());
@@ -228,10 +235,7 @@ TEST_F(CurveTexts, SavedTablesRecompileToTheSameCurves) {
 
     // A new run compiles the text back into the same curves.
     new_run();
-    std::ifstream f(path("curves.txt"));
-    std::stringstream s;
-    s << f.rdbuf();
-    ASSERT_EQ(compile(s.str()), 0);
+    ASSERT_EQ(compile_back(), 0);
     EXPECT_TRUE(printed().empty());
     for (std::size_t i = 0; i < points.size(); ++i)
         EXPECT_FLOAT_EQ(value(points[i].curve, points[i].x, points[i].y), before[i]) << i;
@@ -262,10 +266,7 @@ TEST_F(CurveTexts, DefinitionsSharingALineKeepTheirOwnTables) {
 
     // Read back in a new run: curve 1 is the circle of radius 3, curve 2 that of radius 2.
     new_run();
-    std::ifstream f(path("curves.txt"));
-    std::stringstream s;
-    s << f.rdbuf();
-    ASSERT_EQ(compile(s.str()), 0);
+    ASSERT_EQ(compile_back(), 0);
     EXPECT_TRUE(printed().empty());
     EXPECT_FLOAT_EQ(value(1, 3, 0), 0.0F);
     EXPECT_FLOAT_EQ(value(1, 0, 0), -9.0F);
@@ -283,10 +284,7 @@ TEST_F(CurveTexts, TheTextIsReadInTheModeItWasSavedIn) {
     std::int32_t ncf = 0;
     EXPECT_EQ(write_back(ncf), (Lines{"MODE REAL;", "C1(X,Y)=X+1/2;", "MODE INT;", "FIN"}));
     comcou.record_unit() = 0;
-    std::ifstream f(path("curves.txt"));
-    std::stringstream s;
-    s << f.rdbuf();
-    ASSERT_EQ(compile(s.str()), 0);
+    ASSERT_EQ(compile_back(), 0);
     EXPECT_FLOAT_EQ(value(1, 1, 0), 1.5F);
     EXPECT_EQ(fonnum.mode(), MODE_INT);
 }
@@ -329,28 +327,23 @@ TEST_F(CurveTexts, ABrokenTableStillEndsTheTextWithFin) {
                      "   IAS=" + std::string(10 - ias.size(), ' ') + ias +
                          " IAD=" + std::string(10 - iad.size(), ' ') + iad}));
     M()[cf01] = base::chars_word("   1");
-    M()[cf02 + 1] = base::chars_word("  99");
-    run_to_stop([&] {
-        write_back(ncf);
-        base::stop_error();
-    });
-    EXPECT_EQ(file_lines("curves.txt"), (Lines{"C1(X,Y)=X;", "FIN"}));
-    const std::string at = std::to_string(cf02 + 1);
-    EXPECT_EQ(file_lines("stdout.txt"), (Lines{" ERREUR 200 GENCOU READ INTERNE DE BUFF; \"  99\"",
-                                               "   IAS=" + std::string(10 - at.size(), ' ') + at}));
-    // With its second line damaged, no line of CF02 is written: "C2(X," would leave its
-    // statement open, and the compiler would read FIN as part of it.
+    // A damaged word count of a line of CF02: none of its lines is written, since the first
+    // ones alone ("C2(X,") would leave the statement open and take the FIN for part of it.
+    const auto expect_line_count_fault = [&](std::int32_t at) {
+        M()[at] = base::chars_word("  99");
+        run_to_stop([&] {
+            write_back(ncf);
+            base::stop_error();
+        });
+        EXPECT_EQ(file_lines("curves.txt"), (Lines{"C1(X,Y)=X;", "FIN"}));
+        const std::string where = std::to_string(at);
+        EXPECT_EQ(file_lines("stdout.txt"),
+                  (Lines{" ERREUR 200 GENCOU READ INTERNE DE BUFF; \"  99\"",
+                         "   IAS=" + std::string(10 - where.size(), ' ') + where}));
+    };
+    expect_line_count_fault(cf02 + 1); // its first line
     M()[cf02 + 1] = base::chars_word("   2");
-    M()[cf02 + 4] = base::chars_word("  99");
-    run_to_stop([&] {
-        write_back(ncf);
-        base::stop_error();
-    });
-    EXPECT_EQ(file_lines("curves.txt"), (Lines{"C1(X,Y)=X;", "FIN"}));
-    const std::string second = std::to_string(cf02 + 4);
-    EXPECT_EQ(file_lines("stdout.txt"),
-              (Lines{" ERREUR 200 GENCOU READ INTERNE DE BUFF; \"  99\"",
-                     "   IAS=" + std::string(10 - second.size(), ' ') + second}));
+    expect_line_count_fault(cf02 + 4); // its second line
 }
 
 } // namespace
