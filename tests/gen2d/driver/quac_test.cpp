@@ -173,6 +173,27 @@ TEST(QuacInterpolation, SquareAndSkewedTopSide) {
     }
 }
 
+TEST(QuacInterpolation, CrossingOfTwoSlantedParameterLines) {
+    // The square of side 4 with unevenly spaced sides: side 1 through (1,0), side 3 through
+    // (3,4), side 4 through (0,1), side 2 through (4,3). Then a0 = b0 = 1/4, da = db = 1/2,
+    // D = 3/4 and u = v = (1/4 + 1/8) / (3/4) = 1/2; the side points at 1/2 are (0,2), (4,2),
+    // (2,0) and (2,4), and the interior node is at 2 + 2 - 2 = 2 in x and in y.
+    std::vector<float> c(18, -7.0f);
+    auto set = [&](int i, int j, float x, float y) {
+        c[static_cast<std::size_t>(2 * (j + 3 * (i - 1)) - 2)] = x;
+        c[static_cast<std::size_t>(2 * (j + 3 * (i - 1)) - 1)] = y;
+    };
+    set(1, 1, 0, 0), set(2, 1, 1, 0), set(3, 1, 4, 0);
+    set(3, 2, 4, 3), set(3, 3, 4, 4);
+    set(2, 3, 3, 4), set(1, 3, 0, 4), set(1, 2, 0, 1);
+    std::vector<float> u(9, -1), v(9, -1);
+    gen2d::cocarr(3, 3, c, u, v);
+    EXPECT_NEAR(u[4], 0.5f, 1e-6);
+    EXPECT_NEAR(v[4], 0.5f, 1e-6);
+    EXPECT_NEAR(c[8], 2.0f, 1e-5);
+    EXPECT_NEAR(c[9], 2.0f, 1e-5);
+}
+
 // POIN and LIGN of a square of side S with corner references 1..4 and lines 1..4 (references
 // 11..14) of N nodes each, counter-clockwise from the origin.
 std::string square(int s, int n, int refs = 1) {
