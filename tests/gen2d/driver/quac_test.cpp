@@ -295,6 +295,19 @@ TEST(QuacMesh, RectangleOfOneRowOfCells) {
     EXPECT_EQ(nopo_array(45, 5), nop5);
 }
 
+TEST(QuacMesh, OneCellCutByTheCornerRule) {
+    // Lines of 2 nodes: IMAX = JMAX = 2, one cell 1 3 4 2 holding all four corners; option
+    // -1 takes the corner rule, whose first case, the corner (1, 1), cuts along S1S3. The
+    // cell's edges lie on lines 1..4 (11..14), its vertices are the points 1..4.
+    (void)run_file("'QUAC'\n" + square(2, 2) + "QUAC 0 47 1 4 1\n1 2 3 4\n2 -1\nFIN\n");
+    const V nop2{2, 14, 1, 1, 2, 0, 0, 2, 0, 0, 0, 0, 0, 2, 4, 0, 0, 0, 0, 0, 0, 4, 2, 4, 0, 28, 1};
+    EXPECT_EQ(nopo_array(47, 2), nop2);
+    EXPECT_EQ(nopo_coordinates(47), (std::vector<float>{0, 0, 0, 2, 2, 0, 2, 2}));
+    const V nop5{3, 7, 1, 3, 1, 3, 4, 2, 11, 12, 0,  1, 2, 3, //
+                 3, 7, 1, 3, 1, 4, 2, 2, 0,  13, 14, 1, 3, 4};
+    EXPECT_EQ(nopo_array(47, 5), nop5);
+}
+
 TEST(QuacMesh, ContourListedFromALaterLineAndBackwards) {
     // The same square given from line 3, lines 2 and 1 run backwards: NS1L -1 starts line 3
     // at its second end (point 4), so the contour runs 4 3 2 1 4, clockwise.
