@@ -143,17 +143,29 @@ TEST(QuacRecords, QuadrangleRecordsOfTheCellsOfAGrid) {
     }
 }
 
+// The coordinates of a grid of 3 x 3 nodes by node number, given its eight boundary nodes as
+// (i, j, x, y); the middle node is left unset.
+std::vector<float> three_by_three(const std::vector<std::array<float, 4>>& boundary) {
+    std::vector<float> c(18, -7.0f);
+    for (const auto& [i, j, x, y] : boundary) {
+        const auto k = static_cast<std::size_t>(2 * (j + 3 * (i - 1)) - 2);
+        c[k] = x;
+        c[k + 1] = y;
+    }
+    return c;
+}
+
 TEST(QuacInterpolation, SquareAndSkewedTopSide) {
     // 3 x 3 nodes; side 3 has its middle node at x = 0.5 instead of 1.
     for (const float top : {1.0f, 0.5f}) {
-        std::vector<float> c(18, -7.0f);
-        auto set = [&](int i, int j, float x, float y) {
-            c[static_cast<std::size_t>(2 * (j + 3 * (i - 1)) - 2)] = x;
-            c[static_cast<std::size_t>(2 * (j + 3 * (i - 1)) - 1)] = y;
-        };
-        set(1, 1, 0, 0), set(2, 1, 1, 0), set(3, 1, 2, 0);
-        set(3, 2, 2, 1), set(3, 3, 2, 2);
-        set(2, 3, top, 2), set(1, 3, 0, 2), set(1, 2, 0, 1);
+        std::vector<float> c = three_by_three({{1, 1, 0, 0},
+                                               {2, 1, 1, 0},
+                                               {3, 1, 2, 0},
+                                               {3, 2, 2, 1},
+                                               {3, 3, 2, 2},
+                                               {2, 3, top, 2},
+                                               {1, 3, 0, 2},
+                                               {1, 2, 0, 1}});
         std::vector<float> u(9, -1), v(9, -1);
         gen2d::cocarr(3, 3, c, u, v);
         // Parameters: side 1 at 0, 1/2, 1; side 3 at 0, top/2, 1; sides 2 and 4 at 0, 1/2, 1.
@@ -178,14 +190,14 @@ TEST(QuacInterpolation, CrossingOfTwoSlantedParameterLines) {
     // (3,4), side 4 through (0,1), side 2 through (4,3). Then a0 = b0 = 1/4, da = db = 1/2,
     // D = 3/4 and u = v = (1/4 + 1/8) / (3/4) = 1/2; the side points at 1/2 are (0,2), (4,2),
     // (2,0) and (2,4), and the interior node is at 2 + 2 - 2 = 2 in x and in y.
-    std::vector<float> c(18, -7.0f);
-    auto set = [&](int i, int j, float x, float y) {
-        c[static_cast<std::size_t>(2 * (j + 3 * (i - 1)) - 2)] = x;
-        c[static_cast<std::size_t>(2 * (j + 3 * (i - 1)) - 1)] = y;
-    };
-    set(1, 1, 0, 0), set(2, 1, 1, 0), set(3, 1, 4, 0);
-    set(3, 2, 4, 3), set(3, 3, 4, 4);
-    set(2, 3, 3, 4), set(1, 3, 0, 4), set(1, 2, 0, 1);
+    std::vector<float> c = three_by_three({{1, 1, 0, 0},
+                                           {2, 1, 1, 0},
+                                           {3, 1, 4, 0},
+                                           {3, 2, 4, 3},
+                                           {3, 3, 4, 4},
+                                           {2, 3, 3, 4},
+                                           {1, 3, 0, 4},
+                                           {1, 2, 0, 1}});
     std::vector<float> u(9, -1), v(9, -1);
     gen2d::cocarr(3, 3, c, u, v);
     EXPECT_NEAR(u[4], 0.5f, 1e-6);
