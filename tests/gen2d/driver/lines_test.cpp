@@ -241,24 +241,6 @@ TEST(LineRecords, NoLineAtAll) {
 
 namespace {
 
-// The lines of LISTING from the one that starts with FIRST, right-trimmed, COUNT of them.
-std::vector<std::string> listing_lines(const std::string& listing, const std::string& first,
-                                       std::size_t count) {
-    std::vector<std::string> out;
-    std::size_t at = listing.find("\n" + first);
-    if (at == std::string::npos) return out;
-    ++at;
-    while (out.size() < count && at < listing.size()) {
-        std::size_t end = listing.find('\n', at);
-        if (end == std::string::npos) end = listing.size();
-        std::string l = listing.substr(at, end - at);
-        l.erase(l.find_last_not_of(' ') + 1);
-        out.push_back(l);
-        at = end + 1;
-    }
-    return out;
-}
-
 TEST(LineListing, DescriptionAndNodesThreeToALine) {
     // LIGN at level 5 runs at 4: the description of each line, then its nodes. Line 1 joins
     // (0,0) to (4,0) with 5 nodes of ratio 2: at 4/15, 12/15 and 28/15 of the chord's 4.
@@ -278,7 +260,7 @@ TEST(LineListing, DescriptionAndNodesThreeToALine) {
         "      0.0000",
         " POINT :   4  1.8667      0.0000         5  4.0000      0.0000",
     };
-    EXPECT_EQ(listing_lines(listing, want[0], want.size()), want) << listing;
+    EXPECT_EQ(drivertest::listing_lines(listing, want[0], want.size()), want) << listing;
 }
 
 } // namespace

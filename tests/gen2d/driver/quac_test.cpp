@@ -320,6 +320,50 @@ TEST(QuacMesh, OneCellCutByTheCornerRule) {
     EXPECT_EQ(nopo_array(47, 5), nop5);
 }
 
+TEST(QuacListing, ParametersAndContourTableAtLevelThree) {
+    // QUAC at level 4 runs at 3: the banner with the title, the parameters, the counts of the
+    // sides and the table of the 8 contour points, two to a line, between two heading blocks.
+    const std::string listing =
+        run_file("'LISTE'\n" + square(2, 3) + "QUAC 4 48 1 4 1\n1 2 3 4\n3 1\nFIN\n");
+    const std::string amps = " " + std::string(78, '&'), dashes = " " + std::string(78, '-');
+    const std::string heading =
+        " | SOMMET |      X       |      Y       | SOMMET |      X       |      Y";
+    const std::vector<std::string> want{
+        " MODULE QUACOO : LISTE",
+        amps,
+        "",
+        " S.D.S. NOPO           (NFNOPO ET NINOPO) :      0    48",
+        " NOMBRE DE POINTS DU COTE 1 ET 3   (IMAX) :      3",
+        " NOMBRE DE POINTS DU COTE 2 ET 4   (JMAX) :      3",
+        " OPTION DE GENERATION DES ELEMENTS (IOPT) :      1",
+        " NUMERO DE SOUS DOMAINE           (NDSDE) :      1",
+        " NOMBRE DE SOMMETS SUR LES COTES HORIZONTAUX (IMAX) :     3",
+        " NOMBRE DE SOMMETS SUR LES COTES VERTICAUX   (JMAX) :     3",
+        "",
+        " COORDONNEES DES SOMMETS :",
+        "",
+        dashes,
+        heading,
+        dashes,
+        // Each point as I6 and two G12.5 fields.
+        " |      1 |   0.0000     |   0.0000     |      2 |   1.0000     |   0.0000     |",
+        " |      3 |   2.0000     |   0.0000     |      4 |   2.0000     |   1.0000     |",
+        " |      5 |   2.0000     |   2.0000     |      6 |   1.0000     |   2.0000     |",
+        " |      7 |   0.0000     |   2.0000     |      8 |   0.0000     |   1.0000     |",
+        "",
+        dashes,
+        heading,
+        dashes,
+        amps,
+        " FIN DU MODULE QUACOO",
+        amps,
+        "",
+    };
+    EXPECT_EQ(drivertest::listing_lines(listing, want[0], want.size()), want) << listing;
+    // The banner's first row stands just before the title line.
+    EXPECT_NE(listing.find(amps + "\n MODULE QUACOO : LISTE"), std::string::npos);
+}
+
 TEST(QuacMesh, ContourListedFromALaterLineAndBackwards) {
     // The same square given from line 3, lines 2 and 1 run backwards: NS1L -1 starts line 3
     // at its second end (point 4), so the contour runs 4 3 2 1 4, clockwise.
