@@ -199,6 +199,17 @@ TEST(Obje, CatalogueElements) {
         {"43 9 1", 43, 2, 5, {9, 4, 1, 3, 1, 2, 3, 3, 3, 4, 5}, {-1, 0, 0, 1, 1, 0}},
         // The segment with vertex references 1 and 2.
         {"44 2 1", 44, 2, 2, {2, 3, 1, 2, 1, 2, 3, 1, 2}, {0, 0, 1, 0}},
+        // The point: its vertex reference 1.
+        {"45 1 1", 45, 2, 1, {1, 2, 1, 1, 1, 3, 1}, {0, 0}},
+        // The unit triangle: edges 1 to 3, vertices 4 to 6.
+        {"46 3 1", 46, 2, 6, {3, 7, 1, 3, 1, 2, 3, 2, 1, 2, 3, 4, 5, 6}, {0, 0, 1, 0, 0, 1}},
+        // The unit prism without references: dimension 3.
+        {"47 6 0",
+         47,
+         3,
+         0,
+         {6, 0, 1, 6, 1, 2, 3, 4, 5, 6},
+         {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 1, 0, 1, 0, 1, 1}},
     };
     for (const auto& c : cases) {
         (void)run_file(std::string("'OBJE'\nOBJE 0 ") + c.params + "\nFIN\n");
@@ -208,6 +219,34 @@ TEST(Obje, CatalogueElements) {
         EXPECT_EQ(nop2[1], c.ndsr) << c.params;
         EXPECT_EQ(nopo_array(c.level, 5), c.nop5) << c.params;
         EXPECT_EQ(nopo_coordinates(c.level), c.coor) << c.params;
+    }
+}
+
+TEST(Obje, HingeWithSixVerticesHasAllItsVerticesAtTheOrigin) {
+    const std::string out = run_file("'OBJE'\nOBJE 0 48 10 0\nFIN\n");
+    EXPECT_EQ(out, " %% ERREUR MAOBJE : CAS NON PREVU   (NCGE) :     10\n");
+    EXPECT_EQ(nopo_array(48, 5), (V{10, 0, 1, 6, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(nopo_coordinates(48), std::vector<float>(12, 0.0f));
+}
+
+TEST(Obje, LowestDimensionRaisesPlaneElementsToThree) {
+    // As the 3D program calls it: plane elements get z = 0.
+    struct Case {
+        std::int32_t ncge, level;
+        std::vector<float> coor;
+    };
+    const Case cases[] = {
+        {3, 70, {0, 0, 0, 1, 0, 0, 0, 1, 0}},
+        {9, 71, {-1, 0, 0, 1, 1, 0, 0, 0, 0}},
+        {7, 72, {0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0, 0, 0, 1, 1, 0, 1, 1, 1, 1, 0, 1, 1}},
+    };
+    base::trava1.bavard() = 0;
+    for (const auto& c : cases) {
+        gen2d::maobje(drivertest::started_array(), c.ncge, 3, 0, 0, c.level);
+        const V nop2 = nopo_array(c.level, 2);
+        ASSERT_EQ(nop2.size(), 27u) << c.ncge;
+        EXPECT_EQ(nop2[0], 3) << c.ncge;
+        EXPECT_EQ(nopo_coordinates(c.level), c.coor) << c.ncge;
     }
 }
 
