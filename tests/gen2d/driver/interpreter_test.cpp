@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/allocator.h"
 #include "base/startup.h"
 #include "gen2d/driver/manu.h"
 #include "gen2d/driver/sauver.h"
@@ -248,6 +249,21 @@ TEST(Obje, LowestDimensionRaisesPlaneElementsToThree) {
         EXPECT_EQ(nop2[0], 3) << c.ncge;
         EXPECT_EQ(nopo_coordinates(c.level), c.coor) << c.ncge;
     }
+}
+
+TEST(Interpreter, FinFreesTheDescriptionAndKeepsTheMeshes) {
+    // Points, lines, a mesh given by hand: after FIN only the mesh is left in M.
+    (void)run_file("'ETAT'\nPOIN 0 3\n1 1 0. 0.\n2 2 1. 0.\n3 3 0. 1.\n"
+                   "LIGN 0 2\n1 3 1 2 11 0 1.\n2 2 2 3 12 0 1.\n"
+                   "MANU 0 34 1\n3 1 1 2 3 0 0 0\nFIN\n");
+    base::SuperArray& M = drivertest::started_array();
+    for (const char* name : {":COO", ":RPC", ":POI", ":LIG", ":INT", ":RAI", ":COL", ":CLI", ":NUM",
+                             ":RES", ":REA", ":COP", ":NUC", ":COU"}) {
+        std::int32_t itype = 0, iadr = 0, lon = 0, ierr = 0;
+        base::trouve(itype, name, iadr, lon, ierr, M);
+        EXPECT_EQ(iadr, 0) << name;
+    }
+    EXPECT_EQ(nopo_array(34, 2).size(), 27u);
 }
 
 TEST(Tuer, DestroysTheListedLevels) {
