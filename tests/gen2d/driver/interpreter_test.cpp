@@ -34,6 +34,7 @@ TEST(PrintLevel, AdjustedAfterEveryKeywordIncludingThoseWithoutLevel) {
         {"TUER 5 0", 3},              // 5 runs at 4, FIN leaves 3
         {"TUER 5 0 DESS 1 2 3 4", 2}, // DESS lowers the 4 left before it
         {"TUER 5 0 EXTR 1 2 0", 2},   // so does EXTR
+        {"TUER 5 0 F", 3},            // F ends the file like FIN (the FIN after it is not read)
         {"TUER 10 0", 10},            // 10 stays 10
         {"TUER 11 0", 10},            // 11 runs at 10
         {"TUER -3 0", -3},            // negative levels are left alone
