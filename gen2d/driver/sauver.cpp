@@ -195,6 +195,27 @@ void sauver(base::SuperArray& M, std::string_view nom, std::int32_t nf, std::int
     base::saucsd(M, nom, niveau, xtb, ntab, nomxtb, iadxtb);
 }
 
+namespace {
+
+// The coordinates NOP4 are read as two-word reals when NOP2 word 23 says 5, and such an array
+// must then have been reserved as one (on a two-word boundary): a file whose header gives
+// NOP4 another type than its NOP2 says is damaged, and it is refused before anything uses it.
+void check_coordinate_type(base::SuperArray& M, std::span<const std::int32_t> xtb) {
+    // Words 8-10 of the table: NOP2; words 14-16: NOP4.
+    if (xtb[9] < 23 || xtb[15] <= 0) return;
+    const std::int32_t ntycoo = M[xtb[8] + 22];
+    std::int32_t itype = 0, iadr = 0, lon = 0, ierr = 0;
+    base::trouve(itype, base::word_chars(xtb[13]), iadr, lon, ierr, M);
+    if (ierr != 0 || (ntycoo == 5) == (itype == 5)) return;
+    rt::writef(base::iinfo("I"),
+               "(/,' %% ERREUR INTRNO : S.D. NOPO DEFECTUEUSE, COORDONNEES DE TYPE ',I6,"
+               "' DANS UN TABLEAU NOP4 DE TYPE ',I6,/)",
+               ntycoo, itype);
+    base::stop_error();
+}
+
+} // namespace
+
 void intrno(base::SuperArray& M, std::int32_t ninopo, std::int32_t nf, std::span<std::int32_t> xtb,
             std::int32_t& ncourb, std::int32_t unused, std::int32_t& nslots) {
     (void)unused;
@@ -205,6 +226,7 @@ void intrno(base::SuperArray& M, std::int32_t ninopo, std::int32_t nf, std::span
 
     // Words 8-10 of the table: NOP2; its word 1 is the dimension.
     const std::int32_t ndim = xtb[9] > 0 ? M[xtb[8]] : 0;
+    check_coordinate_type(M, xtb);
     ncourb = 0;
     if (ndim == 3) return;
 
