@@ -235,8 +235,8 @@ void imnopo(SuperArray& M, std::int32_t nf, std::int32_t niv, std::int32_t impre
     sdrest(M, "NOPO", nf, niv, sd_table(alnopo), NTAB_NOPO, nomxtb, iadxtb);
     if (l > 1)
         imta01(M, M.ints(alnopo.addr(0), 32),
-               alnopo.len(1) > 0 ? M.ints(alnopo.addr(1), alnopo.len(1))
-                                 : std::span<std::int32_t>{},
+               alnopo.len(1) > 0 && alnopo.addr(1) > 0 ? M.ints(alnopo.addr(1), alnopo.len(1))
+                                                       : std::span<std::int32_t>{},
                l);
     if (alnopo.len(2) < 27) short_array(2);
     const auto nop2 = M.ints(alnopo.addr(2), 27);

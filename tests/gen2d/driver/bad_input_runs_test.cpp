@@ -67,8 +67,9 @@ void write_records(const std::string& path, const std::vector<curvetest::Words>&
 
 struct Damage {
     const char* name;
-    // Changes the records of the saved triangle: 0 the header, 1 the descriptor, 2 NOP2, then
-    // NOP4 and NOP5 (no NOP3, no attached table); word 0 of each is its own word count.
+    // Changes the records of the saved triangle: 0 the header (its words 3 to 7 the lengths of
+    // NOP1 to NOP5), 1 the descriptor, 2 NOP2, then NOP4 and NOP5 (no NOP1, no NOP3); word 0
+    // of each is its own word count.
     std::function<void(std::vector<curvetest::Words>&)> change;
     int status;
     std::vector<std::string> lines;
@@ -88,6 +89,10 @@ TEST(BadInputRuns, APrintedMeshReadBackFromADamagedFileStaysInsideItsArrays) {
          [](auto& recs) { recs[2][1] = 1000; },
          1,
          {"(NDIM ) :   1000", " %% ERREUR IMNOPO : LE TABLEAU NOP4 EST TROP COURT"}},
+        {"a length for the absent list of attached arrays",
+         [](auto& recs) { recs[0][3] = 223; },
+         0,
+         {"TABLEAU  N O P 2", "TABLEAU  N O P 5", "| ELEMENT :      1 | TRIANGLE"}},
         {"a negative count of coarse elements",
          [](auto& recs) { recs[2][25] = -5; },
          0,
