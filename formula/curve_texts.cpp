@@ -7,7 +7,9 @@
 // - the blanks that separate two tokens which would otherwise merge are kept (one each), so
 //   that "MODE INT;" and "- 1**2" keep their meaning;
 // - a table holds one whole definition, with the MODE statements that precede it, and the
-//   curve number is taken from the definition's name exactly as the compiler takes it;
+//   curve number is taken from the definition's name exactly as the compiler takes it; a
+//   recorded line that holds the end of one statement and the start of another is cut after
+//   the ';', each piece a line of its own table;
 // - a table that needs another mode of constants than REAL sets it first and sets REAL
 //   again at its end, so that each table compiles alone as it compiled when recorded;
 // - a later definition of a curve replaces the text of the earlier one, as it replaces the
@@ -199,6 +201,18 @@ std::string read_text(std::int32_t unit) {
     return text;
 }
 
+// Appends the pieces of a recorded line to OUT, each ending after one of its ';' (the last
+// piece, the start of a statement that goes on on the next line, may have none).
+void split_statements(const std::string& text, std::vector<std::string>& out) {
+    std::size_t from = 0;
+    while (from < text.size()) {
+        const std::size_t semi = text.find(';', from);
+        const std::size_t end = semi == std::string::npos ? text.size() : semi + 1;
+        out.push_back(text.substr(from, end - from));
+        from = end;
+    }
+}
+
 // Puts one group, as a table, into the attached-array list (NOMAT, IADAT, LAT).
 void attach(base::SuperArray& M, std::int32_t icfxx, std::int32_t lcfxx,
             const std::vector<std::string>& lines, std::int32_t number, std::int32_t& ncf,
@@ -285,7 +299,14 @@ void fotasd(base::SuperArray& M, std::int32_t /*level*/, std::int32_t& ncf, std:
     const int st = rt::rewind(unit);
     if (st != rt::IO_OK) record_file_fault(st);
 
-    const std::int32_t lcfxx = comcou.words() + 1 + 2 * MODE_LINE_WORDS;
+    // The recorded lines, cut after each ';': a table then holds whole statements, and a
+    // definition that begins on the line where another one ends is kept with its own curve.
+    std::vector<std::string> statements;
+    for (std::int32_t r = 1; r <= comcou.records(); ++r)
+        split_statements(read_text(unit), statements);
+    std::int32_t lcfxx = 1 + 2 * MODE_LINE_WORDS;
+    for (const std::string& text : statements)
+        lcfxx += static_cast<std::int32_t>((text.size() + 3) / 4) + 1;
     std::int32_t icfxx = 0;
     std::int32_t iexist = 0;
     base::readre(4, "CFXX", icfxx, lcfxx, M, iexist);
@@ -294,13 +315,12 @@ void fotasd(base::SuperArray& M, std::int32_t /*level*/, std::int32_t& ncf, std:
     std::int32_t mode_at_start = mode;
     std::vector<std::string> group;
     bool definition = false;
-    for (std::int32_t r = 1; r <= comcou.records(); ++r) {
-        const std::string text = read_text(unit);
+    for (const std::string& text : statements) {
         group.push_back(text);
         follow_modes(text, mode);
         if (text.find('=') != std::string::npos) definition = true;
-        // A group ends with the line that ends its definition.
-        if (!definition || text.find(';') == std::string::npos) continue;
+        // A group ends with the statement that ends its definition.
+        if (!definition || text.back() != ';') continue;
 
         std::vector<std::string> lines;
         if (mode_at_start != MODE_REAL)
@@ -360,6 +380,8 @@ void gencou(base::SuperArray& M, std::span<const std::int32_t> xtb, std::int32_t
             broken = true;
             break;
         }
+        // The lines are checked before any of them is written: the first lines of a broken
+        // table would leave a statement open, and it would take the final FIN for its own.
         std::int32_t pos = ias + 1;
         for (std::int32_t l = 0; l < nlines; ++l) {
             std::int32_t nw = 0;
@@ -372,6 +394,13 @@ void gencou(base::SuperArray& M, std::span<const std::int32_t> xtb, std::int32_t
                 broken = true;
                 break;
             }
+            pos += nw + 1;
+        }
+        if (broken) break;
+        pos = ias + 1;
+        for (std::int32_t l = 0; l < nlines; ++l) {
+            std::int32_t nw = 0;
+            count_word(M[pos], nw);
             rt::writef(unit, "(18A4)", M.ints(pos + 1, nw));
             pos += nw + 1;
         }

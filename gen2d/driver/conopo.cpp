@@ -27,6 +27,32 @@ std::span<const std::int32_t> from(base::SuperArray& M, std::int32_t addr) {
 
 } // namespace
 
+std::int32_t nopo_start(base::SuperArray& M, std::int32_t ninopo) {
+    using base::alnopo;
+    const auto table = base::sd_table(alnopo);
+    std::int32_t nomxtb = 0, iadxtb = 0, iexist = 0;
+    base::inicsd(M, "NOPO", ninopo, table, base::NTAB_NOPO, nomxtb, iadxtb);
+    auto name = [&](int i) { return base::char4(alnopo.name(i)); };
+
+    // NOP0, the descriptor.
+    alnopo.len(0) = std::max(alnopo.len(0), 32);
+    base::readre(1, name(0), alnopo.addr(0), alnopo.len(0), M, iexist);
+    base::intab0("NOPO", ninopo, 0, M.ints(alnopo.addr(0), 32));
+
+    // NOP2, the characteristics, cleared.
+    alnopo.len(2) = std::max(alnopo.len(2), 27);
+    base::readre(1, name(2), alnopo.addr(2), alnopo.len(2), M, iexist);
+    const std::int32_t a2 = alnopo.addr(2);
+    std::ranges::fill(M.ints(a2, 27), 0);
+    return a2;
+}
+
+void nopo_save(base::SuperArray& M, std::int32_t nfnopo, std::int32_t ninopo) {
+    const auto table = base::sd_table(base::alnopo);
+    std::int32_t nomxtb = 0, iadxtb = 0, nbmots = 0;
+    base::sdsauv(M, "NOPO", nfnopo, ninopo, table, base::NTAB_NOPO, nomxtb, iadxtb, nbmots);
+}
+
 void conopo(base::SuperArray& M, std::int32_t ndim, std::int32_t ne, std::int32_t np,
             std::int32_t ades, std::int32_t arsom, std::int32_t arare, std::int32_t arfac,
             std::int32_t acoo, std::int32_t nfnopo, std::int32_t ninopo) {
@@ -42,22 +68,10 @@ void conopo(base::SuperArray& M, std::int32_t ndim, std::int32_t ne, std::int32_
         rt::writef(imp, "(' NIVEAU  DE LA S.D.S. NOPO      ( NINOPO ) :',I6)", ninopo);
     }
 
-    const auto table = base::sd_table(alnopo);
-    std::int32_t nomxtb = 0, iadxtb = 0, iexist = 0;
+    std::int32_t iexist = 0;
     base::tuersd(M, "NOPO", ninopo, 1);
-    base::inicsd(M, "NOPO", ninopo, table, base::NTAB_NOPO, nomxtb, iadxtb);
+    const std::int32_t a2 = nopo_start(M, ninopo);
     auto name = [&](int i) { return base::char4(alnopo.name(i)); };
-
-    // NOP0, the descriptor.
-    alnopo.len(0) = std::max(alnopo.len(0), 32);
-    base::readre(1, name(0), alnopo.addr(0), alnopo.len(0), M, iexist);
-    base::intab0("NOPO", ninopo, 0, M.ints(alnopo.addr(0), 32));
-
-    // NOP2, the characteristics.
-    alnopo.len(2) = std::max(alnopo.len(2), 27);
-    base::readre(1, name(2), alnopo.addr(2), alnopo.len(2), M, iexist);
-    const std::int32_t a2 = alnopo.addr(2);
-    std::ranges::fill(M.ints(a2, 27), 0);
     auto nop2 = [&](int word) -> std::int32_t& { return M[a2 + word - 1]; };
     nop2(1) = ndim;
     nop2(4) = 1;
@@ -101,8 +115,7 @@ void conopo(base::SuperArray& M, std::int32_t ndim, std::int32_t ne, std::int32_
         alnopo.addr(5) = 0;
     }
 
-    std::int32_t nbmots = 0;
-    base::sdsauv(M, "NOPO", nfnopo, ninopo, table, base::NTAB_NOPO, nomxtb, iadxtb, nbmots);
+    nopo_save(M, nfnopo, ninopo);
 
     if (bavard > 0) rt::writef(imp, "(1X,78('&'),/,' FIN DU MODULE CONOPO ',/,1X,78('&'))");
 }

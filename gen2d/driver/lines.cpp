@@ -263,14 +263,18 @@ void colign(base::SuperArray& M, std::int32_t ndlm, std::int32_t noemax, std::in
         }
 
         if (bavard > 3) {
-            rt::OutList items;
-            for (std::int32_t j = 1; j <= n; ++j) {
-                rt::add_out(items, static_cast<int>(j));
-                rt::add_out(items, xn(j));
-                rt::add_out(items, yn(j));
-            }
+            // Every line of the table begins with its label: one write per line of up to three
+            // nodes (a format reverting to its group would drop the label on later lines).
             rt::writef(imp, "(' COORDONNEES DES POINTS :')");
-            rt::writef_list(imp, "(' POINT :',3(I4,2G12.5,2X))", items);
+            for (std::int32_t first = 1; first <= n; first += 3) {
+                rt::OutList items;
+                for (std::int32_t j = first; j <= std::min(n, first + 2); ++j) {
+                    rt::add_out(items, static_cast<int>(j));
+                    rt::add_out(items, xn(j));
+                    rt::add_out(items, yn(j));
+                }
+                rt::writef_list(imp, "(' POINT :',3(I4,2G12.5,2X))", items);
+            }
         }
     }
 }

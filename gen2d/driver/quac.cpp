@@ -13,6 +13,7 @@
 #include "base/sd_types.h"
 #include "base/startup.h"
 #include "gen2d/driver/array_services.h"
+#include "gen2d/driver/conopo.h"
 #include "gen2d/driver/nopo_codec.h"
 #include "gen2d/driver/word_access.h"
 #include "runtime/format.h"
@@ -415,17 +416,8 @@ void quacoo(base::SuperArray& M, std::int32_t imax, std::int32_t jmax, std::int3
     base::readre(1, "NO5S", ino5s, lnop5, M, iexist);
 
     // The structure: descriptor, characteristics, then the two arrays renamed in place.
-    const auto table = base::sd_table(alnopo);
-    std::int32_t nomxtb = 0, iadxtb = 0;
-    base::inicsd(M, "NOPO", ninopo, table, base::NTAB_NOPO, nomxtb, iadxtb);
+    const std::int32_t a2 = nopo_start(M, ninopo);
     auto name = [&](int k) { return base::char4(alnopo.name(k)); };
-    alnopo.len(0) = std::max(alnopo.len(0), 32);
-    base::readre(1, name(0), alnopo.addr(0), alnopo.len(0), M, iexist);
-    base::intab0("NOPO", ninopo, 0, M.ints(alnopo.addr(0), 32));
-    alnopo.len(2) = std::max(alnopo.len(2), 27);
-    base::readre(1, name(2), alnopo.addr(2), alnopo.len(2), M, iexist);
-    const std::int32_t a2 = alnopo.addr(2);
-    std::ranges::fill(M.ints(a2, 27), 0);
     auto nop2 = [&](int word) -> std::int32_t& { return M[a2 + word - 1]; };
     std::int32_t ndsr = 0;
     for (std::int64_t p = 1; p <= npt; ++p)
@@ -448,8 +440,7 @@ void quacoo(base::SuperArray& M, std::int32_t imax, std::int32_t jmax, std::int3
     renomm("NO4S", name(4), alnopo.addr(4), alnopo.len(4), M);
     renomm("NO5S", name(5), alnopo.addr(5), alnopo.len(5), M);
 
-    std::int32_t nbmots = 0;
-    base::sdsauv(M, "NOPO", nfnopo, ninopo, table, base::NTAB_NOPO, nomxtb, iadxtb, nbmots);
+    nopo_save(M, nfnopo, ninopo);
 
     if (bavard != 0) rt::writef(imp, "(1X,78('&'),/,' FIN DU MODULE QUACOO ',/,1X,78('&'),/)");
 }

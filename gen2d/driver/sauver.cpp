@@ -222,9 +222,11 @@ void intrno(base::SuperArray& M, std::int32_t ninopo, std::int32_t nf, std::span
         rt::close(u);
         return;
     }
-    // The definitions read back are not recorded again.
+    // Without a COUR in this command file the definitions read back are not recorded again.
+    // While COUR records (its curve-record file open), they are recorded after its own: the
+    // definition compiled last for a curve number, whether by COUR or read back here, is then
+    // the one a later SAUV saves for it, as it is the one in the curve table.
     const std::int32_t record_unit = formula::comcou.record_unit();
-    formula::comcou.record_unit() = 0;
     std::int32_t ierr = 0;
     if (nslots == 0) {
         nslots = CURVE_SLOTS;

@@ -19,7 +19,8 @@ namespace gen2d {
 namespace {
 
 // The renumbering lists: NBNNF, NBNNSD, then the (old, new) reference pairs into "NNF " and
-// the (old, new) sub-domain pairs into "NNSD". Returns whether any pair was given.
+// the (old, new) sub-domain pairs into "NNSD". Returns whether either count is not 0 (a
+// negative count reads no pair but still asks for the renumbering).
 bool read_renumbering(base::SuperArray& M, const ZiredeState& s) {
     const std::int32_t nbnnf = read_int();
     const std::int32_t nbnnsd = read_int();
@@ -47,7 +48,7 @@ bool read_renumbering(base::SuperArray& M, const ZiredeState& s) {
         base::readre(1, "NNSD", innsd, words_of(nbnnsd, 2), M, iexist);
         read_values(1, M.ints(innsd, words_of(nbnnsd, 2)));
     }
-    return nbnnf > 0 || nbnnsd > 0;
+    return nbnnf != 0 || nbnnsd != 0;
 }
 
 void read_reals(int n) {
@@ -74,7 +75,7 @@ void kw_operator(base::SuperArray& M, ZiredeState& s, std::string_view keyword) 
         (void)read_int();  // IOPT
         read_renumbering(M, s);
     } else if (keyword == "NUME") {
-        // Without pairs there is nothing to renumber and no mesh is built.
+        // With both counts 0 there is nothing to renumber and no mesh is built.
         if (!read_renumbering(M, s)) return;
     } else if (keyword == "RETR") {
         const std::int32_t n = read_int();

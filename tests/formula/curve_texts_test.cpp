@@ -121,6 +121,13 @@ class CurveTexts : public Session {
         rt::close(90);
         return file_lines(file);
     }
+    // Compiles the text written back by write_back; returns fonden's IERR.
+    std::int32_t compile_back(const std::string& file = "curves.txt") {
+        std::ifstream f(path(file));
+        std::stringstream s;
+        s << f.rdbuf();
+        return compile(s.str());
+    }
     // A new run: fresh tables and curve table, nothing recorded.
     void new_run() {
         fonter(M());
@@ -228,16 +235,43 @@ TEST_F(CurveTexts, SavedTablesRecompileToTheSameCurves) {
 
     // A new run compiles the text back into the same curves.
     new_run();
-    std::ifstream f(path("curves.txt"));
-    std::stringstream s;
-    s << f.rdbuf();
-    ASSERT_EQ(compile(s.str()), 0);
+    ASSERT_EQ(compile_back(), 0);
     EXPECT_TRUE(printed().empty());
     for (std::size_t i = 0; i < points.size(); ++i)
         EXPECT_FLOAT_EQ(value(points[i].curve, points[i].x, points[i].y), before[i]) << i;
     EXPECT_GE(curve(5), 0);
     EXPECT_GE(curve(6), 0);
     EXPECT_EQ(fonnum.mode(), MODE_REAL);
+}
+
+TEST_F(CurveTexts, DefinitionsSharingALineKeepTheirOwnTables) {
+    // Curve 2 begins on the line where curve 1 ends; curve 1 is defined again later.
+    start_recording();
+    ASSERT_EQ(compile("C1(X,Y) = X*X + Y*Y - 1; C2(X,Y) =\n"
+                      "  X*X + Y*Y - 4; MODE INT;\n"
+                      "C1(X,Y) = X*X + Y*Y - REAL(9);\n"
+                      "MODE REAL;\n"
+                      "FIN\n"),
+              0);
+    make_mesh();
+    EXPECT_EQ(save(), 2);
+    EXPECT_EQ(attached(), (Lines{"TAB1", "CF01", "CF02"}));
+    // Each table holds its own definition only, cut from the lines at the ';'.
+    EXPECT_EQ(table_lines("CF01"), (Lines{"MODE INT;", "C1(X,Y)=X*X+Y*Y-REAL(9);", "MODE REAL;"}));
+    EXPECT_EQ(table_lines("CF02"), (Lines{"C2(X,Y)=", "X*X+Y*Y-4;"}));
+    std::int32_t ncf = -1;
+    EXPECT_EQ(write_back(ncf), (Lines{"MODE INT;", "C1(X,Y)=X*X+Y*Y-REAL(9);", "MODE REAL;",
+                                      "C2(X,Y)=", "X*X+Y*Y-4;", "FIN"}));
+    EXPECT_EQ(ncf, 2);
+
+    // Read back in a new run: curve 1 is the circle of radius 3, curve 2 that of radius 2.
+    new_run();
+    ASSERT_EQ(compile_back(), 0);
+    EXPECT_TRUE(printed().empty());
+    EXPECT_FLOAT_EQ(value(1, 3, 0), 0.0F);
+    EXPECT_FLOAT_EQ(value(1, 0, 0), -9.0F);
+    EXPECT_FLOAT_EQ(value(2, 0, 2), 0.0F);
+    EXPECT_FLOAT_EQ(value(2, 1, 1), -2.0F);
 }
 
 TEST_F(CurveTexts, TheTextIsReadInTheModeItWasSavedIn) {
@@ -250,10 +284,7 @@ TEST_F(CurveTexts, TheTextIsReadInTheModeItWasSavedIn) {
     std::int32_t ncf = 0;
     EXPECT_EQ(write_back(ncf), (Lines{"MODE REAL;", "C1(X,Y)=X+1/2;", "MODE INT;", "FIN"}));
     comcou.record_unit() = 0;
-    std::ifstream f(path("curves.txt"));
-    std::stringstream s;
-    s << f.rdbuf();
-    ASSERT_EQ(compile(s.str()), 0);
+    ASSERT_EQ(compile_back(), 0);
     EXPECT_FLOAT_EQ(value(1, 1, 0), 1.5F);
     EXPECT_EQ(fonnum.mode(), MODE_INT);
 }
@@ -276,10 +307,10 @@ TEST_F(CurveTexts, WithoutRecordsOrTablesNothingIsSavedAndOnlyFinIsWritten) {
 
 TEST_F(CurveTexts, ABrokenTableStillEndsTheTextWithFin) {
     start_recording();
-    ASSERT_EQ(compile("C1(X,Y) = X;\nC2(X,Y) = Y;\nFIN\n"), 0);
+    ASSERT_EQ(compile("C1(X,Y) = X;\nC2(X,\nY) = Y;\nFIN\n"), 0);
     make_mesh();
     ASSERT_EQ(save(), 2);
-    // The line count of CF01 is damaged; the word count of the line of CF02 too.
+    // The line count of CF01 is damaged; then the word count of each line of CF02.
     const std::int32_t cf01 = M()[iadat_ + 22 + 1];
     const std::int32_t cf02 = M()[iadat_ + 44 + 1];
     M()[cf01] = base::chars_word("ABCD");
@@ -296,15 +327,23 @@ TEST_F(CurveTexts, ABrokenTableStillEndsTheTextWithFin) {
                      "   IAS=" + std::string(10 - ias.size(), ' ') + ias +
                          " IAD=" + std::string(10 - iad.size(), ' ') + iad}));
     M()[cf01] = base::chars_word("   1");
-    M()[cf02 + 1] = base::chars_word("  99");
-    run_to_stop([&] {
-        write_back(ncf);
-        base::stop_error();
-    });
-    EXPECT_EQ(file_lines("curves.txt"), (Lines{"C1(X,Y)=X;", "FIN"}));
-    const std::string at = std::to_string(cf02 + 1);
-    EXPECT_EQ(file_lines("stdout.txt"), (Lines{" ERREUR 200 GENCOU READ INTERNE DE BUFF; \"  99\"",
-                                               "   IAS=" + std::string(10 - at.size(), ' ') + at}));
+    // A damaged word count of a line of CF02: none of its lines is written, since the first
+    // ones alone ("C2(X,") would leave the statement open and take the FIN for part of it.
+    const auto expect_line_count_fault = [&](std::int32_t at) {
+        M()[at] = base::chars_word("  99");
+        run_to_stop([&] {
+            write_back(ncf);
+            base::stop_error();
+        });
+        EXPECT_EQ(file_lines("curves.txt"), (Lines{"C1(X,Y)=X;", "FIN"}));
+        const std::string where = std::to_string(at);
+        EXPECT_EQ(file_lines("stdout.txt"),
+                  (Lines{" ERREUR 200 GENCOU READ INTERNE DE BUFF; \"  99\"",
+                         "   IAS=" + std::string(10 - where.size(), ' ') + where}));
+    };
+    expect_line_count_fault(cf02 + 1); // its first line
+    M()[cf02 + 1] = base::chars_word("   2");
+    expect_line_count_fault(cf02 + 4); // its second line
 }
 
 } // namespace

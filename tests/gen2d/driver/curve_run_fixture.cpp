@@ -44,25 +44,6 @@ int RunDirectory::run(const std::vector<std::pair<std::string, std::string>>& fi
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : 128 + WTERMSIG(rc);
 }
 
-std::vector<Words> read_records(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    EXPECT_TRUE(in.good()) << path << " cannot be read";
-    std::vector<Words> recs;
-    std::uint32_t head = 0;
-    while (in.read(reinterpret_cast<char*>(&head), 4)) {
-        EXPECT_EQ(head % 4, 0u) << path;
-        Words words(head / 4);
-        in.read(reinterpret_cast<char*>(words.data()), static_cast<std::streamsize>(head));
-        std::uint32_t tail = 0;
-        in.read(reinterpret_cast<char*>(&tail), 4);
-        EXPECT_TRUE(in.good()) << path << ": record cut short";
-        EXPECT_EQ(head, tail) << path;
-        if (!in.good()) break;
-        recs.push_back(words);
-    }
-    return recs;
-}
-
 SavedMesh read_saved_mesh(const std::string& path) {
     SavedMesh m;
     const auto recs = read_records(path);
@@ -94,12 +75,6 @@ SavedMesh read_saved_mesh(const std::string& path) {
         m.coordinates.push_back(f);
     }
     return m;
-}
-
-std::int32_t text_word(const char* four) {
-    std::int32_t w = 0;
-    std::memcpy(&w, four, 4);
-    return w;
 }
 
 std::string word_text(const Words& w, std::size_t first, std::size_t count) {

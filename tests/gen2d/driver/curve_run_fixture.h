@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/record_file.h"
+
 namespace curvetest {
 
 // A fresh directory, removed with the object.
@@ -28,11 +30,9 @@ class RunDirectory {
     std::string listing_;
 };
 
-using Words = std::vector<std::int32_t>;
-
-// The records of an unformatted sequential file (4-byte little-endian byte counts around each
-// record), each checked for its two equal markers.
-std::vector<Words> read_records(const std::string& path);
+using testsupport::read_records;
+using testsupport::text_word;
+using testsupport::Words;
 
 // A saved NOPO file taken apart: the descriptor, the attached-array list and tables, NOP2 and
 // the coordinates of NOP4.
@@ -45,8 +45,6 @@ struct SavedMesh {
 };
 SavedMesh read_saved_mesh(const std::string& path);
 
-// Four characters as one word, in memory order.
-std::int32_t text_word(const char* four);
 // The characters of a run of words.
 std::string word_text(const Words& w, std::size_t first, std::size_t count);
 

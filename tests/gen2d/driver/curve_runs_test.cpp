@@ -192,31 +192,35 @@ TEST(CurveRuns, CurveTableThroughCourAndIntr) {
         const char* before; // the keywords before POIN
         int nc;
         float r;
-        // Curve tables attached to the second mesh saved: one per definition that the COUR
-        // blocks of the file recorded, none for those read back.
+        // Curve tables attached to the second mesh saved: one per curve that the COUR blocks
+        // of the file defined, and, once COUR records, one per curve read back after it.
         std::int32_t attached;
+        // The text saved for curve 1, that of the definition in force ("" for none saved).
+        const char* cf01;
     };
     const Case cases[] = {
         // A mesh without curves leaves the curves of COUR in force.
         {"COUR, then INTR of a mesh without curves",
          "COUR 0\nC1(X,Y) = X*X + Y*Y - 1. ;\nC2(X,Y) = X*X + Y*Y - 4. ;\nFIN\n"
          "INTR 0 1 'carre.nopo'\n",
-         2, 2, 2},
+         2, 2, 2, "C1(X,Y)=X*X+Y*Y-1.; "},
         // A COUR after curves read back adds to them.
         {"INTR of a mesh with curves, then COUR",
-         "INTR 0 1 'anneau.nopo'\nCOUR 0\nC3(X,Y) = X*X + Y*Y - 9. ;\nFIN\n", 3, 3, 1},
-        // Curves read back replace those of COUR with the same numbers and keep the others.
+         "INTR 0 1 'anneau.nopo'\nCOUR 0\nC3(X,Y) = X*X + Y*Y - 9. ;\nFIN\n", 3, 3, 1, ""},
+        // Curves read back replace those of COUR with the same numbers and keep the others;
+        // the mesh saved then carries the texts of the curves read back, curve 1 that of radius
+        // 1 in force.
         {"COUR, then INTR of a mesh with the same curve number",
          "COUR 0\nC1(X,Y) = X*X + Y*Y - 9. ;\nC3(X,Y) = X*X + Y*Y - 9. ;\nFIN\n"
          "INTR 0 1 'anneau.nopo'\n",
-         3, 3, 2},
+         3, 3, 3, "C1(X,Y)=X*X+Y*Y-1.; "},
         // Two COUR blocks in one file: the second adds to the first.
         {"two COUR blocks",
          "COUR 0\nC1(X,Y) = X*X + Y*Y - 1. ;\nFIN\nCOUR 0\nC2(X,Y) = X*X + Y*Y - 4. ;\nFIN\n", 2, 2,
-         2},
+         2, "C1(X,Y)=X*X+Y*Y-1.; "},
         // Two meshes read back: the second, without curves, leaves those of the first.
         {"INTR with curves, then INTR without", "INTR 0 1 'anneau.nopo'\nINTR 0 4 'carre.nopo'\n",
-         2, 2, 0},
+         2, 2, 0, ""},
     };
     const std::string square = "'CARRE'\nOBJE 0 1 3 0\nSAUV 0 1 0 'carre.nopo'\nFIN\n";
     for (const Case& c : cases) {
@@ -231,6 +235,11 @@ TEST(CurveRuns, CurveTableThroughCourAndIntr) {
         expect_points(arc_nodes(c.r, 3), points_of(two));
         ASSERT_EQ(two.descriptor.size(), 32u);
         EXPECT_EQ(two.descriptor[31], c.attached);
+        std::string cf01;
+        for (std::size_t e = 0; e < two.tables.size() && 22 * e < two.list.size(); ++e)
+            if (two.list[22 * e] == text_word("CF01") && two.tables[e].size() == 7)
+                cf01 = curvetest::word_text(two.tables[e], 2, 5);
+        EXPECT_EQ(cf01, c.cf01);
     }
 }
 
@@ -284,6 +293,18 @@ TEST(CurveRuns, CompileErrorStopsTheRun) {
         << dir.listing();
     // Nothing after the COUR block is run.
     EXPECT_EQ(dir.listing().find("POINTS CARACTERISTIQUES"), std::string::npos) << dir.listing();
+}
+
+TEST(CurveRuns, CourWithoutFinAtTheEndOfTheFileStops) {
+    // The definitions run on past the end of the command file into the terminal's answers:
+    // its "F" is read as a name, and the end of the terminal's input stops the program.
+    RunDirectory dir;
+    EXPECT_EQ(dir.run({{"sansfin.cmd", "'SANS FIN'\nCOUR 0\nC1(X,Y) = X*X + Y*Y - 1. ;\n"}}), 1);
+    const std::string tail =
+        " FATAL ERROR :FIN DE FICHIER SUR SDT INPUT\n STOP SUBROUTINE LIBLIG\n";
+    ASSERT_GE(dir.listing().size(), tail.size());
+    EXPECT_EQ(dir.listing().substr(dir.listing().size() - tail.size()), tail) << dir.listing();
+    EXPECT_EQ(dir.listing().find("FONERR"), std::string::npos) << dir.listing();
 }
 
 } // namespace

@@ -69,6 +69,23 @@ std::string run_file(const std::string& text) {
     return out.str();
 }
 
+std::vector<std::string> listing_lines(const std::string& listing, const std::string& first,
+                                       std::size_t count) {
+    std::vector<std::string> out;
+    std::size_t at = listing.compare(0, first.size(), first) == 0 ? 0 : listing.find("\n" + first);
+    if (at == std::string::npos) return out;
+    if (at != 0) ++at;
+    while (out.size() < count && at < listing.size()) {
+        std::size_t end = listing.find('\n', at);
+        if (end == std::string::npos) end = listing.size();
+        std::string l = listing.substr(at, end - at);
+        l.erase(l.find_last_not_of(' ') + 1);
+        out.push_back(l);
+        at = end + 1;
+    }
+    return out;
+}
+
 std::vector<std::int32_t> nopo_array(std::int32_t level, int i) {
     base::SuperArray& M = started_array();
     std::int32_t itype = 0, iadr = 0, lon = 0, ierr = 0;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/allocator.h"
 #include "base/startup.h"
 #include "gen2d/driver/manu.h"
 #include "gen2d/driver/sauver.h"
@@ -33,6 +34,7 @@ TEST(PrintLevel, AdjustedAfterEveryKeywordIncludingThoseWithoutLevel) {
         {"TUER 5 0", 3},              // 5 runs at 4, FIN leaves 3
         {"TUER 5 0 DESS 1 2 3 4", 2}, // DESS lowers the 4 left before it
         {"TUER 5 0 EXTR 1 2 0", 2},   // so does EXTR
+        {"TUER 5 0 F", 3},            // F ends the file like FIN (the FIN after it is not read)
         {"TUER 10 0", 10},            // 10 stays 10
         {"TUER 11 0", 10},            // 11 runs at 10
         {"TUER -3 0", -3},            // negative levels are left alone
@@ -199,6 +201,17 @@ TEST(Obje, CatalogueElements) {
         {"43 9 1", 43, 2, 5, {9, 4, 1, 3, 1, 2, 3, 3, 3, 4, 5}, {-1, 0, 0, 1, 1, 0}},
         // The segment with vertex references 1 and 2.
         {"44 2 1", 44, 2, 2, {2, 3, 1, 2, 1, 2, 3, 1, 2}, {0, 0, 1, 0}},
+        // The point: its vertex reference 1.
+        {"45 1 1", 45, 2, 1, {1, 2, 1, 1, 1, 3, 1}, {0, 0}},
+        // The unit triangle: edges 1 to 3, vertices 4 to 6.
+        {"46 3 1", 46, 2, 6, {3, 7, 1, 3, 1, 2, 3, 2, 1, 2, 3, 4, 5, 6}, {0, 0, 1, 0, 0, 1}},
+        // The unit prism without references: dimension 3.
+        {"47 6 0",
+         47,
+         3,
+         0,
+         {6, 0, 1, 6, 1, 2, 3, 4, 5, 6},
+         {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 1, 0, 1, 0, 1, 1}},
     };
     for (const auto& c : cases) {
         (void)run_file(std::string("'OBJE'\nOBJE 0 ") + c.params + "\nFIN\n");
@@ -209,6 +222,49 @@ TEST(Obje, CatalogueElements) {
         EXPECT_EQ(nopo_array(c.level, 5), c.nop5) << c.params;
         EXPECT_EQ(nopo_coordinates(c.level), c.coor) << c.params;
     }
+}
+
+TEST(Obje, HingeWithSixVerticesHasAllItsVerticesAtTheOrigin) {
+    const std::string out = run_file("'OBJE'\nOBJE 0 48 10 0\nFIN\n");
+    EXPECT_EQ(out, " %% ERREUR MAOBJE : CAS NON PREVU   (NCGE) :     10\n");
+    EXPECT_EQ(nopo_array(48, 5), (V{10, 0, 1, 6, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(nopo_coordinates(48), std::vector<float>(12, 0.0f));
+}
+
+TEST(Obje, LowestDimensionRaisesPlaneElementsToThree) {
+    // As the 3D program calls it: plane elements get z = 0.
+    struct Case {
+        std::int32_t ncge, level;
+        std::vector<float> coor;
+    };
+    const Case cases[] = {
+        {3, 70, {0, 0, 0, 1, 0, 0, 0, 1, 0}},
+        {9, 71, {-1, 0, 0, 1, 1, 0, 0, 0, 0}},
+        {7, 72, {0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0, 0, 0, 1, 1, 0, 1, 1, 1, 1, 0, 1, 1}},
+    };
+    base::trava1.bavard() = 0;
+    for (const auto& c : cases) {
+        gen2d::maobje(drivertest::started_array(), c.ncge, 3, 0, 0, c.level);
+        const V nop2 = nopo_array(c.level, 2);
+        ASSERT_EQ(nop2.size(), 27u) << c.ncge;
+        EXPECT_EQ(nop2[0], 3) << c.ncge;
+        EXPECT_EQ(nopo_coordinates(c.level), c.coor) << c.ncge;
+    }
+}
+
+TEST(Interpreter, FinFreesTheDescriptionAndKeepsTheMeshes) {
+    // Points, lines, a mesh given by hand: after FIN only the mesh is left in M.
+    (void)run_file("'ETAT'\nPOIN 0 3\n1 1 0. 0.\n2 2 1. 0.\n3 3 0. 1.\n"
+                   "LIGN 0 2\n1 3 1 2 11 0 1.\n2 2 2 3 12 0 1.\n"
+                   "MANU 0 34 1\n3 1 1 2 3 0 0 0\nFIN\n");
+    base::SuperArray& M = drivertest::started_array();
+    for (const char* name : {":COO", ":RPC", ":POI", ":LIG", ":INT", ":RAI", ":COL", ":CLI", ":NUM",
+                             ":RES", ":REA", ":COP", ":NUC", ":COU"}) {
+        std::int32_t itype = 0, iadr = 0, lon = 0, ierr = 0;
+        base::trouve(itype, name, iadr, lon, ierr, M);
+        EXPECT_EQ(iadr, 0) << name;
+    }
+    EXPECT_EQ(nopo_array(34, 2).size(), 27u);
 }
 
 TEST(Tuer, DestroysTheListedLevels) {

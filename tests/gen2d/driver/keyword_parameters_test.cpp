@@ -15,8 +15,18 @@ namespace {
 
 struct Case {
     const char* keyword;
-    const char* parameters; // after the print level
+    const char* parameters; // after the print level, or after the keyword for EXTR
 };
+
+// A hundred reference numbers, ten to a card: EXTR reads at most that many, whatever count
+// it announces.
+std::string hundred_references() {
+    std::string refs;
+    for (int k = 1; k <= 100; ++k)
+        refs += (k % 10 == 1 ? "\n" : " ") + std::to_string(k);
+    return refs;
+}
+const std::string extr_many = "1 2 150" + hundred_references();
 
 const Case cases[] = {
     {"TRAN", "1 2  1 1  4 5  2 3  1.5 2.5"},
@@ -32,9 +42,12 @@ const Case cases[] = {
     {"RENC", "1 2"},
     {"RENE", "1 2"},
     {"NUME", "1 2  1 0  3 4"},
+    {"NUME", "1 2  -1 0"},
     {"AIGU", "1 2"},
     {"REGU", "1 2"},
     {"COUL", "1 2  64 2 'COUL' 3 4"},
+    {"EXTR", "1 2 2  7 8"},
+    {"EXTR", extr_many.c_str()},
 };
 
 TEST(KeywordParameters, ReadThenStopNamingTheKeyword) {
@@ -42,8 +55,10 @@ TEST(KeywordParameters, ReadThenStopNamingTheKeyword) {
     for (const auto& c : cases) {
         char tmpl[] = "/tmp/grid2x_keyword.XXXXXX";
         const std::string dir = ::mkdtemp(tmpl);
-        std::ofstream(dir + "/job.cmd") << "'PARAMETRES'\nPOIN 0 1\n1 1 0. 0.\n"
-                                        << c.keyword << " 0 " << c.parameters << "\n";
+        std::ofstream(dir + "/job.cmd")
+            << "'PARAMETRES'\nPOIN 0 1\n1 1 0. 0.\n"
+            << c.keyword << (std::string(c.keyword) == "EXTR" ? " " : " 0 ") << c.parameters
+            << "\n";
         std::ofstream(dir + "/stdin") << "E\njob.cmd\n";
         const std::string cmd = "cd " + dir + " && ASAN_OPTIONS=detect_leaks=0 " +
                                 std::string(bin ? bin : MESH_BINARY_DIR) +

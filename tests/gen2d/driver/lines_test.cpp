@@ -214,11 +214,11 @@ Read read_lines(const std::string& cards, std::int32_t ndlm, std::int32_t lmax =
 
 TEST(LineRecords, AnyOrderListsCentresAndCurves) {
     // Line 3 first; line 1 given point by point (a ratio of 0 or less is accepted there);
-    // line 2 an arc about point 5; line 4 on curve 7. A negative value follows a comma, or
-    // the reader would take it for a subtraction.
+    // line 2 an arc about point 5; line 4 on curve 7. A blank ends a value: "11 -1 -1." is
+    // three values (a sign after a blank starts the next one), as is "20,-3 1." with a comma.
     const Read r = read_lines("3 2 1 2 30 0 1.\n"
                               "2 3 3 4 20,-3 1. 5\n"
-                              "1 4 2 1 11,-1,-1. 4 6\n"
+                              "1 4 2 1 11 -1 -1. 4 6\n"
                               "4 5 4 1 7 7 2.\n",
                               4);
     EXPECT_EQ(r.lig, (V{4, 2, 1, 11, -1, 3, 3, 4, 20, -3, 2, 1, 2, 30, 0, 5, 4, 1, 7, 7}));
@@ -235,6 +235,32 @@ TEST(LineRecords, NoLineAtAll) {
     EXPECT_EQ(r.noemax, 0);
     EXPECT_EQ(r.ncurv, 0);
     EXPECT_EQ(r.lmax, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(LineListing, DescriptionAndNodesThreeToALine) {
+    // LIGN at level 5 runs at 4: the description of each line, then its nodes. Line 1 joins
+    // (0,0) to (4,0) with 5 nodes of ratio 2: at 4/15, 12/15 and 28/15 of the chord's 4.
+    const std::string listing = drivertest::run_file("'LISTE'\nPOIN 0 2\n1 1 0. 0.\n2 2 4. 0.\n"
+                                                     "LIGN 5 1\n1 5 1 2 7 0 2.\nFIN\n");
+    const std::vector<std::string> want{
+        " " + std::string(79, '-'),
+        " DESCRIPTION DE LA LIGNE :      1",
+        " " + std::string(78, '-'),
+        " | NOMBRE DE |    EXTREMITES    | REFERENCE |  TYPE  |  RAISON      |",
+        " | NOEUDS    |    1   |     2   |           |        |              |",
+        " " + std::string(68, '-'),
+        " |      5    |      1         2 |      7    |      0 |   2.0000     |",
+        " COORDONNEES DES POINTS :",
+        // Each line begins with its label, up to three nodes: I4, then X and Y as G12.5.
+        " POINT :   1  0.0000      0.0000         2 0.26667      0.0000         3 0.80000"
+        "      0.0000",
+        " POINT :   4  1.8667      0.0000         5  4.0000      0.0000",
+    };
+    EXPECT_EQ(drivertest::listing_lines(listing, want[0], want.size()), want) << listing;
 }
 
 } // namespace

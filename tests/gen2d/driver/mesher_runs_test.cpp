@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/record_file.h"
+
 namespace {
 
 struct Outcome {
@@ -222,44 +224,12 @@ TEST(MesherErrors, UnknownTriangulatorOption) {
     EXPECT_EQ(o.listing.find("NON DISPONIBLE"), std::string::npos);
 }
 
-// The records of an unformatted sequential file: a 4-byte little-endian byte count, the
-// words, the same count again.
-std::vector<std::vector<std::int32_t>> records(const std::string& bytes) {
-    std::vector<std::vector<std::int32_t>> recs;
-    std::size_t at = 0;
-    auto word = [&](std::size_t k) {
-        std::int32_t w = 0;
-        std::memcpy(&w, bytes.data() + k, 4);
-        return w;
-    };
-    while (at + 4 <= bytes.size()) {
-        const std::int32_t n = word(at);
-        if (n < 0 || n % 4 != 0 || at + 8 + static_cast<std::size_t>(n) > bytes.size()) {
-            ADD_FAILURE() << "broken record at byte " << at;
-            break;
-        }
-        std::vector<std::int32_t> r(static_cast<std::size_t>(n / 4));
-        for (std::size_t k = 0; k < r.size(); ++k)
-            r[k] = word(at + 4 + 4 * k);
-        EXPECT_EQ(word(at + 4 + static_cast<std::size_t>(n)), n);
-        recs.push_back(r);
-        at += 8 + static_cast<std::size_t>(n);
-    }
-    return recs;
-}
-
-std::int32_t text(const char* four) {
-    std::int32_t w;
-    std::memcpy(&w, four, 4);
-    return w;
-}
-
 TEST(QuacSaved, RecordsOfTheExampleSquare) {
     std::stringstream example;
     example << std::ifstream(std::string(MESH_SOURCE_DIR) + "/examples/quac_carre.cmd").rdbuf();
     const Outcome o = run(example.str(), "carre.nopo");
     ASSERT_EQ(o.status, 0) << o.listing;
-    const auto recs = records(o.saved);
+    const auto recs = testsupport::records_of(o.saved);
     // Header, descriptor, NOP2, NOP4, NOP5: NOP1 and NOP3 are empty and have no record.
     ASSERT_EQ(recs.size(), 5u);
     EXPECT_EQ(recs[0], (std::vector<std::int32_t>{13, 6, 32, 0, 27, 0, 18, 68, 1, 1, 1, 1, 2, 1}));
@@ -269,12 +239,12 @@ TEST(QuacSaved, RecordsOfTheExampleSquare) {
     EXPECT_EQ(desc[0], 32);
     const char* title = "CARRE MAILLE PAR QUAC   ";
     for (int k = 0; k < 6; ++k)
-        EXPECT_EQ(desc[static_cast<std::size_t>(1 + k)], text(title + 4 * k));
+        EXPECT_EQ(desc[static_cast<std::size_t>(1 + k)], testsupport::text_word(title + 4 * k));
     for (int k = 6; k < 20; ++k)
-        EXPECT_EQ(desc[static_cast<std::size_t>(1 + k)], text("    "));
-    EXPECT_EQ(desc[23], text("essa")); // words 21-22 hold the date
-    EXPECT_EQ(desc[24], text("i   "));
-    EXPECT_EQ(desc[29], text("NOPO"));
+        EXPECT_EQ(desc[static_cast<std::size_t>(1 + k)], testsupport::text_word("    "));
+    EXPECT_EQ(desc[23], testsupport::text_word("essa")); // words 21-22 hold the date
+    EXPECT_EQ(desc[24], testsupport::text_word("i   "));
+    EXPECT_EQ(desc[29], testsupport::text_word("NOPO"));
     EXPECT_EQ(std::vector<std::int32_t>(desc.begin() + 30, desc.end()),
               (std::vector<std::int32_t>{1, 0, 0}));
 

@@ -143,17 +143,29 @@ TEST(QuacRecords, QuadrangleRecordsOfTheCellsOfAGrid) {
     }
 }
 
+// The coordinates of a grid of 3 x 3 nodes by node number, given its eight boundary nodes as
+// (i, j, x, y); the middle node is left unset.
+std::vector<float> three_by_three(const std::vector<std::array<float, 4>>& boundary) {
+    std::vector<float> c(18, -7.0f);
+    for (const auto& [i, j, x, y] : boundary) {
+        const auto k = static_cast<std::size_t>(2 * (j + 3 * (i - 1)) - 2);
+        c[k] = x;
+        c[k + 1] = y;
+    }
+    return c;
+}
+
 TEST(QuacInterpolation, SquareAndSkewedTopSide) {
     // 3 x 3 nodes; side 3 has its middle node at x = 0.5 instead of 1.
     for (const float top : {1.0f, 0.5f}) {
-        std::vector<float> c(18, -7.0f);
-        auto set = [&](int i, int j, float x, float y) {
-            c[static_cast<std::size_t>(2 * (j + 3 * (i - 1)) - 2)] = x;
-            c[static_cast<std::size_t>(2 * (j + 3 * (i - 1)) - 1)] = y;
-        };
-        set(1, 1, 0, 0), set(2, 1, 1, 0), set(3, 1, 2, 0);
-        set(3, 2, 2, 1), set(3, 3, 2, 2);
-        set(2, 3, top, 2), set(1, 3, 0, 2), set(1, 2, 0, 1);
+        std::vector<float> c = three_by_three({{1, 1, 0, 0},
+                                               {2, 1, 1, 0},
+                                               {3, 1, 2, 0},
+                                               {3, 2, 2, 1},
+                                               {3, 3, 2, 2},
+                                               {2, 3, top, 2},
+                                               {1, 3, 0, 2},
+                                               {1, 2, 0, 1}});
         std::vector<float> u(9, -1), v(9, -1);
         gen2d::cocarr(3, 3, c, u, v);
         // Parameters: side 1 at 0, 1/2, 1; side 3 at 0, top/2, 1; sides 2 and 4 at 0, 1/2, 1.
@@ -171,6 +183,27 @@ TEST(QuacInterpolation, SquareAndSkewedTopSide) {
             EXPECT_NEAR(v[k], side_v[k], 1e-6) << "v of node " << k + 1;
         }
     }
+}
+
+TEST(QuacInterpolation, CrossingOfTwoSlantedParameterLines) {
+    // The square of side 4 with unevenly spaced sides: side 1 through (1,0), side 3 through
+    // (3,4), side 4 through (0,1), side 2 through (4,3). Then a0 = b0 = 1/4, da = db = 1/2,
+    // D = 3/4 and u = v = (1/4 + 1/8) / (3/4) = 1/2; the side points at 1/2 are (0,2), (4,2),
+    // (2,0) and (2,4), and the interior node is at 2 + 2 - 2 = 2 in x and in y.
+    std::vector<float> c = three_by_three({{1, 1, 0, 0},
+                                           {2, 1, 1, 0},
+                                           {3, 1, 4, 0},
+                                           {3, 2, 4, 3},
+                                           {3, 3, 4, 4},
+                                           {2, 3, 3, 4},
+                                           {1, 3, 0, 4},
+                                           {1, 2, 0, 1}});
+    std::vector<float> u(9, -1), v(9, -1);
+    gen2d::cocarr(3, 3, c, u, v);
+    EXPECT_NEAR(u[4], 0.5f, 1e-6);
+    EXPECT_NEAR(v[4], 0.5f, 1e-6);
+    EXPECT_NEAR(c[8], 2.0f, 1e-5);
+    EXPECT_NEAR(c[9], 2.0f, 1e-5);
 }
 
 // POIN and LIGN of a square of side S with corner references 1..4 and lines 1..4 (references
@@ -272,6 +305,63 @@ TEST(QuacMesh, RectangleOfOneRowOfCells) {
     const V nop5{4, 9, 1, 4, 1, 3, 4, 2, 2, 11, 0,  13, 14, 1,  11, 13, 4,
                  4, 9, 1, 4, 3, 5, 6, 4, 2, 11, 12, 13, 0,  11, 2,  3,  13};
     EXPECT_EQ(nopo_array(45, 5), nop5);
+}
+
+TEST(QuacMesh, OneCellCutByTheCornerRule) {
+    // Lines of 2 nodes: IMAX = JMAX = 2, one cell 1 3 4 2 holding all four corners; option
+    // -1 takes the corner rule, whose first case, the corner (1, 1), cuts along S1S3. The
+    // cell's edges lie on lines 1..4 (11..14), its vertices are the points 1..4.
+    (void)run_file("'QUAC'\n" + square(2, 2) + "QUAC 0 47 1 4 1\n1 2 3 4\n2 -1\nFIN\n");
+    const V nop2{2, 14, 1, 1, 2, 0, 0, 2, 0, 0, 0, 0, 0, 2, 4, 0, 0, 0, 0, 0, 0, 4, 2, 4, 0, 28, 1};
+    EXPECT_EQ(nopo_array(47, 2), nop2);
+    EXPECT_EQ(nopo_coordinates(47), (std::vector<float>{0, 0, 0, 2, 2, 0, 2, 2}));
+    const V nop5{3, 7, 1, 3, 1, 3, 4, 2, 11, 12, 0,  1, 2, 3, //
+                 3, 7, 1, 3, 1, 4, 2, 2, 0,  13, 14, 1, 3, 4};
+    EXPECT_EQ(nopo_array(47, 5), nop5);
+}
+
+TEST(QuacListing, ParametersAndContourTableAtLevelThree) {
+    // QUAC at level 4 runs at 3: the banner with the title, the parameters, the counts of the
+    // sides and the table of the 8 contour points, two to a line, between two heading blocks.
+    const std::string listing =
+        run_file("'LISTE'\n" + square(2, 3) + "QUAC 4 48 1 4 1\n1 2 3 4\n3 1\nFIN\n");
+    const std::string amps = " " + std::string(78, '&'), dashes = " " + std::string(78, '-');
+    const std::string heading =
+        " | SOMMET |      X       |      Y       | SOMMET |      X       |      Y";
+    const std::vector<std::string> want{
+        " MODULE QUACOO : LISTE",
+        amps,
+        "",
+        " S.D.S. NOPO           (NFNOPO ET NINOPO) :      0    48",
+        " NOMBRE DE POINTS DU COTE 1 ET 3   (IMAX) :      3",
+        " NOMBRE DE POINTS DU COTE 2 ET 4   (JMAX) :      3",
+        " OPTION DE GENERATION DES ELEMENTS (IOPT) :      1",
+        " NUMERO DE SOUS DOMAINE           (NDSDE) :      1",
+        " NOMBRE DE SOMMETS SUR LES COTES HORIZONTAUX (IMAX) :     3",
+        " NOMBRE DE SOMMETS SUR LES COTES VERTICAUX   (JMAX) :     3",
+        "",
+        " COORDONNEES DES SOMMETS :",
+        "",
+        dashes,
+        heading,
+        dashes,
+        // Each point as I6 and two G12.5 fields.
+        " |      1 |   0.0000     |   0.0000     |      2 |   1.0000     |   0.0000     |",
+        " |      3 |   2.0000     |   0.0000     |      4 |   2.0000     |   1.0000     |",
+        " |      5 |   2.0000     |   2.0000     |      6 |   1.0000     |   2.0000     |",
+        " |      7 |   0.0000     |   2.0000     |      8 |   0.0000     |   1.0000     |",
+        "",
+        dashes,
+        heading,
+        dashes,
+        amps,
+        " FIN DU MODULE QUACOO",
+        amps,
+        "",
+    };
+    EXPECT_EQ(drivertest::listing_lines(listing, want[0], want.size()), want) << listing;
+    // The banner's first row stands just before the title line.
+    EXPECT_NE(listing.find(amps + "\n MODULE QUACOO : LISTE"), std::string::npos);
 }
 
 TEST(QuacMesh, ContourListedFromALaterLineAndBackwards) {

@@ -11,33 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/record_file.h"
+
 namespace {
 
 using V = std::vector<std::int32_t>;
+using testsupport::read_records;
+using testsupport::text_word;
 
-// The records of an unformatted sequential file, each checked for its two equal markers.
-std::vector<V> read_records(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<V> recs;
-    std::uint32_t head = 0;
-    while (in.read(reinterpret_cast<char*>(&head), 4)) {
-        EXPECT_EQ(head % 4, 0u);
-        V words(head / 4);
-        in.read(reinterpret_cast<char*>(words.data()), head);
-        std::uint32_t tail = 0;
-        in.read(reinterpret_cast<char*>(&tail), 4);
-        EXPECT_TRUE(in.good()) << path << ": record cut short";
-        EXPECT_EQ(head, tail) << path;
-        recs.push_back(words);
-    }
-    return recs;
-}
-
-std::int32_t text_word(const char* four) {
-    std::int32_t w;
-    std::memcpy(&w, four, 4);
-    return w;
-}
 std::int32_t real_word(float f) {
     std::int32_t w;
     std::memcpy(&w, &f, 4);

@@ -1,0 +1,3 @@
+'OBJE'
+OBJE 0 1 11 1
+FIN

@@ -1,0 +1,3 @@
+'OBJE'
+OBJE 0 1 8 1
+FIN
