@@ -37,20 +37,26 @@ std::vector<Case> cases() {
     };
 }
 
+// The listing OUT has no sanitizer report, no fault of the super-array's own check, and the
+// message LINES in this order.
+void expect_clean_run(const std::string& out, const std::vector<std::string>& lines) {
+    EXPECT_EQ(out.find("runtime error"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Sanitizer"), std::string::npos) << out;
+    EXPECT_EQ(out.find("HORS DU SUPER TABLEAU"), std::string::npos) << out;
+    std::size_t at = 0;
+    for (const auto& line : lines) {
+        const std::size_t found = out.find(line, at);
+        EXPECT_NE(found, std::string::npos) << "missing: " << line << "\n" << out;
+        if (found != std::string::npos) at = found + line.size();
+    }
+}
+
 TEST(BadInputRuns, EndWithTheirMessageAndACleanStop) {
     for (const auto& c : cases()) {
         SCOPED_TRACE(c.name);
         curvetest::RunDirectory dir;
         EXPECT_EQ(dir.run(c.files), c.status);
-        const std::string& out = dir.listing();
-        EXPECT_EQ(out.find("runtime error"), std::string::npos) << out;
-        EXPECT_EQ(out.find("Sanitizer"), std::string::npos) << out;
-        std::size_t at = 0;
-        for (const auto& line : c.lines) {
-            const std::size_t found = out.find(line, at);
-            EXPECT_NE(found, std::string::npos) << "missing: " << line << "\n" << out;
-            if (found != std::string::npos) at = found + line.size();
-        }
+        expect_clean_run(dir.listing(), c.lines);
     }
 }
 
@@ -111,15 +117,7 @@ TEST(BadInputRuns, APrintedMeshReadBackFromADamagedFileStaysInsideItsArrays) {
         write_records(dir.path() + "/tri.nopo", recs);
         EXPECT_EQ(dir.run({{"read.cmd", "'RELU'\nINTR 0 1 'tri.nopo'\nIMPR 10 1\nFIN\n"}}),
                   d.status);
-        const std::string& out = dir.listing();
-        EXPECT_EQ(out.find("runtime error"), std::string::npos) << out;
-        EXPECT_EQ(out.find("HORS DU SUPER TABLEAU"), std::string::npos) << out;
-        std::size_t at = 0;
-        for (const auto& line : d.lines) {
-            const std::size_t found = out.find(line, at);
-            EXPECT_NE(found, std::string::npos) << "missing: " << line << "\n" << out;
-            if (found != std::string::npos) at = found + line.size();
-        }
+        expect_clean_run(dir.listing(), d.lines);
     }
 }
 
