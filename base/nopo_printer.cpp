@@ -7,9 +7,11 @@
 #include "base/info.h"
 #include "base/mesh_printers.h"
 #include "base/mesh_tables.h"
+#include "base/nopo_unpack.h"
 #include "base/sd_files.h"
 #include "base/sd_print.h"
 #include "base/sd_types.h"
+#include "base/startup.h"
 #include "runtime/format.h"
 
 namespace base {
@@ -190,6 +192,41 @@ void imnop5(std::int32_t ncopnp, std::int32_t ie, SuperArray& M, std::int32_t& i
     ip = static_cast<std::int32_t>(p - 1);
 }
 
+namespace {
+
+// A mesh read back from a damaged file may announce more than its arrays hold: the printer
+// then stops with a message instead of reading the other arrays of M.
+[[noreturn]] void short_array(int i) {
+    rt::writef(iinfo("I"), "(/,' %% ERREUR IMNOPO : LE TABLEAU NOP',I1,' EST TROP COURT',/)", i);
+    stop_error();
+}
+
+// The element record after word IP of M, as imnop5 reads it, lies inside NOP5 (LEN5 words
+// from IA5).
+void check_record(SuperArray& M, std::int32_t ncopnp, std::int32_t ia5, std::int32_t len5,
+                  std::int32_t ip) {
+    const std::int64_t end = std::int64_t{ia5} + std::max(len5, 0); // first word after NOP5
+    auto word = [&](std::int64_t at) {
+        if (at < ia5 || at >= end)
+            nop5_fault("IMNOP5", at - ia5 + 1, "ENREGISTREMENT AU-DELA DU TABLEAU");
+        return M[at];
+    };
+    const std::int32_t ncge = word(std::int64_t{ip} + 1), r = word(std::int64_t{ip} + 2),
+                       n = word(std::int64_t{ip} + 4);
+    std::int64_t p = std::int64_t{ip} + 5 + std::max(n, 0);
+    if (ncopnp == 0) p += std::int64_t{1} + std::max(word(p), 0);
+    if (r != 0) {
+        const std::int32_t kind = word(p);
+        std::int64_t refs = std::max(nbsome(ncge), 0);
+        if (kind != 3) refs += std::max(nbaret(ncge), 0);
+        if (kind != 2 && kind != 3) refs += std::max(nbface(ncge), 0);
+        p += 1 + std::max<std::int64_t>(refs, std::max(r, 0) - 1);
+    }
+    if (p > end) nop5_fault("IMNOP5", p - ia5 + 1, "ENREGISTREMENT AU-DELA DU TABLEAU");
+}
+
+} // namespace
+
 void imnopo(SuperArray& M, std::int32_t nf, std::int32_t niv, std::int32_t impre) {
     const std::int32_t l = std::abs(impre);
     if (l == 0) return;
@@ -198,9 +235,10 @@ void imnopo(SuperArray& M, std::int32_t nf, std::int32_t niv, std::int32_t impre
     sdrest(M, "NOPO", nf, niv, sd_table(alnopo), NTAB_NOPO, nomxtb, iadxtb);
     if (l > 1)
         imta01(M, M.ints(alnopo.addr(0), 32),
-               alnopo.len(1) > 0 ? M.ints(alnopo.addr(1), alnopo.len(1))
-                                 : std::span<std::int32_t>{},
+               alnopo.len(1) > 0 && alnopo.addr(1) > 0 ? M.ints(alnopo.addr(1), alnopo.len(1))
+                                                       : std::span<std::int32_t>{},
                l);
+    if (alnopo.len(2) < 27) short_array(2);
     const auto nop2 = M.ints(alnopo.addr(2), 27);
     imnop2(nop2);
     const std::int32_t nbegm = nop2[24];
@@ -209,10 +247,9 @@ void imnopo(SuperArray& M, std::int32_t nf, std::int32_t niv, std::int32_t impre
                         "ELEMENTS GROSSIERS',/)");
         rt::writef(imp, "(1X,38('-'))");
         rt::writef(imp, "(1X,38('-'),/,' | ELEMENT GROSSIER | ADRESSE (NOP5) |',/,1X,38('-'))");
-        const auto nop3 = M.ints(alnopo.addr(3), std::min(nbegm, alnopo.len(3)));
-        for (std::size_t i = 0; i < nop3.size(); ++i)
-            rt::writef(imp, "(' |',4X,I6,4X,'|',4X,I6,4X,'|')", static_cast<std::int32_t>(i + 1),
-                       nop3[i]);
+        const std::int32_t n3 = std::max(0, std::min(nbegm, alnopo.len(3)));
+        for (std::int32_t i = 1; i <= n3; ++i)
+            rt::writef(imp, "(' |',4X,I6,4X,'|',4X,I6,4X,'|')", i, M[alnopo.addr(3) + i - 1]);
         rt::writef(imp, "(1X,38('-'))");
     }
     if (l <= 4) return;
@@ -222,11 +259,17 @@ void imnopo(SuperArray& M, std::int32_t nf, std::int32_t niv, std::int32_t impre
         np = std::min(np, 10);
         ne = std::min(ne, 10);
     }
+    // The coordinates printed are NDIM values per point, of one or two words each.
+    if (np > 0 && static_cast<std::int64_t>(np) * std::max(nop2[0], 0) * (nop2[22] == 5 ? 2 : 1) >
+                      alnopo.len(4))
+        short_array(4);
     imcoo1(M, alnopo.addr(4), np, nop2[0], nop2[22], nop2[26]);
     rt::writef(imp, "(/,'TABLEAU  N O P 5',/,1X,16('-'),/,'  DESCRIPTIF DES ','ELEMENTS',/)");
     std::int32_t ip = alnopo.addr(5) - 1;
-    for (std::int32_t e = 1; e <= ne; ++e)
+    for (std::int32_t e = 1; e <= ne; ++e) {
+        check_record(M, nop2[3], alnopo.addr(5), alnopo.len(5), ip);
         imnop5(nop2[3], e, M, ip);
+    }
 }
 
 } // namespace base

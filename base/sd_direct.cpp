@@ -291,6 +291,9 @@ void sd_read_direct(SuperArray& M, std::int32_t nfsd, std::string_view nom,
         x(1) = nrec;
         letasd(M, nfsd, lpage, xtb, entries, nass);
         nrec = x(1);
+    } else if (na >= 2) {
+        // No attached array: the list is not on the file and is not in memory either.
+        x.len(2) = 0;
     }
     for (std::int32_t i = 3; i <= nbtab; ++i) {
         if (x.len(i) <= 0) continue;

@@ -240,6 +240,9 @@ void sdlect(SuperArray& M, std::int32_t nfsd, std::string_view nom, std::span<st
         x(1) += nass + 1;
         letasd(M, nfsd, 0, xtb, entries_of(M, x), nass);
         rec += nass;
+    } else if (na >= 2) {
+        // No attached array: the list is not on the file and is not in memory either.
+        x.len(2) = 0;
     }
     for (std::int32_t i = 3; i <= nbtab; ++i) {
         if (x.len(i) <= 0) continue;

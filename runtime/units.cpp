@@ -386,10 +386,12 @@ int open(int unit, const OpenSpec& spec) {
             u->blank_zero = blank == "ZERO";
             return IO_OK;
         }
-        if (other > 0)
+        if (other > 0) {
+            errno = EBUSY; // so that the system's text of the failure is not "Success"
             return fail(IO_ALREADY_CONNECTED, what + "the file \"" + path +
                                                   "\" is connected to unit " +
                                                   std::to_string(other));
+        }
     }
     // errno is set as the system would have, for callers that print the system's text.
     if (status == "OLD" && !exists) {

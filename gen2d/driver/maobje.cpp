@@ -112,7 +112,7 @@ void maobje(base::SuperArray& M, std::int32_t ncge, std::int32_t ndimin, std::in
 
     // The builder runs quieter than the module that calls it.
     const std::int32_t saved = bavard;
-    bavard = std::max(0, bavard - 5);
+    bavard = bavard > 5 ? bavard - 5 : 0; // no overflow for the lowest levels
     const std::int32_t ades = iaux;
     const std::int32_t arfac = iaux + 2 + nbs;
     const std::int32_t arare = arfac + nbf;

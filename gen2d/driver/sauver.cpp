@@ -170,10 +170,15 @@ void sauver(base::SuperArray& M, std::string_view nom, std::int32_t nf, std::int
         const std::int32_t nass = M[desc + 31];
         std::int32_t iadat = tab(tab_list_addr);
         std::int32_t lat = tab(tab_list_len);
-        cotasd(M, ntnopo, ntnopo + nass, tab(tab_list_name), iadat, lat);
+        // Counted in 64 bits: a count beyond the integers asks for more than M holds and
+        // stops in the allocator.
+        const auto nbtab = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+            std::int64_t{ntnopo} + nass, std::numeric_limits<std::int32_t>::min(),
+            std::numeric_limits<std::int32_t>::max()));
+        cotasd(M, ntnopo, nbtab, tab(tab_list_name), iadat, lat);
         tab(tab_list_addr) = iadat;
         tab(tab_list_len) = lat;
-        M[desc + 31] = ntnopo + nass;
+        M[desc + 31] = nbtab;
     }
     if (curve_file != 0) {
         // The curve texts recorded by COUR become CF tables attached to the structure.

@@ -351,6 +351,20 @@ TEST_F(SdFiles, DamageMessageNamesRecordAndFault) {
               "         3\n    MOT DE COMPTE 26 AU LIEU DE 27\n");
 }
 
+TEST_F(SdFiles, ListOfAttachedArraysWithoutCountComesBackEmpty) {
+    // The list of attached arrays has its 22 words but the descriptor counts none: the list is
+    // not written, and restored it is an absent array of length 0, never an address 0 with a
+    // length.
+    Nopo n = build_nopo(M(), 0, 1);
+    M()[n.xtb[2] + 31] = 0;
+    ASSERT_EQ(n.xtb[6], 22);
+    save(n.xtb, "nolist.nopo");
+    const auto x = restore("nolist.nopo", 3);
+    EXPECT_EQ(x[5], 0);
+    EXPECT_EQ(x[6], 0);
+    expect_array(x, 3, n.nop2);
+}
+
 TEST_F(SdFiles, HeaderLargerThanTheFreeSpaceIsAFaultOfTheFile) {
     // A first record of 60000 words after its count word, while M, of 100000
     // words, holds a 50000-word array: the header cannot be reserved.

@@ -1,4 +1,5 @@
 // Connection, closing and inquiry of units.
+#include <cerrno>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -172,7 +173,9 @@ TEST_F(Units, UnopenedUnitConnectsToFortN) {
 
 TEST_F(Units, FileConnectedToAnotherUnit) {
     ASSERT_EQ(rt::open(10, spec("shared", "NEW")), rt::IO_OK);
+    errno = 0;
     EXPECT_EQ(rt::open(11, spec("shared", "OLD")), rt::IO_ALREADY_CONNECTED);
+    EXPECT_NE(errno, 0); // the system's text of the failure must not read "Success"
     EXPECT_EQ(rt::open(11, spec("./shared", "REPLACE")), rt::IO_ALREADY_CONNECTED);
     rt::Inquiry q;
     rt::inquire(11, q);
