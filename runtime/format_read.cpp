@@ -26,22 +26,11 @@ class Reader {
 
     int control(const FormatNode& n) {
         using K = FormatNode::Kind;
+        if (move_or_scale(n, pos_, scale_)) return IO_OK;
         switch (n.kind) {
         case K::Literal:
             pos_ += n.text.size();
             break; // a literal passes over its columns
-        case K::Skip:
-            pos_ += static_cast<std::size_t>(n.n);
-            break;
-        case K::TabLeft:
-            pos_ = pos_ > static_cast<std::size_t>(n.n) ? pos_ - static_cast<std::size_t>(n.n) : 0;
-            break;
-        case K::Tab:
-            pos_ = static_cast<std::size_t>(n.n - 1);
-            break;
-        case K::Scale:
-            scale_ = n.n;
-            break;
         case K::BlankNull:
             blank_zero_ = false;
             break;

@@ -11,6 +11,29 @@
 
 namespace rt {
 
+// The column moves and the scale factor, alike on output and input: nX, TLc and Tc move the
+// position (columns from 0), kP sets the scale. False for any other descriptor.
+inline bool move_or_scale(const FormatNode& n, std::size_t& pos, int& scale) {
+    using K = FormatNode::Kind;
+    const auto c = static_cast<std::size_t>(n.n);
+    switch (n.kind) {
+    case K::Skip:
+        pos += c;
+        return true;
+    case K::TabLeft:
+        pos = pos > c ? pos - c : 0;
+        return true;
+    case K::Tab:
+        pos = static_cast<std::size_t>(n.n - 1);
+        return true;
+    case K::Scale:
+        scale = n.n;
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Engine: std::size_t items_left() const;
 //         int data(const FormatNode&);    one data descriptor on the next item
 //         int control(const FormatNode&); literal, positioning, BN, BZ, kP

@@ -28,21 +28,10 @@ class Writer {
 
     int control(const FormatNode& n) {
         using K = FormatNode::Kind;
+        if (move_or_scale(n, pos_, scale_)) return IO_OK;
         switch (n.kind) {
         case K::Literal:
             put(n.text);
-            break;
-        case K::Skip:
-            pos_ += static_cast<std::size_t>(n.n);
-            break;
-        case K::TabLeft:
-            pos_ = pos_ > static_cast<std::size_t>(n.n) ? pos_ - static_cast<std::size_t>(n.n) : 0;
-            break;
-        case K::Tab:
-            pos_ = static_cast<std::size_t>(n.n - 1);
-            break;
-        case K::Scale:
-            scale_ = n.n;
             break;
         default:
             break; // BN and BZ only matter on input
