@@ -5,16 +5,13 @@
 // the address and undefined-behaviour sanitizers).
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "curve_run_fixture.h"
 #include "tests/support/record_file.h"
 
 namespace {
@@ -27,27 +24,15 @@ struct Outcome {
 
 // Runs grid2x in a fresh directory on the command file TEXT; SAVED names a file it writes.
 Outcome run(const std::string& text, const std::string& saved = "") {
-    char tmpl[] = "/tmp/grid2x_mesher.XXXXXX";
-    const std::string dir = ::mkdtemp(tmpl);
-    std::ofstream(dir + "/job.cmd") << text;
-    std::ofstream(dir + "/stdin") << "E\njob.cmd\nF\n";
-    const char* bin = std::getenv("MESH_BINARY_DIR");
-    const std::string cmd = "cd " + dir + " && USER=essai ASAN_OPTIONS=detect_leaks=0 " +
-                            std::string(bin ? bin : MESH_BINARY_DIR) +
-                            "/grid2x < stdin > listing.txt 2> errors.txt";
-    const int rc = std::system(cmd.c_str());
+    curvetest::RunDirectory dir;
     Outcome o;
-    o.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : 128 + WTERMSIG(rc);
-    std::stringstream s;
-    s << std::ifstream(dir + "/listing.txt").rdbuf() << std::ifstream(dir + "/errors.txt").rdbuf();
-    o.listing = s.str();
+    o.status = dir.run({{"job.cmd", text}});
+    o.listing = dir.listing();
     if (!saved.empty()) {
         std::stringstream f;
-        f << std::ifstream(dir + "/" + saved, std::ios::binary).rdbuf();
+        f << std::ifstream(dir.path() + "/" + saved, std::ios::binary).rdbuf();
         o.saved = f.str();
     }
-    const int rm = std::system(("rm -rf " + dir).c_str());
-    (void)rm;
     return o;
 }
 

@@ -2,15 +2,13 @@
 // a record reader of their own: 4-byte little-endian byte counts around each record.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "curve_run_fixture.h"
 #include "tests/support/record_file.h"
 
 namespace {
@@ -25,35 +23,6 @@ std::int32_t real_word(float f) {
     return w;
 }
 
-// Runs grid2x in a fresh directory on the given command files (executed in turn) and returns
-// the directory.
-std::string run_grid2x(const std::vector<std::pair<std::string, std::string>>& files) {
-    char tmpl[] = "/tmp/grid2x_saved.XXXXXX";
-    const std::string dir = ::mkdtemp(tmpl);
-    std::string answers;
-    for (const auto& [name, text] : files) {
-        std::ofstream(dir + "/" + name) << text;
-        answers += "E\n" + name + "\n";
-    }
-    answers += "F\n";
-    std::ofstream(dir + "/stdin") << answers;
-    const char* bin = std::getenv("MESH_BINARY_DIR");
-    const std::string cmd = "cd " + dir + " && ASAN_OPTIONS=detect_leaks=0 " +
-                            std::string(bin ? bin : MESH_BINARY_DIR) +
-                            "/grid2x < stdin > listing.txt 2>&1";
-    EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
-    return dir;
-}
-
-// Removes a run's directory at the end of a test.
-struct RunDir {
-    std::string path;
-    ~RunDir() {
-        const int rc = std::system(("rm -rf " + path).c_str());
-        (void)rc;
-    }
-};
-
 std::string example() {
     std::ifstream in(std::string(MESH_SOURCE_DIR) + "/examples/manu_obje.cmd");
     std::stringstream s;
@@ -62,8 +31,9 @@ std::string example() {
 }
 
 TEST(SavedFile, ExampleMeshRecords) {
-    const std::string dir = run_grid2x({{"manu_obje.cmd", example()}});
-    const RunDir cleanup{dir};
+    curvetest::RunDirectory run;
+    ASSERT_EQ(run.run({{"manu_obje.cmd", example()}}), 0) << run.listing();
+    const std::string& dir = run.path();
     const auto recs = read_records(dir + "/deux_triangles.nopo");
     ASSERT_EQ(recs.size(), 7u);
     // The header: 13 words, six arrays, their lengths and type codes.
@@ -102,8 +72,9 @@ TEST(SavedFile, TablesOfEveryTypeAddedToThoseAlreadyAttached) {
                               "TABC 5 4 0.25D0 3 'DOUBLES'\n"
                               "TABD 3 2 OUI NON 'LOGIQUES'\n"
                               "FIN\n";
-    const std::string dir = run_grid2x({{"tables.cmd", first}});
-    const RunDir cleanup{dir};
+    curvetest::RunDirectory run;
+    ASSERT_EQ(run.run({{"tables.cmd", first}}), 0) << run.listing();
+    const std::string& dir = run.path();
     const auto one = read_records(dir + "/un.nopo");
     ASSERT_GE(one.size(), 4u);
     EXPECT_EQ(one[1][32], 1);
@@ -134,18 +105,13 @@ TEST(SavedFile, TablesOfEveryTypeAddedToThoseAlreadyAttached) {
 }
 
 TEST(SavedFile, ReadBackInASecondRunAndSavedAgain) {
-    const std::string dir = run_grid2x({{"manu_obje.cmd", example()}});
-    const RunDir cleanup{dir};
+    curvetest::RunDirectory run;
+    ASSERT_EQ(run.run({{"manu_obje.cmd", example()}}), 0) << run.listing();
+    const std::string& dir = run.path();
     // A second run of the program reads the file back and saves it unchanged.
     const std::string again = "'RELECTURE'\nINTR 0 7 'deux_triangles.nopo'\n"
                               "SAUV 0 7 0 'copie.nopo'\nFIN\n";
-    std::ofstream(dir + "/again.cmd") << again;
-    std::ofstream(dir + "/stdin2") << "E\nagain.cmd\nF\n";
-    const char* bin = std::getenv("MESH_BINARY_DIR");
-    const std::string cmd = "cd " + dir + " && ASAN_OPTIONS=detect_leaks=0 " +
-                            std::string(bin ? bin : MESH_BINARY_DIR) +
-                            "/grid2x < stdin2 > listing2.txt 2>&1";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    ASSERT_EQ(run.run({{"again.cmd", again}}), 0) << run.listing();
     auto original = read_records(dir + "/deux_triangles.nopo");
     auto copy = read_records(dir + "/copie.nopo");
     ASSERT_EQ(copy.size(), original.size());
