@@ -209,6 +209,34 @@ void PointFilter::moved(std::span<const float> xy, std::span<const float> poi, s
     index(xy, p);
 }
 
+namespace {
+
+// The quality of the triangle (P1, P2, P3), with the very operations of mesele, so that the
+// smoothing sees the values the quality measure gives. FIXED is the length of the side that
+// does not hold the moving point, vertex AT (0 to 2): the same value mesele computes for it.
+float quality(const std::array<float, 6>& p, std::int32_t at, float fixed) {
+    const float x1 = p[0], y1 = p[1], x2 = p[2], y2 = p[3], x3 = p[4], y3 = p[5];
+    const float d = (x2 - x1) * (y3 - y1) - (y2 - y1) * (x3 - x1);
+    const float area = d * 0.5f;
+    const float l1 = at == 2 ? fixed : std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
+    const float l2 = at == 1 ? fixed : std::sqrt((x3 - x1) * (x3 - x1) + (y3 - y1) * (y3 - y1));
+    const float l3 = at == 0 ? fixed : std::sqrt((x3 - x2) * (x3 - x2) + (y3 - y2) * (y3 - y2));
+    const float hmax = std::max({l1, l2, l3});
+    return ((area / ((l1 + l2 + l3) * 0.5f)) * 6.0f / hmax) / std::sqrt(3.0f);
+}
+
+// One triangle of a ball: its vertex coordinates in table order, the position of the moving
+// point among them, and the apex of the equilateral triangle on its far side.
+struct BallTriangle {
+    std::int32_t t;
+    std::int32_t at;
+    std::array<float, 6> xy;
+    std::array<std::int32_t, 2> others;
+    float ex, ey, fixed;
+};
+
+} // namespace
+
 void regpoi(std::span<const std::int32_t> geo, std::span<float> cen, std::span<float> ray,
             std::span<const std::int32_t> ball, std::int32_t nball, std::span<float> xy,
             std::span<float> poi, std::int32_t ip, std::int32_t itmax, float qref,
@@ -216,83 +244,99 @@ void regpoi(std::span<const std::int32_t> geo, std::span<float> cen, std::span<f
     moved = 0;
     if (nball <= 0) return;
     const auto n = static_cast<std::size_t>(nball);
-    std::vector<std::array<float, 2>> apex(n);
-    std::vector<std::array<std::int32_t, 2>> others(n);
-    std::vector<std::int32_t> tris(n);
+    std::vector<BallTriangle> tris(n);
     for (std::size_t k = 0; k < n; ++k) {
-        const std::int32_t t = wd(ball, static_cast<std::int64_t>(k) + 1, "REGPOI");
-        tris[k] = t;
+        BallTriangle& b = tris[k];
+        b.t = wd(ball, static_cast<std::int64_t>(k) + 1, "REGPOI");
         std::size_t j = 0;
         float s = 1;
+        b.at = -1;
         for (std::int32_t i = 1; i <= 3; ++i) {
-            const std::int32_t v = std::abs(vtx(geo, t, i));
+            const std::int32_t v = std::abs(vtx(geo, b.t, i));
+            b.xy[2 * static_cast<std::size_t>(i - 1)] = px(xy, v);
+            b.xy[2 * static_cast<std::size_t>(i - 1) + 1] = py(xy, v);
             if (v == ip) {
+                b.at = i - 1;
                 if (i == 2) s = -1;
             } else if (j < 2) {
-                others[k][j++] = v;
+                b.others[j++] = v;
             }
         }
-        const std::int32_t a = others[k][0], b = others[k][1];
-        const float mx = (px(xy, a) + px(xy, b)) / 2, my = (py(xy, a) + py(xy, b)) / 2;
-        const float dx = px(xy, b) - px(xy, a), dy = py(xy, b) - py(xy, a);
-        apex[k] = {mx + 0.8660254f * s * -dy, my + 0.8660254f * s * dx};
+        if (b.at < 0 || j != 2) gen2d::word_fault("REGPOI", ip, static_cast<std::int64_t>(nball));
+        const std::int32_t a = b.others[0], c = b.others[1];
+        const float mx = (px(xy, a) + px(xy, c)) / 2, my = (py(xy, a) + py(xy, c)) / 2;
+        const float dx = px(xy, c) - px(xy, a), dy = py(xy, c) - py(xy, a);
+        b.ex = mx + 0.8660254f * s * -dy;
+        b.ey = my + 0.8660254f * s * dx;
+        // The side opposite the moving point, as mesele measures it.
+        const auto& q = b.xy;
+        b.fixed = b.at == 0   ? std::sqrt((q[4] - q[2]) * (q[4] - q[2]) + (q[5] - q[3]) * (q[5] - q[3]))
+                  : b.at == 1 ? std::sqrt((q[4] - q[0]) * (q[4] - q[0]) + (q[5] - q[1]) * (q[5] - q[1]))
+                              : std::sqrt((q[2] - q[0]) * (q[2] - q[0]) + (q[3] - q[1]) * (q[3] - q[1]));
     }
-    // The weights 1/Q of the ball: their largest, their smallest, and the target G.
-    auto weigh = [&](float& wmax, float& wmin, float& gx, float& gy, bool first) {
+    // The weights 1/Q of the ball with IP at (X, Y): their largest, their smallest, and the
+    // target G.
+    auto weigh = [&](float x, float y, float& wmax, float& wmin, float& gx, float& gy,
+                     bool first) {
         wmax = -1;
         wmin = 1.0e30f;
         float sw = 0, sx = 0, sy = 0;
-        for (std::size_t k = 0; k < n; ++k) {
-            float q = 0, area = 0;
-            std::int32_t istat = 0;
-            mesele(xy, geo, tris[k], q, area, istat);
+        for (auto& b : tris) {
+            b.xy[2 * static_cast<std::size_t>(b.at)] = x;
+            b.xy[2 * static_cast<std::size_t>(b.at) + 1] = y;
+            const float q = quality(b.xy, b.at, b.fixed);
             if (first && q <= 0) base::tilt();
             const float w = 1.0f / q;
             wmax = std::max(wmax, w);
             wmin = std::min(wmin, w);
             sw += w;
-            sx += w * apex[k][0];
-            sy += w * apex[k][1];
+            sx += w * b.ex;
+            sy += w * b.ey;
         }
         gx = sx / sw;
         gy = sy / sw;
     };
+    auto distance = [](float ax, float ay, float bx, float by) {
+        return std::sqrt((ax - bx) * (ax - bx) + (ay - by) * (ay - by));
+    };
     float qmaxb = 0, wmin = 0, gx = 0, gy = 0;
-    weigh(qmaxb, wmin, gx, gy, true);
+    float x = px(xy, ip), y = py(xy, ip);
+    weigh(x, y, qmaxb, wmin, gx, gy, true);
     if (qmaxb >= qref) {
-        const float d0 = std::hypot(gx - px(xy, ip), gy - py(xy, ip));
+        const float d0 = distance(gx, gy, x, y);
         float qbest = qmaxb, f = 0.1f;
         for (std::int32_t count = 1;; ++count) {
-            const float x0 = px(xy, ip), y0 = py(xy, ip);
-            px(xy, ip) = x0 + f * (gx - x0);
-            py(xy, ip) = y0 + f * (gy - y0);
+            const float x0 = x, y0 = y;
+            x = x0 + f * (gx - x0);
+            y = y0 + f * (gy - y0);
             float qnew = 0, qlow = 0;
-            weigh(qnew, qlow, gx, gy, false);
+            weigh(x, y, qnew, qlow, gx, gy, false);
             qlow = std::min(qlow, 1.0f);
             const float fused = f;
             if (qnew > qbest || qlow <= 0) {
-                px(xy, ip) = x0;
-                py(xy, ip) = y0;
+                x = x0;
+                y = y0;
                 f *= 0.5f;
             } else {
                 moved = 1;
                 qbest = qnew;
                 f *= 3.0f;
             }
-            if (!(0.001f * d0 < std::hypot(gx - x0, gy - y0) * fused && f > 0.00001f &&
+            if (!(0.001f * d0 < distance(gx, gy, x0, y0) * fused && f > 0.00001f &&
                   count < itmax))
                 break;
         }
+        px(xy, ip) = x;
+        py(xy, ip) = y;
     }
     // Circumcircles of the ball and the size of IP from its neighbours, weighted by 1/distance.
     float sh = 0, sw = 0;
-    for (std::size_t k = 0; k < n; ++k) {
-        const std::int32_t t = tris[k];
-        const std::array<std::int32_t, 3> v = {std::abs(vtx(geo, t, 1)), vtx(geo, t, 2),
-                                               vtx(geo, t, 3)};
-        boul2(xy, v, cen.subspan(2 * static_cast<std::size_t>(t - 1), 2), wd(ray, t, "REGPOI"));
-        for (std::int32_t o : others[k]) {
-            const float d = std::hypot(px(xy, o) - px(xy, ip), py(xy, o) - py(xy, ip));
+    for (const auto& b : tris) {
+        const std::array<std::int32_t, 3> v = {std::abs(vtx(geo, b.t, 1)), vtx(geo, b.t, 2),
+                                               vtx(geo, b.t, 3)};
+        boul2(xy, v, cen.subspan(2 * static_cast<std::size_t>(b.t - 1), 2), wd(ray, b.t, "REGPOI"));
+        for (std::int32_t o : b.others) {
+            const float d = distance(px(xy, o), py(xy, o), x, y);
             sh += wd(poi, o, "REGPOI") / d;
             sw += 1.0f / d;
         }

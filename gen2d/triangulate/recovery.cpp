@@ -172,8 +172,11 @@ void trihe1(base::SuperArray& M, std::int32_t ntmax, std::int32_t npmax, std::sp
 
     // Missing edges are found by merging the imposed keys with the sorted side keys; after a
     // round in which every missing edge was forced the check is made again.
+    // Forcing one edge may push another out: when edges are still found missing after this
+    // many rounds, the forcing goes round in circles and the edges count as lost.
+    constexpr std::int32_t kRounds = 20;
     std::vector<Side> sides;
-    for (;;) {
+    for (std::int32_t round = 1;; ++round) {
         sides = side_keys(geo, nt, np);
         std::vector<std::int32_t> missing;
         std::size_t s = 0;
@@ -183,6 +186,13 @@ void trihe1(base::SuperArray& M, std::int32_t ntmax, std::int32_t npmax, std::sp
             if (s >= sides.size() || sides[s].key != k) missing.push_back(e);
         }
         if (missing.empty()) break;
+        if (round > kRounds) {
+            rt::writef(6, "(' %% NOMBRE D''ARETES ENCORE PERDUES             : ',I8)",
+                       static_cast<std::int32_t>(missing.size()));
+            mode = 3;
+            caller_coordinates(sav, xyout, np, np0);
+            return;
+        }
         rt::writef(6, "(' %% NOMBRE D''ARETES REELLES PERDUES            : ',I8)",
                    static_cast<std::int32_t>(missing.size()));
         std::int32_t left = 0;
