@@ -161,8 +161,8 @@ void automa(base::SuperArray& M, std::span<const std::int32_t> lig, std::span<co
     } else if (method == METHOD_TRIH) {
         // The seventeenth argument, 7, is the width of the per-point chain records of the
         // control road.
-        tri::triher(M, cor, icor, nof, ofa, npmax, npcont, iopt, npropa, nui, nbrint, wei, nudsd,
-                    7, M.ints(iare, lare), nare, nfctl, nictl, nfb, nib, 0, niveau);
+        tri::triher(M, cor, icor, nof, ofa, npmax, npcont, iopt, npropa, nui, nbrint, wei, nudsd, 7,
+                    M.ints(iare, lare), nare, nfctl, nictl, nfb, nib, 0, niveau);
     } else if (method == METHOD_BARR) {
         // A chain of segments along the contour, closed back to point 1 when a line comes twice.
         const std::int32_t ne = std::max(idup == 1 ? npcont : npcont - 1, 0);

@@ -46,8 +46,7 @@ void circle(std::span<const float> xy, std::span<std::int32_t> geo, std::span<fl
             std::span<float> ray, std::int32_t t) {
     const std::array<std::int32_t, 3> v = {std::abs(vtx(geo, t, 1)), vtx(geo, t, 2),
                                            vtx(geo, t, 3)};
-    boul2(xy, v, cen.subspan(2 * static_cast<std::size_t>(t - 1), 2),
-          gen2d::wd(ray, t, "FORARE"));
+    boul2(xy, v, cen.subspan(2 * static_cast<std::size_t>(t - 1), 2), gen2d::wd(ray, t, "FORARE"));
 }
 
 } // namespace
@@ -138,18 +137,8 @@ void swapar(std::int32_t t1, std::int32_t t2, std::span<std::int32_t> geo,
     nbr(voi, t2, 1) = n2;
     nbr(voi, t2, 2) = t1;
     nbr(voi, t2, 3) = p3;
-    if (n2 != 0)
-        for (std::int32_t k = 1; k <= 3; ++k)
-            if (nbr(voi, n2, k) == t1) {
-                nbr(voi, n2, k) = t2;
-                break;
-            }
-    if (p2 != 0)
-        for (std::int32_t k = 1; k <= 3; ++k)
-            if (nbr(voi, p2, k) == t2) {
-                nbr(voi, p2, k) = t1;
-                break;
-            }
+    relink(voi, n2, t1, t2);
+    relink(voi, p2, t2, t1);
     ires = end_count(geo, t1, t2, ia, ib) == 4 ? 0 : 1;
 }
 
@@ -254,8 +243,8 @@ void forare(std::span<std::int32_t> voi, std::span<std::int32_t> geo, std::span<
                     return;
                 }
                 std::int32_t r = 0;
-                swasui(voi, geo, xy, cen, ray, nt, np, aaz, t1, t2, ends[static_cast<std::size_t>(k)],
-                       ends, 1.0f, r);
+                swasui(voi, geo, xy, cen, ray, nt, np, aaz, t1, t2,
+                       ends[static_cast<std::size_t>(k)], ends, 1.0f, r);
                 if (r != 1) refused = 0;
             }
         } else {

@@ -16,8 +16,7 @@ using gen2d::wd;
 
 void rchfr2(std::span<std::int32_t> voi, std::span<std::int32_t> geo, std::span<float> cen,
             std::span<float> ray, std::int32_t nt, std::span<std::int32_t> edgeof,
-            std::span<std::int32_t> stack, std::span<const std::int32_t> are,
-            std::int32_t& iflag) {
+            std::span<std::int32_t> stack, std::span<const std::int32_t> are, std::int32_t& iflag) {
     (void)cen;
     (void)ray;
     iflag = 0;
@@ -32,7 +31,8 @@ void rchfr2(std::span<std::int32_t> voi, std::span<std::int32_t> geo, std::span<
             if (c >= 0) continue;
             std::array<std::int32_t, 2> s{};
             soface(geo, t, i, s);
-            if (std::min(s[0], s[1]) != std::min(ea, eb) || std::max(s[0], s[1]) != std::max(ea, eb))
+            if (std::min(s[0], s[1]) != std::min(ea, eb) ||
+                std::max(s[0], s[1]) != std::max(ea, eb))
                 continue;
             start = ea == s[0] && eb == s[1] ? -c : t;
             break;
@@ -58,7 +58,8 @@ void rchfr2(std::span<std::int32_t> voi, std::span<std::int32_t> geo, std::span<
     }
     for (std::int32_t t = 1; t <= nt; ++t)
         if (vtx(geo, t, 1) != 0) vtx(geo, t, 1) = -vtx(geo, t, 1);
-    for (std::int64_t k = 1; k <= 3LL * nt; ++k) wd(voi, k, "RCHFR2") = std::abs(wd(voi, k, "RCHFR2"));
+    for (std::int64_t k = 1; k <= 3LL * nt; ++k)
+        wd(voi, k, "RCHFR2") = std::abs(wd(voi, k, "RCHFR2"));
 }
 
 std::int32_t chkdom(std::span<const std::int32_t> geo, std::span<const std::int32_t> voi,

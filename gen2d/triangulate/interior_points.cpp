@@ -59,11 +59,10 @@ bool corner_swaps(std::span<float> xy, std::span<std::int32_t> geo, std::span<st
 
 void trihe2(std::int32_t ntmax, std::int32_t npmax, std::span<float> xy, std::span<float> poi,
             std::span<std::int32_t> geo, std::span<float> cen, std::span<float> ray,
-            std::span<std::int32_t> voi, std::span<std::int32_t> aaz,
-            std::span<std::int32_t> det, std::int32_t iopt, std::int32_t npropa,
-            std::span<const std::int32_t> are, std::int32_t nbare, std::int32_t& nt,
-            std::int32_t& np, std::int32_t nbrint, std::int32_t nlib,
-            std::span<const std::int32_t> tcar, std::int32_t nhead,
+            std::span<std::int32_t> voi, std::span<std::int32_t> aaz, std::span<std::int32_t> det,
+            std::int32_t iopt, std::int32_t npropa, std::span<const std::int32_t> are,
+            std::int32_t nbare, std::int32_t& nt, std::int32_t& np, std::int32_t nbrint,
+            std::int32_t nlib, std::span<const std::int32_t> tcar, std::int32_t nhead,
             std::span<const std::int32_t> tca2) {
     if (iopt == 0) {
         tass2b(geo, voi, nt, cen, ray);
@@ -76,19 +75,22 @@ void trihe2(std::int32_t ntmax, std::int32_t npmax, std::span<float> xy, std::sp
     const std::span<float> weights(reinterpret_cast<float*>(aaz.data()), aaz.size());
     inipo2(are, nbare, np, nbrint, weights, xy, poi);
     // The box corners have no size: the filter ignores them like the auxiliary points.
-    for (std::int32_t k = 1; k <= 4; ++k) wd(poi, k, "TRIHE2") = 0;
-    PointFilter grid(tete, kCells, kCells, aaz.first(std::min(aaz.size(), static_cast<std::size_t>(npmax))), npmax);
+    for (std::int32_t k = 1; k <= 4; ++k)
+        wd(poi, k, "TRIHE2") = 0;
+    PointFilter grid(tete, kCells, kCells,
+                     aaz.first(std::min(aaz.size(), static_cast<std::size_t>(npmax))), npmax);
     grid.build(xy, poi, np);
 
-    for (std::int64_t k = 1; k <= 2LL * ntmax; ++k) wd(det, k, "TRIHE2") = 0;
+    for (std::int64_t k = 1; k <= 2LL * ntmax; ++k)
+        wd(det, k, "TRIHE2") = 0;
     std::int32_t itime = 0;
     const std::int32_t kind = npropa < 0 ? 1 : 0;
     const float raison = static_cast<float>(std::abs(npropa) - 1) / 20.0f + 1.0f;
     std::int32_t tstart = nt;
     if (bavard > 3) {
         rt::writef(imp, "(' DEBUT CREATION DES POINTS INTERNES')");
-        rt::writef(imp, kind == 1 ? "(' PROGRESSION ARITHMETIQUE ')"
-                                  : "(' PROGRESSION GEOMETRIQUE ')");
+        rt::writef(imp,
+                   kind == 1 ? "(' PROGRESSION ARITHMETIQUE ')" : "(' PROGRESSION GEOMETRIQUE ')");
         rt::writef(imp, "(' RAISON DE LA PROGRESSION : ',F15.7)", raison);
     }
     const auto list = from_word(aaz, static_cast<std::int64_t>(ntmax) + 1);
@@ -119,8 +121,8 @@ void trihe2(std::int32_t ntmax, std::int32_t npmax, std::span<float> xy, std::sp
         for (std::int32_t p = npass0 + 1; p <= np; ++p) {
             ++itime;
             std::int32_t istart = tstart, iok = 0;
-            trian2(p, itime, istart, np, nt, xy, geo, voi, cen, ray, iok, list, stamp, wvert,
-                   ntmax, npmax, 3, bavard, nlib, tcar, nhead, tca2);
+            trian2(p, itime, istart, np, nt, xy, geo, voi, cen, ray, iok, list, stamp, wvert, ntmax,
+                   npmax, 3, bavard, nlib, tcar, nhead, tca2);
             tstart = v2dini.last;
         }
         if (bavard > 3)
@@ -132,12 +134,14 @@ void trihe2(std::int32_t ntmax, std::int32_t npmax, std::span<float> xy, std::sp
             if (bavard > 3) rt::writef(imp, "(' OPTIMISATION INTERNE')");
             // A triangle of each point created in this pass (the last one met wins); a point
             // whose insertion failed has none and is not smoothed.
-            for (std::int32_t p = npass0 + 1; p <= np; ++p) wd(aaz, static_cast<std::int64_t>(npmax) + p - 1, "TRIHE2") = 0;
+            for (std::int32_t p = npass0 + 1; p <= np; ++p)
+                wd(aaz, static_cast<std::int64_t>(npmax) + p - 1, "TRIHE2") = 0;
             for (std::int32_t t = 1; t <= nt; ++t) {
                 if (vtx(geo, t, 1) <= 0) continue;
                 for (std::int32_t k = 1; k <= 3; ++k) {
                     const std::int32_t v = vtx(geo, t, k);
-                    if (v > npass0 && v <= np) wd(aaz, static_cast<std::int64_t>(npmax) + v - 1, "TRIHE2") = t;
+                    if (v > npass0 && v <= np)
+                        wd(aaz, static_cast<std::int64_t>(npmax) + v - 1, "TRIHE2") = t;
                 }
             }
             ball.resize(static_cast<std::size_t>(std::max(nt, 1)));

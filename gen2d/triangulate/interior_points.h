@@ -19,11 +19,10 @@ namespace tri {
 // hash.
 void trihe2(std::int32_t ntmax, std::int32_t npmax, std::span<float> xy, std::span<float> poi,
             std::span<std::int32_t> geo, std::span<float> cen, std::span<float> ray,
-            std::span<std::int32_t> voi, std::span<std::int32_t> aaz,
-            std::span<std::int32_t> det, std::int32_t iopt, std::int32_t npropa,
-            std::span<const std::int32_t> are, std::int32_t nbare, std::int32_t& nt,
-            std::int32_t& np, std::int32_t nbrint, std::int32_t nlib,
-            std::span<const std::int32_t> tcar, std::int32_t nhead,
+            std::span<std::int32_t> voi, std::span<std::int32_t> aaz, std::span<std::int32_t> det,
+            std::int32_t iopt, std::int32_t npropa, std::span<const std::int32_t> are,
+            std::int32_t nbare, std::int32_t& nt, std::int32_t& np, std::int32_t nbrint,
+            std::int32_t nlib, std::span<const std::int32_t> tcar, std::int32_t nhead,
             std::span<const std::int32_t> tca2);
 
 // From triangle IT on, the first live triangle whose candidates the filter keeps: STATUS

@@ -14,11 +14,12 @@ namespace tri {
 using gen2d::wd;
 
 void trifr3(std::int32_t flag, std::span<const float> xy, std::span<std::int32_t> geo,
-            std::span<const float> sav, std::span<float> xyout, std::int32_t nt,
-            std::int32_t& np, std::int32_t np0) {
+            std::span<const float> sav, std::span<float> xyout, std::int32_t nt, std::int32_t& np,
+            std::int32_t np0) {
     const int imp = base::iinfo("IMPRIMANTE");
     const std::int32_t bavard = base::iinfo("BAVARD");
-    for (std::int64_t k = 1; k <= 3LL * nt; ++k) wd(geo, k, "TRIFR3") -= 4;
+    for (std::int64_t k = 1; k <= 3LL * nt; ++k)
+        wd(geo, k, "TRIFR3") -= 4;
     const float ax = boitev.ax(), bx = boitev.bx(), ay = boitev.ay(), by = boitev.by();
     // XYOUT may be XY itself: every point is read before a lower slot is written over it.
     if (flag == 1) {
@@ -28,7 +29,8 @@ void trifr3(std::int32_t flag, std::span<const float> xy, std::span<std::int32_t
             py(xyout, k) = (y - by) / ay;
         }
     } else {
-        for (std::int32_t k = 1; k <= 2 * np0; ++k) wd(xyout, k, "TRIFR3") = wd(sav, k, "TRIFR3");
+        for (std::int32_t k = 1; k <= 2 * np0; ++k)
+            wd(xyout, k, "TRIFR3") = wd(sav, k, "TRIFR3");
     }
     if (np > np0 + 12) {
         for (std::int32_t j = 1; j <= np - np0 - 12; ++j) {
@@ -48,10 +50,10 @@ void trifr3(std::int32_t flag, std::span<const float> xy, std::span<std::int32_t
 }
 
 void trihe4(std::span<const std::int32_t> elems, std::int32_t ne, std::span<std::int32_t> rea,
-            std::span<std::int32_t> res, std::int32_t nslot, std::int32_t npt,
-            std::int32_t nbpts, std::span<const std::int32_t> nof,
-            std::span<const std::int32_t> ofa, std::int32_t iflag, std::int32_t ioff,
-            std::int32_t nlib, std::span<const std::int32_t> tcar, std::int32_t nhead,
+            std::span<std::int32_t> res, std::int32_t nslot, std::int32_t npt, std::int32_t nbpts,
+            std::span<const std::int32_t> nof, std::span<const std::int32_t> ofa,
+            std::int32_t iflag, std::int32_t ioff, std::int32_t nlib,
+            std::span<const std::int32_t> tcar, std::int32_t nhead,
             std::span<const std::int32_t> tca2) {
     (void)iflag;
     for (std::int32_t k = 1; k <= nslot; ++k) {

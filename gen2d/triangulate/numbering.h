@@ -34,8 +34,8 @@ void regpof(std::span<const std::int32_t> geo, std::span<const std::int32_t> lis
 // XYOUT the caller's NP0 points (unscaled from the kernel with FLAG 1, from SAV with FLAG 0)
 // then the created points unscaled; NP drops by 12.
 void trifr3(std::int32_t flag, std::span<const float> xy, std::span<std::int32_t> geo,
-            std::span<const float> sav, std::span<float> xyout, std::int32_t nt,
-            std::int32_t& np, std::int32_t np0);
+            std::span<const float> sav, std::span<float> xyout, std::int32_t nt, std::int32_t& np,
+            std::int32_t np0);
 
 // References of the NE elements of ELEMS (per element: vertex count, sub-domain, vertices):
 // RES one per vertex slot, REA one per side slot (side i joins vertices i and i+1), NSLOT
@@ -43,10 +43,10 @@ void trifr3(std::int32_t flag, std::span<const float> xy, std::span<std::int32_t
 // NOF their vertex references, OFA the side reference of each imposed edge by its entry in the
 // imposed-edge hash (NLIB, TCAR, NHEAD, TCA2). IOFF is subtracted from the vertex numbers.
 void trihe4(std::span<const std::int32_t> elems, std::int32_t ne, std::span<std::int32_t> rea,
-            std::span<std::int32_t> res, std::int32_t nslot, std::int32_t npt,
-            std::int32_t nbpts, std::span<const std::int32_t> nof,
-            std::span<const std::int32_t> ofa, std::int32_t iflag, std::int32_t ioff,
-            std::int32_t nlib, std::span<const std::int32_t> tcar, std::int32_t nhead,
+            std::span<std::int32_t> res, std::int32_t nslot, std::int32_t npt, std::int32_t nbpts,
+            std::span<const std::int32_t> nof, std::span<const std::int32_t> ofa,
+            std::int32_t iflag, std::int32_t ioff, std::int32_t nlib,
+            std::span<const std::int32_t> tcar, std::int32_t nhead,
             std::span<const std::int32_t> tca2);
 
 } // namespace tri

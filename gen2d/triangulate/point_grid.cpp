@@ -52,9 +52,11 @@ bool conflict(std::span<const float> xy, std::span<const float> poi, std::int32_
 
 void inicon(std::span<const float> xy, std::int32_t np, std::span<std::int32_t> head,
             std::int32_t na, std::int32_t nb, std::span<std::int32_t> link, std::int32_t npmax) {
-    for (std::int32_t k = 1; k <= npmax; ++k) wd(link, k, "INICON") = 0;
+    for (std::int32_t k = 1; k <= npmax; ++k)
+        wd(link, k, "INICON") = 0;
     const std::int64_t nhead = static_cast<std::int64_t>(na + 1) * (nb + 1);
-    for (std::int64_t k = 1; k <= nhead; ++k) wd(head, k, "INICON") = 0;
+    for (std::int64_t k = 1; k <= nhead; ++k)
+        wd(head, k, "INICON") = 0;
     const float dx = static_cast<float>(16777216 / na), dy = static_cast<float>(16777216 / nb);
     for (std::int32_t p = 1; p <= np; ++p) {
         const std::int64_t c = cell_of(px(xy, p), dx, na) +
@@ -85,7 +87,8 @@ void mjscon(std::span<const float> xy, std::span<const float> poi, std::int32_t 
     for (std::int32_t i = 1; i <= r; ++i)
         for (std::int32_t ddx = std::max(-i, -ix); ddx <= std::min(i, na - ix); ++ddx)
             for (std::int32_t ddy = std::max(-i, -iy); ddy <= std::min(i, nb - iy); ++ddy)
-                if ((std::abs(ddx) == i || std::abs(ddy) == i) && cell_conflicts(ix + ddx, iy + ddy))
+                if ((std::abs(ddx) == i || std::abs(ddy) == i) &&
+                    cell_conflicts(ix + ddx, iy + ddy))
                     return;
     status = "INSERT";
     const std::int64_t c = ix + static_cast<std::int64_t>(iy) * (na + 1) + 1;
@@ -113,10 +116,12 @@ void PointFilter::build(std::span<const float> xy, std::span<const float> poi, s
     }
     fs_ = kRange / 2048;
     if (!sizes.empty()) {
-        std::nth_element(sizes.begin(), sizes.begin() + static_cast<std::ptrdiff_t>(sizes.size() / 2),
+        std::nth_element(sizes.begin(),
+                         sizes.begin() + static_cast<std::ptrdiff_t>(sizes.size() / 2),
                          sizes.end());
         const float median = sizes[sizes.size() / 2];
-        while (fs_ < median && fs_ < kRange / 128) fs_ *= 2;
+        while (fs_ < median && fs_ < kRange / 128)
+            fs_ *= 2;
     } else {
         fs_ = kRange / 128;
     }
@@ -185,8 +190,7 @@ bool PointFilter::accepts(std::span<const float> xy, std::span<const float> poi,
     return true;
 }
 
-void PointFilter::chain(std::span<const float> xy, std::span<const float> poi,
-                        std::int32_t idest) {
+void PointFilter::chain(std::span<const float> xy, std::span<const float> poi, std::int32_t idest) {
     const float x = px(xy, idest), y = py(xy, idest);
     const std::int32_t ix = cell_of(x, dx_, na_), iy = cell_of(y, dy_, nb_);
     const std::int64_t c = ix + static_cast<std::int64_t>(iy) * (na_ + 1) + 1;
@@ -270,14 +274,14 @@ void regpoi(std::span<const std::int32_t> geo, std::span<float> cen, std::span<f
         b.ey = my + 0.8660254f * s * dx;
         // The side opposite the moving point, as mesele measures it.
         const auto& q = b.xy;
-        b.fixed = b.at == 0   ? std::sqrt((q[4] - q[2]) * (q[4] - q[2]) + (q[5] - q[3]) * (q[5] - q[3]))
-                  : b.at == 1 ? std::sqrt((q[4] - q[0]) * (q[4] - q[0]) + (q[5] - q[1]) * (q[5] - q[1]))
-                              : std::sqrt((q[2] - q[0]) * (q[2] - q[0]) + (q[3] - q[1]) * (q[3] - q[1]));
+        b.fixed =
+            b.at == 0   ? std::sqrt((q[4] - q[2]) * (q[4] - q[2]) + (q[5] - q[3]) * (q[5] - q[3]))
+            : b.at == 1 ? std::sqrt((q[4] - q[0]) * (q[4] - q[0]) + (q[5] - q[1]) * (q[5] - q[1]))
+                        : std::sqrt((q[2] - q[0]) * (q[2] - q[0]) + (q[3] - q[1]) * (q[3] - q[1]));
     }
     // The weights 1/Q of the ball with IP at (X, Y): their largest, their smallest, and the
     // target G.
-    auto weigh = [&](float x, float y, float& wmax, float& wmin, float& gx, float& gy,
-                     bool first) {
+    auto weigh = [&](float x, float y, float& wmax, float& wmin, float& gx, float& gy, bool first) {
         wmax = -1;
         wmin = 1.0e30f;
         float sw = 0, sx = 0, sy = 0;
@@ -322,8 +326,7 @@ void regpoi(std::span<const std::int32_t> geo, std::span<float> cen, std::span<f
                 qbest = qnew;
                 f *= 3.0f;
             }
-            if (!(0.001f * d0 < distance(gx, gy, x0, y0) * fused && f > 0.00001f &&
-                  count < itmax))
+            if (!(0.001f * d0 < distance(gx, gy, x0, y0) * fused && f > 0.00001f && count < itmax))
                 break;
         }
         px(xy, ip) = x;

@@ -16,11 +16,13 @@ using gen2d::wd;
 void inipo2(std::span<const std::int32_t> are, std::int32_t nare, std::int32_t npt,
             std::int32_t npd, std::span<float> w, std::span<const float> xy, std::span<float> h) {
     const std::int32_t nbp = npt - npd - 12;
-    for (std::int32_t i = 5; i <= npt; ++i) wd(w, i, "INIPO2") = 0;
+    for (std::int32_t i = 5; i <= npt; ++i)
+        wd(w, i, "INIPO2") = 0;
     std::vector<float> given(static_cast<std::size_t>(std::max(npd, 0)));
     for (std::int32_t k = 1; k <= npd; ++k)
         given[static_cast<std::size_t>(k - 1)] = wd(h, nbp + k, "INIPO2");
-    for (std::int32_t i = 5; i <= npt; ++i) wd(h, i, "INIPO2") = 0;
+    for (std::int32_t i = 5; i <= npt; ++i)
+        wd(h, i, "INIPO2") = 0;
     float lmin = 1.0e20f;
     for (std::int32_t k = 1; k <= npd; ++k) {
         wd(h, nbp + 4 + k, "INIPO2") = boitev.ax() * given[static_cast<std::size_t>(k - 1)];

@@ -18,8 +18,10 @@ using gen2d::wd;
 void trih00(std::span<std::int32_t> are, std::int32_t& nare, std::int32_t& nlib,
             std::span<std::int32_t> tcar, std::span<std::int32_t> tca2, std::int32_t nhead) {
     const int imp = base::iinfo("IMPRIMANTE");
-    for (std::int64_t k = 1; k <= nhead; ++k) wd(tca2, k, "TRIH00") = 0;
-    for (std::int64_t k = 1; k <= 2LL * nare; ++k) wd(tcar, k, "TRIH00") = 0;
+    for (std::int64_t k = 1; k <= nhead; ++k)
+        wd(tca2, k, "TRIH00") = 0;
+    for (std::int64_t k = 1; k <= 2LL * nare; ++k)
+        wd(tcar, k, "TRIH00") = 0;
     nlib = 0;
     const std::int32_t given = nare;
     std::int32_t slot = 1, ndup = 0;
@@ -29,7 +31,8 @@ void trih00(std::span<std::int32_t> are, std::int32_t& nare, std::int32_t& nlib,
         const std::int32_t low = std::min(a, b);
         const std::int64_t sum = static_cast<std::int64_t>(a) + b;
         std::int32_t e = wd(tca2, sum, "TRIH00");
-        while (e != 0 && wd(tcar, 2LL * e - 1, "TRIH00") != low) e = wd(tcar, 2LL * e, "TRIH00");
+        while (e != 0 && wd(tcar, 2LL * e - 1, "TRIH00") != low)
+            e = wd(tcar, 2LL * e, "TRIH00");
         if (e != 0) {
             // The same edge again: reported, then the edges after it move down one slot.
             if (++ndup <= 31)
@@ -121,9 +124,11 @@ void plain_triangulation(std::span<float> xy, std::span<std::int32_t> geo, std::
         }
     }
     tass2b(geo, voi, nt, cen, ray);
-    for (std::int32_t k = 1; k <= 2 * np0; ++k) wd(xyout, k, "TRIHE1") = wd(sav, k, "TRIHE1");
+    for (std::int32_t k = 1; k <= 2 * np0; ++k)
+        wd(xyout, k, "TRIHE1") = wd(sav, k, "TRIHE1");
     np = np0;
-    for (std::int64_t k = 1; k <= 3LL * nt; ++k) wd(geo, k, "TRIHE1") -= 4;
+    for (std::int64_t k = 1; k <= 3LL * nt; ++k)
+        wd(geo, k, "TRIHE1") -= 4;
 }
 
 } // namespace
@@ -182,7 +187,8 @@ void trihe1(base::SuperArray& M, std::int32_t ntmax, std::int32_t npmax, std::sp
         std::size_t s = 0;
         for (std::int32_t e = 1; e <= nu; ++e) {
             const std::int64_t k = keys[static_cast<std::size_t>(e - 1)];
-            while (s < sides.size() && sides[s].key < k) ++s;
+            while (s < sides.size() && sides[s].key < k)
+                ++s;
             if (s >= sides.size() || sides[s].key != k) missing.push_back(e);
         }
         if (missing.empty()) break;
@@ -214,21 +220,25 @@ void trihe1(base::SuperArray& M, std::int32_t ntmax, std::int32_t npmax, std::sp
     // Marking: the neighbour entries across each imposed edge become negative and EDGEOF
     // remembers the edge of each triangle on it.
     const auto edgeof = aaz;
-    for (std::int32_t t = 1; t <= nt; ++t) wd(edgeof, t, "TRIHE1") = 0;
+    for (std::int32_t t = 1; t <= nt; ++t)
+        wd(edgeof, t, "TRIHE1") = 0;
     std::size_t s = 0;
     for (std::int32_t e = 1; e <= nu; ++e) {
         const std::int64_t k = keys[static_cast<std::size_t>(e - 1)];
-        while (s < sides.size() && sides[s].key < k) ++s;
+        while (s < sides.size() && sides[s].key < k)
+            ++s;
         if (s >= sides.size() || sides[s].key != k) continue;
         const std::int32_t t = sides[s].t, j = sides[s].j;
         const std::int32_t a = std::abs(nbr(voi, t, j));
         if (a == 0) continue;
         nbr(voi, t, j) = -a;
         wd(edgeof, t, "TRIHE1") = e;
-        const std::int32_t p = std::abs(vtx(geo, t, next3(j))), q = std::abs(vtx(geo, t, next3(next3(j))));
+        const std::int32_t p = std::abs(vtx(geo, t, next3(j))),
+                           q = std::abs(vtx(geo, t, next3(next3(j))));
         bool partner = false;
         for (std::int32_t i = 1; i <= 3; ++i) {
-            const std::int32_t u = std::abs(vtx(geo, a, next3(i))), w = std::abs(vtx(geo, a, next3(next3(i))));
+            const std::int32_t u = std::abs(vtx(geo, a, next3(i))),
+                               w = std::abs(vtx(geo, a, next3(next3(i))));
             if (std::min(u, w) == std::min(p, q) && std::max(u, w) == std::max(p, q)) {
                 nbr(voi, a, i) = -t;
                 wd(edgeof, a, "TRIHE1") = e;

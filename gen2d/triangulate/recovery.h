@@ -77,8 +77,7 @@ float trisur(std::span<const float> xy, std::int32_t p1, std::int32_t p2, std::i
 // per triangle its imposed edge in ARE, STACK has 2 x NT words. IFLAG returns 0.
 void rchfr2(std::span<std::int32_t> voi, std::span<std::int32_t> geo, std::span<float> cen,
             std::span<float> ray, std::int32_t nt, std::span<std::int32_t> edgeof,
-            std::span<std::int32_t> stack, std::span<const std::int32_t> are,
-            std::int32_t& iflag);
+            std::span<std::int32_t> stack, std::span<const std::int32_t> are, std::int32_t& iflag);
 
 // Checks the domain left by the exterior removal: every imposed edge of ARE (NARE edges) has a
 // domain triangle on its left and none on its right, and no domain triangle touches a box

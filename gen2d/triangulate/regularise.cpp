@@ -74,18 +74,8 @@ void swacoi(std::int32_t t1, std::int32_t t2, std::span<std::int32_t> geo,
     }
     put(t1, {a[0], a[1], b[0]}, {p[1], t2, n[2]});
     put(t2, {b[0], b[1], a[0]}, {n[1], t1, p[2]});
-    if (n[1] != 0)
-        for (std::int32_t k = 1; k <= 3; ++k)
-            if (nbr(voi, n[1], k) == t1) {
-                nbr(voi, n[1], k) = t2;
-                break;
-            }
-    if (p[1] != 0)
-        for (std::int32_t k = 1; k <= 3; ++k)
-            if (nbr(voi, p[1], k) == t2) {
-                nbr(voi, p[1], k) = t1;
-                break;
-            }
+    relink(voi, n[1], t1, t2);
+    relink(voi, p[1], t2, t1);
     std::int32_t ends = 0;
     for (std::int32_t t : {t1, t2})
         for (std::int32_t k = 1; k <= 3; ++k)
@@ -118,7 +108,8 @@ void regpof(std::span<const std::int32_t> geo, std::span<const std::int32_t> lis
         const float mx = (px(xy, ab[0]) + px(xy, ab[1])) * 0.5f;
         const float my = (py(xy, ab[0]) + py(xy, ab[1])) * 0.5f;
         const float dx = px(xy, ab[1]) - px(xy, ab[0]), dy = py(xy, ab[1]) - py(xy, ab[0]);
-        apex[static_cast<std::size_t>(k - 1)] = {mx - s * half_root3 * dy, my + s * half_root3 * dx};
+        apex[static_cast<std::size_t>(k - 1)] = {mx - s * half_root3 * dy,
+                                                 my + s * half_root3 * dx};
     }
     // Weights 1/Q of the ball, their largest and smallest, and the weighted apex mean.
     auto weigh = [&](float& wmax, float& wmin, float& cx, float& cy, bool abort_on_flat) {
@@ -191,7 +182,8 @@ void regtri(std::int32_t nt, std::int32_t np, std::span<float> xy, std::span<std
     mesqua(xy, geo, 1, nt, qmin, qmax);
     if (qmax <= qthr) return;
     if (bavard > 3) rt::writel(imp, "(REGTRI) : OPTIMISATION INTERNE ", npb, np);
-    for (std::int32_t p = npb + 1; p <= np; ++p) wd(mark, p, "REGTRI") = 0;
+    for (std::int32_t p = npb + 1; p <= np; ++p)
+        wd(mark, p, "REGTRI") = 0;
     for (std::int32_t t = 1; t <= nt; ++t)
         for (std::int32_t k = 1; k <= 3; ++k) {
             const std::int32_t v = std::abs(vtx(geo, t, k));

@@ -29,9 +29,8 @@ std::int32_t side_count(float l, float ha, float hb, std::int32_t kind) {
     if (l < ha + hb) return 0;
     if (kind == 1) return std::max(1, nint(2 * l / (ha + hb) - 1));
     if (std::fabs((ha - hb) / (ha + l)) > 0.001f)
-        return std::max(1, nint((std::log(hb) - std::log(ha)) /
-                                    (std::log(hb + l) - std::log(ha + l)) -
-                                2));
+        return std::max(
+            1, nint((std::log(hb) - std::log(ha)) / (std::log(hb + l) - std::log(ha + l)) - 2));
     return std::max(1, nint(l / ha - 1));
 }
 
@@ -72,11 +71,13 @@ void strate(std::span<float> xy, std::span<float> poi, std::span<std::int32_t> g
         const std::int32_t np0t = np;
         std::int32_t ls = len[0] >= len[1] && len[0] >= len[2]   ? 1
                           : len[1] >= len[0] && len[1] >= len[2] ? 2
-                                                                  : 3;
+                                                                 : 3;
         std::array<std::int32_t, 3> cnt{};
         for (std::size_t k = 0; k < 3; ++k) {
-            const auto a = static_cast<std::size_t>(std::find(v.begin(), v.end(), ends[k][0]) - v.begin());
-            const auto b = static_cast<std::size_t>(std::find(v.begin(), v.end(), ends[k][1]) - v.begin());
+            const auto a =
+                static_cast<std::size_t>(std::find(v.begin(), v.end(), ends[k][0]) - v.begin());
+            const auto b =
+                static_cast<std::size_t>(std::find(v.begin(), v.end(), ends[k][1]) - v.begin());
             cnt[k] = side_count(len[k], hv[a], hv[b], kind);
         }
         bool fan = false;
@@ -124,7 +125,8 @@ void strate(std::span<float> xy, std::span<float> poi, std::span<std::int32_t> g
                                        : static_cast<std::int64_t>(ndiv) * (ndiv - 1) / 2;
         if (top - 1 <= next + inner) {
             rt::writef(imp, "(A)",
-                       kind == 1 ? " %% STRATE : PLUS DE PLACE (1)" : " %% STRATE : PLUS DE PLACE (2)");
+                       kind == 1 ? " %% STRATE : PLUS DE PLACE (1)"
+                                 : " %% STRATE : PLUS DE PLACE (2)");
             np = np0t;
             return;
         }

@@ -22,14 +22,22 @@ float power(float x, std::int32_t n) {
 }
 
 // The growth of a size towards the middle of a run: RAISON^k with k at most 10.
-float growth(float raison, std::int32_t k) { return power(raison, std::clamp(k, 0, 10)); }
+float growth(float raison, std::int32_t k) {
+    return power(raison, std::clamp(k, 0, 10));
+}
 
 struct Pt {
     float x, y;
 };
-Pt at(std::span<const float> xy, std::int32_t p) { return {px(xy, p), py(xy, p)}; }
-float cross(Pt u, Pt v) { return u.x * v.y - u.y * v.x; }
-Pt minus(Pt a, Pt b) { return {a.x - b.x, a.y - b.y}; }
+Pt at(std::span<const float> xy, std::int32_t p) {
+    return {px(xy, p), py(xy, p)};
+}
+float cross(Pt u, Pt v) {
+    return u.x * v.y - u.y * v.x;
+}
+Pt minus(Pt a, Pt b) {
+    return {a.x - b.x, a.y - b.y};
+}
 
 // The intersection of the line from P along D1 with the line from Q along D2.
 Pt meet(Pt p, Pt d1, Pt q, Pt d2) {

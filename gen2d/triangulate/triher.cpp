@@ -50,15 +50,17 @@ void check_points(std::span<const float> cor, std::int32_t nbrnoe, std::int32_t 
     seen.reserve(static_cast<std::size_t>(np0));
     bool twice = false;
     for (std::int32_t k = 1; k <= np0; ++k) {
-        const float x = px(cor, k) == 0 ? 0.0f : px(cor, k), y = py(cor, k) == 0 ? 0.0f : py(cor, k);
+        const float x = px(cor, k) == 0 ? 0.0f : px(cor, k),
+                    y = py(cor, k) == 0 ? 0.0f : py(cor, k);
         std::uint32_t bx = 0, by = 0;
         std::memcpy(&bx, &x, 4);
         std::memcpy(&by, &y, 4);
         const auto [at, fresh] = seen.emplace((static_cast<std::uint64_t>(bx) << 32) | by, k);
         if (fresh) continue;
         twice = true;
-        rt::writef(imp, "(' %% ERREUR TRIHER : LE POINT',I6,' EST CONFONDU AVEC LE POINT',I6,"
-                        "' (NUMEROS DU CONTOUR PUIS DES POINTS DONNES)')",
+        rt::writef(imp,
+                   "(' %% ERREUR TRIHER : LE POINT',I6,' EST CONFONDU AVEC LE POINT',I6,"
+                   "' (NUMEROS DU CONTOUR PUIS DES POINTS DONNES)')",
                    k, at->second);
     }
     if (twice) base::stop_error();
@@ -85,8 +87,7 @@ void triher(base::SuperArray& M, std::span<float> cor, std::int32_t icor,
 
     if (bavard != 0) rt::writef(imp, "(1X,78('&'),/,' MODULE TRIHER : ',/,1X,78('&'),/)");
     if (bavard > 1) {
-        rt::writef(imp, "(' S.D.S. NOPO               (NFNOPO ET NINOPO) : ',2I6)", nfnopo,
-                   ninopo);
+        rt::writef(imp, "(' S.D.S. NOPO               (NFNOPO ET NINOPO) : ',2I6)", nfnopo, ninopo);
         rt::writef(imp, "(' NUMERO DE SOUS DOMAINE               (NDSDE) : ',I6)", ndsde);
         if (ctrl) rt::writel(imp, "(TRIHER) : AVEC CONTROLE");
     }
@@ -111,7 +112,8 @@ void triher(base::SuperArray& M, std::span<float> cor, std::int32_t icor,
     const std::int32_t iaaz = create(M, 1, ":AAZ", laaz);
     const std::int32_t isav = create(M, 2, ":SAV", 2LL * np0);
     const auto sav = M.reals(isav, 2LL * np0);
-    for (std::int32_t k = 1; k <= 2 * np0; ++k) wd(sav, k, "TRIHER") = wd(cor, k, "TRIHER");
+    for (std::int32_t k = 1; k <= 2 * np0; ++k)
+        wd(sav, k, "TRIHER") = wd(cor, k, "TRIHER");
     const auto geo = M.ints(igeo, 3 * ntmax);
     const auto voi = M.ints(ivoi, 3 * ntmax);
     const auto cen = M.reals(icen, 2 * ntmax);
@@ -120,7 +122,8 @@ void triher(base::SuperArray& M, std::span<float> cor, std::int32_t icor,
     const auto aaz = M.ints(iaaz, laaz);
 
     // Imposed edges in kernel numbering, and their hash.
-    for (std::int64_t k = 1; k <= 2LL * nbare; ++k) wd(are, k, "TRIHER") += 4;
+    for (std::int64_t k = 1; k <= 2LL * nbare; ++k)
+        wd(are, k, "TRIHER") += 4;
     std::int32_t nlib = 1, nhead = 1;
     std::int32_t itca2 = create(M, 1, "TCA2", 1), itcar = create(M, 1, "TCAR", 1);
     if (nbare >= 1) {
@@ -141,8 +144,8 @@ void triher(base::SuperArray& M, std::span<float> cor, std::int32_t icor,
     // Every option other than 2 and 3 recovers the imposed edges.
     std::int32_t mode = iopt == 2 || iopt == 3 ? iopt : 1;
     const std::int32_t asked = mode;
-    trihe1(M, words(ntmax), npmax, cor, geo, cen, ray, voi, aaz, sav, cor, mode, are, nbare, nt,
-           np, np0);
+    trihe1(M, words(ntmax), npmax, cor, geo, cen, ray, voi, aaz, sav, cor, mode, are, nbare, nt, np,
+           np0);
     if (asked == 1 && mode == 3) {
         // The box triangulation is no mesh of the domain: nothing is built from it.
         rt::writef(imp, "(' %% ERREUR TRIHER : DES ARETES IMPOSEES SONT PERDUES,',"
@@ -171,19 +174,21 @@ void triher(base::SuperArray& M, std::span<float> cor, std::int32_t icor,
     for (std::int32_t t = 1; t <= nt; ++t) {
         wd(des, 5LL * t - 4, "TRIHER") = 3;
         wd(des, 5LL * t - 3, "TRIHER") = ndsde;
-        for (std::int32_t k = 1; k <= 3; ++k) wd(des, 5LL * t - 3 + k, "TRIHER") = vtx(geo, t, k);
+        for (std::int32_t k = 1; k <= 3; ++k)
+            wd(des, 5LL * t - 3 + k, "TRIHER") = vtx(geo, t, k);
     }
     base::tuer(":GEO", M);
     const std::int32_t irea = create(M, 1, ":REA", 3LL * nt);
     const std::int32_t ires = create(M, 1, ":RES", 3LL * nt);
-    trihe4(des, nt, M.ints(irea, 3LL * nt), M.ints(ires, 3LL * nt), words(3LL * nt), nbrnoe,
-           nbrint, nof, ofa, 0, 0, nlib, tcar, nhead, tca2);
+    trihe4(des, nt, M.ints(irea, 3LL * nt), M.ints(ires, 3LL * nt), words(3LL * nt), nbrnoe, nbrint,
+           nof, ofa, 0, 0, nlib, tcar, nhead, tca2);
     base::tuer("TCA2", M);
     base::tuer("TCAR", M);
     gen2d::bavard(0);
     gen2d::conopo(M, 2, nt, np, ides, ires, irea, irea, icor, nfnopo, ninopo);
     gen2d::bavard(bavard);
-    for (const char* name : {":REA", ":RES", ":DES"}) base::tuer(name, M);
+    for (const char* name : {":REA", ":RES", ":DES"})
+        base::tuer(name, M);
     if (bavard != 0) rt::writef(imp, "(1X,78('&'),/,' FIN DU MODULE TRIHER ',/,1X,78('&'),/)");
 }
 

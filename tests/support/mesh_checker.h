@@ -137,7 +137,7 @@ struct MeshCheck {
     std::string faults; // empty when the mesh is sound
     double area = 0;    // sum of the triangle areas
     std::int32_t triangles = 0;
-    std::vector<BoundaryEdge> boundary; // the edges used by one triangle only, sorted
+    std::vector<BoundaryEdge> boundary;   // the edges used by one triangle only, sorted
     std::vector<BoundaryEdge> inner_refs; // inner edges that carry a reference, as run
 };
 

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,13 +27,13 @@ struct Outcome {
     SavedNopo mesh;
 };
 
-// Runs the command file TEXT, which saves its mesh in "maillage.nopo".
-Outcome run(const std::string& text) {
+// Runs the command file TEXT, which saves its mesh in SAVED.
+Outcome run(const std::string& text, const std::string& saved = "maillage.nopo") {
     RunDirectory dir;
     Outcome r;
     r.status = dir.run({{"job.cmd", text}});
     r.listing = dir.listing();
-    if (r.status == 0) r.mesh = testsupport::read_nopo_file(dir.path() + "/maillage.nopo");
+    if (r.status == 0) r.mesh = testsupport::read_nopo_file(dir.path() + "/" + saved);
     return r;
 }
 
@@ -57,7 +59,8 @@ std::set<std::vector<std::int32_t>> triangles(const SavedNopo& m) {
     std::set<std::vector<std::int32_t>> out;
     for (const auto& e : testsupport::decode_elements(m, err)) {
         auto v = e.nodes;
-        while (v[0] != std::min({v[0], v[1], v[2]})) std::rotate(v.begin(), v.begin() + 1, v.end());
+        while (v[0] != std::min({v[0], v[1], v[2]}))
+            std::rotate(v.begin(), v.begin() + 1, v.end());
         out.insert(v);
     }
     EXPECT_EQ(err, "");
@@ -102,10 +105,12 @@ TEST(TrihRuns, LostEdgeForcedBySwaps) {
               (std::vector<std::string>{
                   " ** TRIHE1 : TRAITEMENT POUR L'ARETE MANQUANTE :        5       6"}));
     EXPECT_FALSE(lines_with(r.listing, "  forare : apres swapar ia1 ia2 ").empty());
-    EXPECT_EQ(lines_with(r.listing, " %% NOMBRE D'ARETES ENCORE PERDUES"),
-              (std::vector<std::string>{" %% NOMBRE D'ARETES ENCORE PERDUES             :        0"}));
+    EXPECT_EQ(
+        lines_with(r.listing, " %% NOMBRE D'ARETES ENCORE PERDUES"),
+        (std::vector<std::string>{" %% NOMBRE D'ARETES ENCORE PERDUES             :        0"}));
     std::vector<BoundaryEdge> edges = {{1, 2, 11}, {2, 3, 12}, {13, 1, 14}};
-    for (std::int32_t p = 3; p <= 12; ++p) edges.push_back({p, p + 1, 13});
+    for (std::int32_t p = 3; p <= 12; ++p)
+        edges.push_back({p, p + 1, 13});
     const auto c = testsupport::check_triangle_mesh(r.mesh, edges, 10.0);
     EXPECT_EQ(c.faults, "");
     EXPECT_TRUE(c.inner_refs.empty());
@@ -121,16 +126,33 @@ const std::string holed =
     "LIGN 1\n8\n1 9 1 2 11 0 1.\n2 9 2 3 12 0 1.\n3 9 3 4 13 0 1.\n4 9 4 1 14 0 1.\n"
     "5 3 5 8 15 0 1.\n6 3 8 7 16 0 1.\n7 3 7 6 17 0 1.\n8 3 6 5 18 0 1.\n";
 
+// The boundary edges of the holed square: 32 outer points, then 8 hole points (numbered from
+// 33), then the forced point 41.
+std::vector<BoundaryEdge> holed_edges() {
+    std::vector<BoundaryEdge> edges;
+    for (std::int32_t p = 1; p <= 32; ++p)
+        edges.push_back({p, p % 32 + 1, 11 + (p - 1) / 8});
+    for (std::int32_t p = 33; p <= 40; ++p)
+        edges.push_back({p, p == 40 ? 33 : p + 1, 15 + (p - 33) / 2});
+    return edges;
+}
+
+TEST(TrihRuns, ExampleCommandFile) {
+    std::ifstream in(std::string(MESH_SOURCE_DIR) + "/examples/trih_plaque_trou.cmd");
+    std::stringstream text;
+    text << in.rdbuf();
+    const Outcome r = run(text.str(), "plaque.nopo");
+    ASSERT_EQ(r.status, 0) << r.listing;
+    const auto c = testsupport::check_triangle_mesh(r.mesh, holed_edges(), 15.0);
+    EXPECT_EQ(c.faults, "");
+    EXPECT_TRUE(c.inner_refs.empty());
+    EXPECT_EQ(lines_with(r.listing, " NOMBRE DE TRIANGLES                     (NE) : ").size(), 1u);
+}
+
 TEST(TrihRuns, SquareWithHoleAndForcedPoint) {
     const Outcome r = run(holed + "TRIH 3\n1 1 8 1\n1 2 3 4 5 6 7 8\n2 1 1\n4 4\n9 0.5\n" + save);
     ASSERT_EQ(r.status, 0) << r.listing;
-    // The contour: 32 outer points, then 8 hole points (numbered from 33), then the forced
-    // point 41.
-    std::vector<BoundaryEdge> edges;
-    for (std::int32_t p = 1; p <= 32; ++p) edges.push_back({p, p % 32 + 1, 11 + (p - 1) / 8});
-    for (std::int32_t p = 33; p <= 40; ++p)
-        edges.push_back({p, p == 40 ? 33 : p + 1, 15 + (p - 33) / 2});
-    const auto c = testsupport::check_triangle_mesh(r.mesh, edges, 15.0);
+    const auto c = testsupport::check_triangle_mesh(r.mesh, holed_edges(), 15.0);
     EXPECT_EQ(c.faults, "");
     EXPECT_TRUE(c.inner_refs.empty());
     ASSERT_GE(r.mesh.coordinates.size(), 82u);
@@ -145,7 +167,8 @@ TEST(TrihRuns, SquareWithHoleAndForcedPoint) {
     for (const auto& e : testsupport::decode_elements(r.mesh, err))
         for (int k = 0; k < 3; ++k) {
             const auto a = static_cast<std::size_t>(e.nodes[static_cast<std::size_t>(k)] - 1);
-            const auto b = static_cast<std::size_t>(e.nodes[static_cast<std::size_t>((k + 1) % 3)] - 1);
+            const auto b =
+                static_cast<std::size_t>(e.nodes[static_cast<std::size_t>((k + 1) % 3)] - 1);
             sum += std::hypot(r.mesh.coordinates[2 * a] - r.mesh.coordinates[2 * b],
                               r.mesh.coordinates[2 * a + 1] - r.mesh.coordinates[2 * b + 1]);
             ++n;
@@ -203,8 +226,8 @@ TEST(TrihRuns, OptionThreeGivesTheWholeBox) {
     ASSERT_EQ(r.status, 0) << r.listing;
     ASSERT_EQ(r.mesh.coordinates.size(), 32u);
     EXPECT_EQ(std::vector<float>(r.mesh.coordinates.begin(), r.mesh.coordinates.begin() + 16),
-              (std::vector<float>{-0.5f, -0.5f, 1.5f, -0.5f, 1.5f, 1.5f, -0.5f, 1.5f, 0, 0, 1, 0,
-                                  1, 1, 0, 1}));
+              (std::vector<float>{-0.5f, -0.5f, 1.5f, -0.5f, 1.5f, 1.5f, -0.5f, 1.5f, 0, 0, 1, 0, 1,
+                                  1, 0, 1}));
     // The box sides join points 1 to 4; their references are read, like all references, with
     // the numbers of the caller's contour.
     const auto c = testsupport::check_triangle_mesh(
@@ -215,8 +238,8 @@ TEST(TrihRuns, OptionThreeGivesTheWholeBox) {
 
 TEST(TrihRuns, SavedMeshReadBackIsTheSame) {
     RunDirectory dir;
-    ASSERT_EQ(dir.run({{"job.cmd", holed + "TRIH 1\n1 1 8 1\n1 2 3 4 5 6 7 8\n2 1 1\n4 4\n9 0.5\n" +
-                                       save}}),
+    ASSERT_EQ(dir.run({{"job.cmd",
+                        holed + "TRIH 1\n1 1 8 1\n1 2 3 4 5 6 7 8\n2 1 1\n4 4\n9 0.5\n" + save}}),
               0)
         << dir.listing();
     ASSERT_EQ(dir.run({{"again.cmd", "'RELECTURE'\nINTR 0 7 'maillage.nopo'\n"
@@ -229,6 +252,24 @@ TEST(TrihRuns, SavedMeshReadBackIsTheSame) {
     EXPECT_EQ(first.coordinates, second.coordinates);
     EXPECT_EQ(first.nop5, second.nop5);
     EXPECT_GT(first.nop5.size(), 100u);
+}
+
+TEST(TrihRuns, ControlMeshIsNotAvailableYet) {
+    // The first file saves a mesh twice; the second names the files as the control mesh and
+    // its sizes (both exist, so both open) and stops before any meshing.
+    RunDirectory dir;
+    const int status =
+        dir.run({{"first.cmd", quad +
+                                   "TRIH 1\n1 1 4 1\n1 2 3 4\n1 0 0\n4\n"
+                                   "SAUV 1\n1 0 'tailles.b'\n" +
+                                   save},
+                 {"second.cmd", quad + "TRIH 1\n2 1 4 1\n1 2 3 4\n1 0 10 'maillage.nopo' 1 "
+                                       "'tailles.b' 1\n4\nFIN\n"}});
+    EXPECT_EQ(status, 1) << dir.listing();
+    EXPECT_EQ(lines_with(dir.listing(), " %% ERREUR TRIHER : ").size(), 1u) << dir.listing();
+    EXPECT_FALSE(lines_with(dir.listing(), " %% ERREUR TRIHER : LE MAILLAGE DE CONTROLE NON "
+                                           "DISPONIBLE DANS CETTE VERSION")
+                     .empty());
 }
 
 struct Bad {
@@ -252,7 +293,8 @@ TEST(TrihRuns, FaultyDomainsStopWithTheirMessage) {
          "5 5 2. -1.\n6 6 3. -1.\n7 7 3. 3.\n8 8 2. 3.\nLIGN 1\n8\n1 2 1 2 11 0 1.\n"
          "2 2 2 3 12 0 1.\n3 2 3 4 13 0 1.\n4 2 4 1 14 0 1.\n5 2 5 6 15 0 1.\n"
          "6 2 6 7 16 0 1.\n7 2 7 8 17 0 1.\n8 2 8 5 18 0 1.\n"
-         "TRIH 1\n1 1 8 1\n1 2 3 4 5 6 7 8\n2 0 1\n4 4\n" + save,
+         "TRIH 1\n1 1 8 1\n1 2 3 4 5 6 7 8\n2 0 1\n4 4\n" +
+             save,
          {" %% ERREUR TRIHER : "}},
         {"contour of two points",
          quad + "TRIH 1\n1 1 1 1\n1\n1 0 1\n1\n" + save,
