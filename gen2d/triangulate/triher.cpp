@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <unordered_map>
+#include <vector>
 
 #include "base/allocator.h"
 #include "base/info.h"
@@ -126,6 +127,21 @@ void triher(base::SuperArray& M, std::span<float> cor, std::int32_t icor,
         wd(are, k, "TRIHER") += 4;
     std::int32_t nlib = 1, nhead = 1;
     std::int32_t itca2 = create(M, 1, "TCA2", 1), itcar = create(M, 1, "TCAR", 1);
+    // The side reference of each distinct edge in the order of the hash entries: trih00 keeps
+    // the first of equal edges and moves the others down, the references must follow.
+    std::vector<std::int32_t> ofa_entry;
+    {
+        std::unordered_map<std::uint64_t, bool> met;
+        for (std::int32_t e = 1; e <= nbare; ++e) {
+            const std::uint32_t a = static_cast<std::uint32_t>(wd(are, 2LL * e - 1, "TRIHER"));
+            const std::uint32_t b = static_cast<std::uint32_t>(wd(are, 2LL * e, "TRIHER"));
+            const std::uint64_t key =
+                (static_cast<std::uint64_t>(std::min(a, b)) << 32) | std::max(a, b);
+            if (met.emplace(key, true).second)
+                ofa_entry.push_back(
+                    e <= static_cast<std::int64_t>(ofa.size()) ? wd(ofa, e, "TRIHER") : 0);
+        }
+    }
     if (nbare >= 1) {
         nhead = words(2LL * nbrnoe + 8);
         itca2 = create(M, 1, "TCA2", nhead);
@@ -181,7 +197,7 @@ void triher(base::SuperArray& M, std::span<float> cor, std::int32_t icor,
     const std::int32_t irea = create(M, 1, ":REA", 3LL * nt);
     const std::int32_t ires = create(M, 1, ":RES", 3LL * nt);
     trihe4(des, nt, M.ints(irea, 3LL * nt), M.ints(ires, 3LL * nt), words(3LL * nt), nbrnoe, nbrint,
-           nof, ofa, 0, 0, nlib, tcar, nhead, tca2);
+           nof, ofa_entry, 0, 0, nlib, tcar, nhead, tca2);
     base::tuer("TCA2", M);
     base::tuer("TCAR", M);
     gen2d::bavard(0);

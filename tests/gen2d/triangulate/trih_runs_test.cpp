@@ -90,6 +90,20 @@ TEST(TrihRuns, ConvexQuadrilateralWithoutInteriorPoints) {
     }
 }
 
+TEST(TrihRuns, EdgeGivenTwiceKeepsTheReferencesInOrder) {
+    // A first component of line 1 alone, then the whole quadrilateral: the side 1-2 comes
+    // twice; the second is dropped and the sides after it keep their own references.
+    const Outcome r = run(quad + "TRIH 1\n1 1 5 1\n1 1 2 3 4\n2 0 0\n1 4\n" + save);
+    ASSERT_EQ(r.status, 0) << r.listing;
+    EXPECT_EQ(lines_with(r.listing, "%% TRIH00 : DEUX FOIS LA MEME ARETE IMPOSEE :"),
+              (std::vector<std::string>{
+                  "%% TRIH00 : DEUX FOIS LA MEME ARETE IMPOSEE :          5          6"}));
+    const auto c = testsupport::check_triangle_mesh(
+        r.mesh, {{1, 2, 11}, {2, 3, 12}, {3, 4, 13}, {4, 1, 14}}, 5.5);
+    EXPECT_EQ(c.faults, "");
+    EXPECT_TRUE(c.inner_refs.empty());
+}
+
 // A thin rectangle 10 x 1 whose top side has 11 nodes: the bottom side, from corner to corner,
 // is crossed by the Delaunay edges between the top points and the box below.
 const std::string thin = "'RECTANGLE MINCE'\nPOIN 1\n4\n1 1 0. 0.\n2 2 10. 0.\n3 3 10. 1.\n"
