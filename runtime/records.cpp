@@ -102,8 +102,7 @@ int read_record_columns(int unit, std::string& rec, std::size_t keep) {
         const char* p = u->rbuf.data() + (u->pos - u->rbuf_off);
         const auto n = static_cast<std::size_t>(have);
         const void* nl = std::memchr(p, '\n', n);
-        const std::size_t len =
-            nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - p) : n;
+        const std::size_t len = nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - p) : n;
         if (rec.size() < keep) rec.append(p, std::min(len, keep - rec.size()));
         u->pos += static_cast<std::int64_t>(nl ? len + 1 : len);
         if (nl) return IO_OK;

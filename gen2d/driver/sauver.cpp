@@ -141,8 +141,7 @@ void cotasd(base::SuperArray& M, std::int32_t ntab, std::int32_t nbtab, std::int
         for (std::int64_t other = iadat; other < entry; other += base::SD_ENTRY_WORDS) {
             if (M[other] != nom) continue;
             rt::writef(base::iinfo("I"),
-                       "(' %% ERREUR COTASD : LE TABLEAU ',A4,' EST DEJA ASSOCIE A LA S.D.')",
-                       nom);
+                       "(' %% ERREUR COTASD : LE TABLEAU ',A4,' EST DEJA ASSOCIE A LA S.D.')", nom);
             base::stop_error();
         }
         lectab(M, ntype, 0, iadr, long_, nom);

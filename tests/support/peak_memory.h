@@ -11,8 +11,8 @@
 namespace testsupport {
 
 struct MeasuredRun {
-    int status = -1;        // exit status (128 + the signal when killed by one)
-    long peak_kbytes = -1;  // largest resident set of the child, in kilobytes
+    int status = -1;       // exit status (128 + the signal when killed by one)
+    long peak_kbytes = -1; // largest resident set of the child, in kilobytes
 };
 
 // Runs COMMAND with /bin/sh in a child and waits for it; the shell execs the last command of

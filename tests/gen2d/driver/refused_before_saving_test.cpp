@@ -38,9 +38,9 @@ const std::string geometry = "'REFUS'\nPOIN 0 4\n1 1 0. 0.\n2 2 2. 0.\n3 3 3. 0.
 
 std::string loop_message(int line, int point) {
     std::ostringstream s;
-    s << " %% ERREUR AUTOMA : LA LIGNE" << std::string(6 - std::to_string(line).size(), ' ')
-      << line << " EST FERMEE SUR LE POINT" << std::string(6 - std::to_string(point).size(), ' ')
-      << point << " ET LE CONTOUR A D'AUTRES LIGNES\n"
+    s << " %% ERREUR AUTOMA : LA LIGNE" << std::string(6 - std::to_string(line).size(), ' ') << line
+      << " EST FERMEE SUR LE POINT" << std::string(6 - std::to_string(point).size(), ' ') << point
+      << " ET LE CONTOUR A D'AUTRES LIGNES\n"
       << "         UNE LIGNE FERMEE DOIT ETRE SEULE DANS SON CONTOUR\n\n";
     return s.str();
 }
@@ -69,14 +69,14 @@ std::vector<Case> cases() {
         {"SAUV of a level without a mesh",
          "'T'\nOBJE 0 1 3 0\nSAUV 0 2 1 'a.nopo'\nTA 1 1 5 'A'\nFIN\n",
          "\n %% ERREUR SAUVER : LA S.D. NOPO DE NIVEAU      2 N'EXISTE PAS \n\n"},
-        {"BARR: an open line followed by a loop",
-         geometry + "BARR 0 1 1 2 1\n1 2\n" + save, loop_message(2, 2)},
-        {"QUAC: an open line followed by a loop",
-         geometry + "QUAC 0 1 1 3 1\n1 2 3\n2 1\n" + save, loop_message(2, 2)},
-        {"QUAC: a loop followed by a line",
-         geometry + "QUAC 0 1 1 2 1\n2 3\n2 1\n" + save, loop_message(2, 2)},
-        {"TRIC: an open line followed by a loop",
-         geometry + "TRIC 0 1 1 3 1\n1 2 3\n9\n" + save, loop_message(2, 2)},
+        {"BARR: an open line followed by a loop", geometry + "BARR 0 1 1 2 1\n1 2\n" + save,
+         loop_message(2, 2)},
+        {"QUAC: an open line followed by a loop", geometry + "QUAC 0 1 1 3 1\n1 2 3\n2 1\n" + save,
+         loop_message(2, 2)},
+        {"QUAC: a loop followed by a line", geometry + "QUAC 0 1 1 2 1\n2 3\n2 1\n" + save,
+         loop_message(2, 2)},
+        {"TRIC: an open line followed by a loop", geometry + "TRIC 0 1 1 3 1\n1 2 3\n9\n" + save,
+         loop_message(2, 2)},
     };
 }
 
