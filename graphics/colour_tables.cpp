@@ -42,30 +42,48 @@ Basic build_basic() {
     put(1, 0.5f, 1);
     put(dg, dg, dg);
     auto t13 = [](int j) { return static_cast<float>(j) / 13.0f; };
-    for (int j = 11; j >= 0; --j) put(t13(j), 1, 0);      // 16..27
-    for (int j = 1; j <= 13; ++j) put(0, 1, t13(j));      // 28..40
-    for (int j = 12; j >= 0; --j) put(0, t13(j), 1);      // 41..53
-    for (int j = 1; j <= 13; ++j) put(t13(j), 0, 1);      // 54..66
-    for (int j = 12; j >= 1; --j) put(1, 0, t13(j));      // 67..78
-    for (int j = 12; j >= 1; --j) put(1, t13(j), t13(j)); // 79..90
-    for (int j = 12; j >= 1; --j) put(1, 1, t13(j));      // 91..102
-    for (int j = 12; j >= 1; --j) put(t13(j), 1, t13(j)); // 103..114
-    for (int j = 12; j >= 1; --j) put(t13(j), 1, 1);      // 115..126
-    for (int j = 12; j >= 1; --j) put(t13(j), t13(j), 1); // 127..138
-    for (int j = 12; j >= 1; --j) put(1, t13(j), 1);      // 139..150
-    for (int j = 1; j <= 12; ++j) put(t13(j), 0, 0);      // 151..162
-    for (int j = 1; j <= 12; ++j) put(t13(j), t13(j), 0); // 163..174
-    for (int j = 1; j <= 12; ++j) put(0, t13(j), 0);      // 175..186
-    for (int j = 1; j <= 12; ++j) put(0, t13(j), t13(j)); // 187..198
-    for (int j = 1; j <= 12; ++j) put(0, 0, t13(j));      // 199..210
-    for (int j = 1; j <= 12; ++j) put(t13(j), 0, t13(j)); // 211..222
-    put(0, 0, 0);                                         // 223
-    for (int j = 1; j <= 8; ++j) put(t13(j), t13(j), t13(j)); // 224..231
+    for (int j = 11; j >= 0; --j)
+        put(t13(j), 1, 0); // 16..27
+    for (int j = 1; j <= 13; ++j)
+        put(0, 1, t13(j)); // 28..40
+    for (int j = 12; j >= 0; --j)
+        put(0, t13(j), 1); // 41..53
+    for (int j = 1; j <= 13; ++j)
+        put(t13(j), 0, 1); // 54..66
+    for (int j = 12; j >= 1; --j)
+        put(1, 0, t13(j)); // 67..78
+    for (int j = 12; j >= 1; --j)
+        put(1, t13(j), t13(j)); // 79..90
+    for (int j = 12; j >= 1; --j)
+        put(1, 1, t13(j)); // 91..102
+    for (int j = 12; j >= 1; --j)
+        put(t13(j), 1, t13(j)); // 103..114
+    for (int j = 12; j >= 1; --j)
+        put(t13(j), 1, 1); // 115..126
+    for (int j = 12; j >= 1; --j)
+        put(t13(j), t13(j), 1); // 127..138
+    for (int j = 12; j >= 1; --j)
+        put(1, t13(j), 1); // 139..150
+    for (int j = 1; j <= 12; ++j)
+        put(t13(j), 0, 0); // 151..162
+    for (int j = 1; j <= 12; ++j)
+        put(t13(j), t13(j), 0); // 163..174
+    for (int j = 1; j <= 12; ++j)
+        put(0, t13(j), 0); // 175..186
+    for (int j = 1; j <= 12; ++j)
+        put(0, t13(j), t13(j)); // 187..198
+    for (int j = 1; j <= 12; ++j)
+        put(0, 0, t13(j)); // 199..210
+    for (int j = 1; j <= 12; ++j)
+        put(t13(j), 0, t13(j)); // 211..222
+    put(0, 0, 0);               // 223
+    for (int j = 1; j <= 8; ++j)
+        put(t13(j), t13(j), t13(j)); // 224..231
     static const int fixed[24][3] = {
-        {58, 137, 225}, {93, 167, 98},   {152, 187, 217}, {49, 125, 126}, {163, 162, 117},
-        {187, 149, 64}, {165, 250, 109}, {191, 205, 157}, {84, 239, 69},  {154, 57, 124},
+        {58, 137, 225}, {93, 167, 98},   {152, 187, 217}, {49, 125, 126},  {163, 162, 117},
+        {187, 149, 64}, {165, 250, 109}, {191, 205, 157}, {84, 239, 69},   {154, 57, 124},
         {239, 98, 116}, {115, 176, 74},  {109, 180, 232}, {171, 244, 109}, {84, 158, 138},
-        {109, 57, 143}, {60, 82, 53},    {167, 227, 57},  {43, 175, 61},  {102, 73, 93},
+        {109, 57, 143}, {60, 82, 53},    {167, 227, 57},  {43, 175, 61},   {102, 73, 93},
         {195, 38, 248}, {133, 192, 252}, {46, 91, 201},   {254, 209, 185}};
     for (const auto& c : fixed)
         put(static_cast<float>(c[0]) / 255.0f, static_cast<float>(c[1]) / 255.0f,
@@ -149,8 +167,8 @@ void zgrey(std::span<float> r, std::span<float> v, std::span<float> b, std::int3
     }
 }
 
-std::int32_t zfndtc(float r, float v, float b, std::span<const float> tr,
-                    std::span<const float> tv, std::span<const float> tb, std::int32_t n) {
+std::int32_t zfndtc(float r, float v, float b, std::span<const float> tr, std::span<const float> tv,
+                    std::span<const float> tb, std::int32_t n) {
     const std::int64_t room =
         static_cast<std::int64_t>(std::min({tr.size(), tv.size(), tb.size()}));
     const std::int64_t m = std::min<std::int64_t>(n, room);

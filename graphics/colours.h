@@ -11,8 +11,8 @@ namespace gfx {
 
 void zcolor(std::span<float> r, std::span<float> v, std::span<float> b, std::int32_t n);
 void zgrey(std::span<float> r, std::span<float> v, std::span<float> b, std::int32_t n);
-std::int32_t zfndtc(float r, float v, float b, std::span<const float> tr,
-                    std::span<const float> tv, std::span<const float> tb, std::int32_t n);
+std::int32_t zfndtc(float r, float v, float b, std::span<const float> tr, std::span<const float> tv,
+                    std::span<const float> tb, std::int32_t n);
 
 // Entry k (0..255) of the basic table of 256 colours.
 void basic_colour(int k, float& r, float& v, float& b);

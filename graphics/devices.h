@@ -37,8 +37,14 @@ void debsft(std::int32_t& n, Ints ivout, Ints ivin, std::string& name);
 void finsft(std::int32_t& n, Ints ivout, Ints ivin, std::string& name);
 
 // The same on a device description.
-inline void defdev(DeviceDescription& d) { defdev(d.number, d.out, d.in, d.name); }
-inline void debsft(DeviceDescription& d) { debsft(d.number, d.out, d.in, d.name); }
-inline void finsft(DeviceDescription& d) { finsft(d.number, d.out, d.in, d.name); }
+inline void defdev(DeviceDescription& d) {
+    defdev(d.number, d.out, d.in, d.name);
+}
+inline void debsft(DeviceDescription& d) {
+    debsft(d.number, d.out, d.in, d.name);
+}
+inline void finsft(DeviceDescription& d) {
+    finsft(d.number, d.out, d.in, d.name);
+}
 
 } // namespace gfx

@@ -39,8 +39,8 @@ void register_input_driver(std::int32_t device, InputDriver driver) {
         input_drivers().erase(device);
 }
 
-void perfgn(std::int32_t code, Reals r1, Reals r2, Reals r3, Ints i1, Ints i2, Ints i3,
-            Ints status, rt::Chars text) {
+void perfgn(std::int32_t code, Reals r1, Reals r2, Reals r3, Ints i1, Ints i2, Ints i3, Ints status,
+            rt::Chars text) {
     const std::int32_t dev = zeb6;
     if (dev == 0) {
         // No device yet: only the number of real drivers is answered.

@@ -92,8 +92,8 @@ using InputDriver = std::function<void(std::int32_t code, Reals r1, Reals r2, Re
                                        Ints i2, Ints i3, rt::Chars text)>;
 
 // Sends one output operation to the current output device (`zeb6`).
-void perfgn(std::int32_t code, Reals r1, Reals r2, Reals r3, Ints i1, Ints i2, Ints i3,
-            Ints status, rt::Chars text);
+void perfgn(std::int32_t code, Reals r1, Reals r2, Reals r3, Ints i1, Ints i2, Ints i3, Ints status,
+            rt::Chars text);
 // Sends one input operation to the current input device (`zeb10` word 1).
 void itrctg(std::int32_t code, Reals r1, Reals r2, Reals r3, Ints i1, Ints i2, Ints i3,
             rt::Chars text);
@@ -104,11 +104,19 @@ void register_output_driver(std::int32_t device, OutputDriver driver);
 void register_input_driver(std::int32_t device, InputDriver driver);
 
 // ---- helpers for building and reading argument sets
-inline Reals one(float& x) { return {&x, 1}; }
-inline Ints one(std::int32_t& x) { return {&x, 1}; }
+inline Reals one(float& x) {
+    return {&x, 1};
+}
+inline Ints one(std::int32_t& x) {
+    return {&x, 1};
+}
 // Element k (from 0) of an argument, 0 when the argument is shorter.
-inline float arg(Reals a, std::size_t k) { return k < a.size() ? a[k] : 0.0f; }
-inline std::int32_t arg(Ints a, std::size_t k) { return k < a.size() ? a[k] : 0; }
+inline float arg(Reals a, std::size_t k) {
+    return k < a.size() ? a[k] : 0.0f;
+}
+inline std::int32_t arg(Ints a, std::size_t k) {
+    return k < a.size() ? a[k] : 0;
+}
 // Answers into element k of an argument when it has one.
 inline void answer(Reals a, std::size_t k, float v) {
     if (k < a.size()) a[k] = v;

@@ -66,7 +66,8 @@ double decod(std::string_view s, std::int32_t& ierr) {
         }
     }
     double v = 0;
-    if (rt::readi(std::string_view(buf).substr(0, 32), "(BN,G32.16)", v) != 0 || !std::isfinite(v)) {
+    if (rt::readi(std::string_view(buf).substr(0, 32), "(BN,G32.16)", v) != 0 ||
+        !std::isfinite(v)) {
         ierr = 1;
         return 0;
     }

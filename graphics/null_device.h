@@ -10,8 +10,8 @@
 
 namespace gfx {
 
-void perifx(std::int32_t code, Reals r1, Reals r2, Reals r3, Ints i1, Ints i2, Ints i3,
-            Ints status, rt::Chars text);
+void perifx(std::int32_t code, Reals r1, Reals r2, Reals r3, Ints i1, Ints i2, Ints i3, Ints status,
+            rt::Chars text);
 void itrctx(std::int32_t code, Reals x, Reals y, Reals r3, Ints i1, Ints i2, Ints i3,
             rt::Chars text);
 

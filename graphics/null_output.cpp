@@ -110,8 +110,8 @@ bool table_range(Ints i1, Ints i2, std::int32_t& lo, std::int32_t& hi) {
 
 } // namespace
 
-void perifx(std::int32_t code, Reals r1, Reals r2, Reals r3, Ints i1, Ints i2, Ints i3,
-            Ints status, rt::Chars text) {
+void perifx(std::int32_t code, Reals r1, Reals r2, Reals r3, Ints i1, Ints i2, Ints i3, Ints status,
+            rt::Chars text) {
     NullOutput& s = state();
     switch (code) {
     case OP_DEFAULTS:
@@ -149,8 +149,7 @@ void perifx(std::int32_t code, Reals r1, Reals r2, Reals r3, Ints i1, Ints i2, I
         trace(" LINSRN", arg(r1, 0), arg(r1, 1), arg(r2, 0), arg(r2, 1));
         return;
     case OP_TXTSRN:
-        trace(" TXTSRN '" + text_part(text, arg(i1, 0)) + "'", arg(i1, 0), arg(r1, 0),
-              arg(r1, 1));
+        trace(" TXTSRN '" + text_part(text, arg(i1, 0)) + "'", arg(i1, 0), arg(r1, 0), arg(r1, 1));
         return;
     case OP_DEBAS:
         trace(" DEBAS", arg(i1, 0));

@@ -130,8 +130,7 @@ void clean() {
 void dsplay(std::int32_t mode) {
     zeb18[1] = mode;
     Scratch s;
-    perfgn(OP_DSPLAY, s.r1(), s.r2(), s.r3(), s.i1(), s.i2(), s.i3(), zeb18.words(1, 1),
-           s.text());
+    perfgn(OP_DSPLAY, s.r1(), s.r2(), s.r3(), s.i1(), s.i2(), s.i3(), zeb18.words(1, 1), s.text());
 }
 
 void hardcp(std::int32_t a, std::int32_t b) {

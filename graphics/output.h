@@ -9,11 +9,11 @@
 namespace gfx {
 
 // ---- attributes
-void draw3(std::int32_t itype);     // line type (negative: invisible pen)
-void thick(float t);                // line thickness |t| in millimetres
+void draw3(std::int32_t itype); // line type (negative: invisible pen)
+void thick(float t);            // line thickness |t| in millimetres
 void ligh3(std::int32_t intens, std::int32_t plane, std::int32_t icol); // negative: unchanged
 void drw3tx(float h, float ang, std::int32_t ifont); // text height, direction, font set
-void ctrtxt(float dx, float dy);    // text offset in fractions of its width and height
+void ctrtxt(float dx, float dy); // text offset in fractions of its width and height
 
 // ---- colours
 void setcol(float r, float g, float b);

@@ -78,8 +78,7 @@ void rintg(std::string_view msg, std::int32_t& ival, std::int32_t lo, std::int32
             const double d = decod(line, ierr);
             if (ierr == 1) {
                 rt::writel(pr, "MAUVAISE SYNTAXE pour un entier: \"" +
-                                   std::string(line.substr(0, static_cast<std::size_t>(m))) +
-                                   "\"");
+                                   std::string(line.substr(0, static_cast<std::size_t>(m))) + "\"");
                 rt::writel(pr, "   EN LECTURE sur l'etiquette:", lu, "   RECOMMENCEZ!");
                 continue;
             }
@@ -177,8 +176,8 @@ void rchars(std::string_view msg, rt::Chars str, std::int32_t& n) {
                     line[k] = ' ';
             } else {
                 std::int32_t code = 0;
-                if (rt::readi(std::string_view(line).substr(1, 3), "(I3)", code) != 0 ||
-                    code < 0 || code > 255) {
+                if (rt::readi(std::string_view(line).substr(1, 3), "(I3)", code) != 0 || code < 0 ||
+                    code > 255) {
                     // A code that cannot be read is a failed answer: the question again.
                     rt::writel(pr, "ERREUR DE LECTURE. Recommencez!");
                     continue;

@@ -31,15 +31,13 @@ RecordingDriver::RecordingDriver(std::int32_t device) : device_(device) {
     v.assign(256, 0);
     b.assign(256, 0);
     zcolor(r, v, b, 256);
-    register_output_driver(device_, [this](std::int32_t code, Reals r1, Reals r2, Reals r3,
-                                            Ints i1, Ints i2, Ints i3, Ints status,
-                                            rt::Chars text) {
+    register_output_driver(device_, [this](std::int32_t code, Reals r1, Reals r2, Reals r3, Ints i1,
+                                           Ints i2, Ints i3, Ints status, rt::Chars text) {
         output(code, r1, r2, r3, i1, i2, i3, status, text);
     });
-    register_input_driver(device_, [this](std::int32_t code, Reals r1, Reals r2, Reals r3, Ints i1,
-                                           Ints i2, Ints i3, rt::Chars text) {
-        input(code, r1, r2, r3, i1, i2, i3, text);
-    });
+    register_input_driver(
+        device_, [this](std::int32_t code, Reals r1, Reals r2, Reals r3, Ints i1, Ints i2, Ints i3,
+                        rt::Chars text) { input(code, r1, r2, r3, i1, i2, i3, text); });
 }
 
 RecordingDriver::~RecordingDriver() {

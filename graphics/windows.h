@@ -6,8 +6,8 @@
 
 namespace gfx {
 
-void masqu2(float xmin, float xmax, float ymin, float ymax); // world window
-void fentr2(float xmin, float xmax, float ymin, float ymax); // viewport in cm
+void masqu2(float xmin, float xmax, float ymin, float ymax);     // world window
+void fentr2(float xmin, float xmax, float ymin, float ymax);     // viewport in cm
 void szscrn(float& xmin, float& xmax, float& ymin, float& ymax); // drawing surface
 void inqmsq(float& xmin, float& xmax, float& ymin, float& ymax);
 void inqfnt(float& xmin, float& xmax, float& ymin, float& ymax);

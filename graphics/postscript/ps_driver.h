@@ -7,7 +7,7 @@
 
 namespace gfx {
 
-void perifd(std::int32_t code, Reals r1, Reals r2, Reals r3, Ints i1, Ints i2, Ints i3,
-            Ints status, rt::Chars text);
+void perifd(std::int32_t code, Reals r1, Reals r2, Reals r3, Ints i1, Ints i2, Ints i3, Ints status,
+            rt::Chars text);
 
 } // namespace gfx

@@ -34,10 +34,10 @@ TEST_F(Dialogue, DecodeNumbers) {
         double value;
         int ierr;
     } cases[] = {
-        {"12", 12, 0},       // a point is put after an integer: not scaled by the decimals
-        {"3E2", 300, 0},     // and before the exponent
-        {"  -1.5 ", -1.5, 0}, {"2.5e-1", 0.25, 0}, {"1d1", 10, 0}, {"", 0, 0},
-        {"abc", 0, 1},       {"1.2.3", 0, 1},
+        {"12", 12, 0},   // a point is put after an integer: not scaled by the decimals
+        {"3E2", 300, 0}, // and before the exponent
+        {"  -1.5 ", -1.5, 0}, {"2.5e-1", 0.25, 0}, {"1d1", 10, 0},
+        {"", 0, 0},           {"abc", 0, 1},       {"1.2.3", 0, 1},
     };
     for (const auto& c : cases) {
         std::int32_t ierr = -7;
@@ -110,8 +110,8 @@ TEST_F(Dialogue, RealAnswers) {
         const char* lines;
         float expected;
     } cases[] = {
-        {"5\n", 5.0f},        {"2.5e-1\n", 0.25f}, {"\n", 1.5f},  {" 3 ! trois\n", 3.0f},
-        {"x\n7\n", 7.0f},     {"1e39\n2\n", 2.0f}, {"500\n-4\n", -4.0f},
+        {"5\n", 5.0f},    {"2.5e-1\n", 0.25f}, {"\n", 1.5f},         {" 3 ! trois\n", 3.0f},
+        {"x\n7\n", 7.0f}, {"1e39\n2\n", 2.0f}, {"500\n-4\n", -4.0f},
     };
     for (const auto& c : cases) {
         answers(c.lines);

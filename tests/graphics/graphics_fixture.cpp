@@ -73,6 +73,14 @@ void GfxTest::answers(const std::string& lines) {
     base::unites[1] = ANSWER_UNIT;
 }
 
+void GfxTest::occupy_units() {
+    for (int unit = 7; unit <= 99; ++unit) {
+        rt::OpenSpec spec;
+        spec.status = "SCRATCH";
+        ASSERT_EQ(rt::open(unit, spec), 0);
+    }
+}
+
 std::string printed(const std::function<void()>& f) {
     rt::flush_all();
     testing::internal::CaptureStdout();

@@ -17,6 +17,8 @@ class GfxTest : public testing::Test {
     void TearDown() override;
     // The reader unit gives these lines (each ended by a newline) as the dialogue's answers.
     void answers(const std::string& lines);
+    // Opens every unit from 7 to 99 on a scratch file, so that no output file can be opened.
+    void occupy_units();
     std::string dir_;
 
   private:
