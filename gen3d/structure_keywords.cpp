@@ -37,15 +37,17 @@ void kw_sauv(base::SuperArray& M) {
     const std::int32_t ntnopo = gen2d::read_int();
     const std::string name = read_file_name();
     gen2d::check_table_count("APNOP3", ntnopo);
-    const std::int32_t unit = open_mesh_file(name, "UNFORMATTED");
     if (print_level() > 1)
         rt::writef(imp,
                    "(' NIVEAU DU FICHIER NOPO          ( NINOPO ) :',I6,/,' NOM DU FICHIER NOPO  "
                    "         ( NOM_NOPO ) : ',A,/,' NOMBRE DE TABLEAUX ASSOCIES     ( NTNOPO ) :',"
                    "I6)",
                    ninopo, name, ntnopo);
-    gen2d::sauver(M, "NOPO", unit, ninopo, ntnopo, 0, -1, base::sd_table(base::alnopo),
-                  base::NTAB_NOPO);
+    // The tables are read and accepted before the file is opened: a refused one leaves no
+    // file behind, and an existing file of that name untouched.
+    gen2d::attach_before_saving(M, "NOPO", ninopo, ntnopo, 0);
+    const std::int32_t unit = open_mesh_file(name, "UNFORMATTED");
+    gen2d::write_saved(M, "NOPO", unit, ninopo, base::sd_table(base::alnopo), base::NTAB_NOPO);
     rt::close(unit);
     if (print_level() > 2) base::imnopo(M, 0, ninopo, print_level());
 }

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/mesh_checker.h"
 #include "tests/support/program_run.h"
 #include "volume_mesh_fixture.h"
 
@@ -85,14 +86,14 @@ using testsupport::expect_clean_run;
 TEST(Grid3xBadInput, EndsWithItsMessageAndItsStop) {
     for (const auto& c : cases()) {
         SCOPED_TRACE(c.name);
-        testsupport::ProgramRun run("grid3x");
+        testsupport::RunDirectory run("grid3x");
         EXPECT_EQ(run.run({{"job.cmd", c.job}}), c.status);
         expect_clean_run(run.listing(), c.lines);
     }
 }
 
 TEST(Grid3xMenu, AnswersOtherThanItsEntriesAreRefusedAndEndFinishes) {
-    testsupport::ProgramRun run("grid3x");
+    testsupport::RunDirectory run("grid3x");
     EXPECT_EQ(run.run_answers("X\nENDE\n"), 0) << run.listing();
     expect_clean_run(run.listing(),
                      {" APPEL DE APNOP3 : ( MAILLAGE 3D ) ", " -- CREATION DU DATA  =-=",
@@ -100,7 +101,7 @@ TEST(Grid3xMenu, AnswersOtherThanItsEntriesAreRefusedAndEndFinishes) {
 }
 
 TEST(Grid3xMenu, ACommandFileThatCannotBeOpenedIsAskedForAgain) {
-    testsupport::ProgramRun run("grid3x");
+    testsupport::RunDirectory run("grid3x");
     const std::string job = "'X'\nOBJE 1 1 7 0\nFIN\n";
     std::ofstream(run.path() + "/job.cmd") << job;
     EXPECT_EQ(run.run_answers("E\nabsent.cmd\njob.cmd\nF\n"), 0) << run.listing();
@@ -109,7 +110,7 @@ TEST(Grid3xMenu, ACommandFileThatCannotBeOpenedIsAskedForAgain) {
 }
 
 TEST(Grid3xMenu, TheDialogueStopsAsNotAvailable) {
-    testsupport::ProgramRun run("grid3x");
+    testsupport::RunDirectory run("grid3x");
     EXPECT_EQ(run.run_answers("C\nESSAI\n"), 1) << run.listing();
     expect_clean_run(run.listing(),
                      {" -- TITRE DU TRAVAIL ( 20 CARACTERES AU PLUS ) ? ",

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/mesh_checker.h"
 #include "tests/support/program_run.h"
 #include "volume_mesh_fixture.h"
 
@@ -17,13 +19,13 @@ namespace {
 using gen3dtest::elements_of;
 using gen3dtest::expect_conforming_volume_mesh;
 using gen3dtest::unit_cube_job;
-using testsupport::read_saved_mesh;
-using testsupport::SavedMesh;
+using testsupport::read_nopo_file;
+using testsupport::SavedNopo;
 using testsupport::Words;
 using V = std::vector<std::int32_t>;
 
-struct Grid3x : testsupport::ProgramRun {
-    Grid3x() : ProgramRun("grid3x") {}
+struct Grid3x : testsupport::RunDirectory {
+    Grid3x() : RunDirectory("grid3x") {}
 };
 
 std::string example(const std::string& name) {
@@ -45,8 +47,9 @@ TEST(Grid3xRuns, HexahedronGivenByHandIsSavedWithItsReferences) {
     Grid3x run;
     ASSERT_EQ(run.run({{"cube.cmd", unit_cube_job("SAUV 1 1 0 'cube.nopo'\nFIN\n")}}), 0)
         << run.listing();
-    const SavedMesh m = read_saved_mesh(run.path() + "/cube.nopo");
-    EXPECT_EQ(testsupport::word_text(m.descriptor, 0, 2), "UN CUBE ");
+    const SavedNopo m = read_nopo_file(run.path() + "/cube.nopo");
+    EXPECT_EQ(m.descriptor[0], testsupport::text_word("UN C"));
+    EXPECT_EQ(m.descriptor[1], testsupport::text_word("UBE "));
     EXPECT_EQ(m.descriptor[29], 1); // level
     // Dimension 3, highest reference 26, one sub-domain, one hexahedron with references, 8
     // nodes and points, one-word coordinates, 39 words of records.
@@ -84,8 +87,8 @@ TEST(Grid3xRuns, SavedMeshReadBackInANewRunAndSavedAgain) {
         << run.listing();
     EXPECT_NE(run.listing().find(" DE NIVEAU :     4"), std::string::npos);
     EXPECT_EQ(run.listing().find("IMPRESSION DE LA S.D."), std::string::npos);
-    const SavedMesh one = read_saved_mesh(run.path() + "/cube.nopo");
-    const SavedMesh two = read_saved_mesh(run.path() + "/copie.nopo");
+    const SavedNopo one = read_nopo_file(run.path() + "/cube.nopo");
+    const SavedNopo two = read_nopo_file(run.path() + "/copie.nopo");
     EXPECT_EQ(two.nop2, one.nop2);
     EXPECT_EQ(two.coordinates, one.coordinates);
     EXPECT_EQ(two.nop5, one.nop5);
@@ -105,7 +108,7 @@ TEST(Grid3xRuns, ElementsOnSomePointsNumberThemInOrderOfFirstUse) {
     job += "MANU 1 2 1\n5 4 9 3 7 10\n11 12 13 14 15 16\n1 2 3 4\nSAUV 1 2 0 'tetra.nopo'\nFIN\n";
     Grid3x run;
     ASSERT_EQ(run.run({{"tetra.cmd", job}}), 0) << run.listing();
-    const SavedMesh m = read_saved_mesh(run.path() + "/tetra.nopo");
+    const SavedNopo m = read_nopo_file(run.path() + "/tetra.nopo");
     EXPECT_EQ(m.nop2[14], 4); // NOE
     EXPECT_EQ(m.nop2[21], 4); // NP
     EXPECT_EQ(m.nop2[9], 1);  // one tetrahedron
@@ -118,7 +121,7 @@ TEST(Grid3xRuns, ElementsOnSomePointsNumberThemInOrderOfFirstUse) {
 TEST(Grid3xRuns, ExampleOfTheReadmeSavesTwoConformingHexahedraAndAPrism) {
     Grid3x run;
     ASSERT_EQ(run.run({{"deux_cubes.cmd", example("grid3x_deux_cubes.cmd")}}), 0) << run.listing();
-    const SavedMesh cubes = read_saved_mesh(run.path() + "/deux_cubes.nopo");
+    const SavedNopo cubes = read_nopo_file(run.path() + "/deux_cubes.nopo");
     EXPECT_EQ(cubes.nop2[11], 2); // NHEX
     expect_conforming_volume_mesh(cubes, 2.0);
     // The shared face (2, 3, 7, 6) is inside; the right face of the second cube carries 3.
@@ -126,7 +129,7 @@ TEST(Grid3xRuns, ExampleOfTheReadmeSavesTwoConformingHexahedraAndAPrism) {
     ASSERT_EQ(e.size(), 2u);
     EXPECT_EQ(e[1].subdomain, 2);
     EXPECT_EQ(e[1].refs[4], 3);
-    const SavedMesh prism = read_saved_mesh(run.path() + "/prisme.nopo");
+    const SavedNopo prism = read_nopo_file(run.path() + "/prisme.nopo");
     expect_conforming_volume_mesh(prism, 0.5);
 }
 
@@ -142,7 +145,7 @@ TEST(Grid3xRuns, CatalogueElementsInDimensionThree) {
         const std::string job =
             "'OBJET'\nOBJE 1 3 " + std::to_string(c.code) + " 1\nSAUV 1 3 0 'objet.nopo'\nFIN\n";
         ASSERT_EQ(run.run({{"objet.cmd", job}}), 0) << run.listing();
-        const SavedMesh m = read_saved_mesh(run.path() + "/objet.nopo");
+        const SavedNopo m = read_nopo_file(run.path() + "/objet.nopo");
         EXPECT_EQ(m.descriptor[29], 3);
         EXPECT_EQ(m.nop2[1], c.ndsr);
         expect_conforming_volume_mesh(m, c.volume);
@@ -157,13 +160,13 @@ TEST(Grid3xRuns, CatalogueElementsInDimensionThree) {
     // A triangle of the catalogue has a z of 0 at its three points.
     Grid3x run;
     ASSERT_EQ(run.run({{"t.cmd", "'T'\nOBJE 1 1 3 0\nSAUV 1 1 0 't.nopo'\nFIN\n"}}), 0);
-    const SavedMesh t = read_saved_mesh(run.path() + "/t.nopo");
+    const SavedNopo t = read_nopo_file(run.path() + "/t.nopo");
     EXPECT_EQ(t.nop2[0], 3);
     EXPECT_EQ(t.coordinates, (std::vector<float>{0, 0, 0, 1, 0, 0, 0, 1, 0}));
 }
 
 TEST(Grid3xRuns, MeshOfGrid2xReadBackAndSavedWithItsTable) {
-    testsupport::ProgramRun plane("grid2x");
+    testsupport::RunDirectory plane("grid2x");
     ASSERT_EQ(plane.run({{"manu_obje.cmd", example("manu_obje.cmd")}}), 0) << plane.listing();
     Grid3x run;
     std::filesystem::copy_file(plane.path() + "/deux_triangles.nopo",
@@ -172,8 +175,8 @@ TEST(Grid3xRuns, MeshOfGrid2xReadBackAndSavedWithItsTable) {
                                     "SAUV 1 5 0 'encore.nopo'\nFIN\n"}}),
               0)
         << run.listing();
-    const SavedMesh one = read_saved_mesh(plane.path() + "/deux_triangles.nopo");
-    const SavedMesh two = read_saved_mesh(run.path() + "/encore.nopo");
+    const SavedNopo one = read_nopo_file(plane.path() + "/deux_triangles.nopo");
+    const SavedNopo two = read_nopo_file(run.path() + "/encore.nopo");
     EXPECT_EQ(two.nop2, one.nop2);
     EXPECT_EQ(two.nop2[0], 2);
     EXPECT_EQ(two.coordinates, one.coordinates);
@@ -182,6 +185,35 @@ TEST(Grid3xRuns, MeshOfGrid2xReadBackAndSavedWithItsTable) {
     EXPECT_EQ(two.descriptor[31], 1);
     ASSERT_EQ(two.tables.size(), 1u);
     EXPECT_EQ(two.tables[0], (V{7, 8, 9}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(Grid3xRuns, SavedWithATableReadFromTheCommandFile) {
+    Grid3x run;
+    ASSERT_EQ(run.run({{"t.cmd", "'TABLE'\nOBJE 1 1 7 0\nSAUV 3 1 1 'table.nopo'\n"
+                                 "TABR 2 2 1.5 -2. 'DEUX REELS'\nFIN\n"}}),
+              0)
+        << run.listing();
+    // At level 3 (run at 2) SAUV echoes its three values.
+    testsupport::expect_clean_run(run.listing(),
+                                  {" NIVEAU DU FICHIER NOPO          ( NINOPO ) :     1",
+                                   " NOM DU FICHIER NOPO           ( NOM_NOPO ) : table.nopo",
+                                   " NOMBRE DE TABLEAUX ASSOCIES     ( NTNOPO ) :     1"});
+    const SavedNopo m = read_nopo_file(run.path() + "/table.nopo");
+    EXPECT_EQ(m.descriptor[31], 1);
+    ASSERT_EQ(m.list.size(), 22u);
+    EXPECT_EQ(m.list[0], testsupport::text_word("TABR"));
+    EXPECT_EQ(m.list[2], 2); // length
+    EXPECT_EQ(m.list[3], 2); // one-word reals
+    ASSERT_EQ(m.tables.size(), 1u);
+    float values[2];
+    std::memcpy(values, m.tables[0].data(), sizeof values);
+    EXPECT_EQ(values[0], 1.5f);
+    EXPECT_EQ(values[1], -2.0f);
+    expect_conforming_volume_mesh(m, 1.0);
 }
 
 } // namespace

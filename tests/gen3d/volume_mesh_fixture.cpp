@@ -52,7 +52,7 @@ double triple(const Vec& a, const Vec& b, const Vec& c) {
 
 } // namespace
 
-std::vector<Element> elements_of(const testsupport::SavedMesh& m) {
+std::vector<Element> elements_of(const testsupport::SavedNopo& m) {
     std::vector<Element> out;
     const Words& w = m.nop5;
     if (m.nop2.size() < 27) return out;
@@ -98,7 +98,7 @@ double volume(const Element& e, const std::vector<float>& xyz) {
     return six / 6;
 }
 
-void expect_conforming_volume_mesh(const testsupport::SavedMesh& m, double total) {
+void expect_conforming_volume_mesh(const testsupport::SavedNopo& m, double total) {
     ASSERT_GE(m.nop2.size(), 27u);
     EXPECT_EQ(m.nop2[0], 3);
     const auto elements = elements_of(m);

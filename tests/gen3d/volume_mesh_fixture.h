@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/program_run.h"
+#include "tests/support/mesh_checker.h"
 
 namespace gen3dtest {
 
@@ -21,7 +21,7 @@ struct Element {
 };
 
 // The records of NOP5; a record that runs past the array is a failure of the test.
-std::vector<Element> elements_of(const testsupport::SavedMesh& m);
+std::vector<Element> elements_of(const testsupport::SavedNopo& m);
 
 // The volume of a tetrahedron, pentahedron or hexahedron (0 for any other kind), from its
 // faces turning counter-clockwise seen from outside, quadrangles split along one diagonal.
@@ -29,7 +29,7 @@ double volume(const Element& e, const std::vector<float>& xyz);
 
 // Every volume element has a positive volume, they sum to TOTAL, and every face is shared by
 // at most two elements, turned opposite ways.
-void expect_conforming_volume_mesh(const testsupport::SavedMesh& m, double total);
+void expect_conforming_volume_mesh(const testsupport::SavedNopo& m, double total);
 
 // A command file (title first) whose POIN gives the 8 corners of the unit cube (references 1 to
 // 8) and whose MANU builds at level 1 the hexahedron on them with edge references 1 to 12 and
