@@ -1,5 +1,6 @@
 // The structure keywords of the interpreter: SAUV, INTR, TUER, IMPR, DESS, EXTR, FIN and F.
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "base/allocator.h"
@@ -16,6 +17,7 @@
 #include "gen2d/driver/sauver.h"
 #include "gen2d/driver/zirede.h"
 #include "gen2d/driver/zirede_internal.h"
+#include "gen2d/operators/trcoac.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
 
@@ -91,15 +93,15 @@ void kw_dess() {
 }
 
 void kw_extr(base::SuperArray& M) {
-    (void)M;
-    (void)read_int(); // NINOPE
-    (void)read_int(); // NINOPS
+    const std::int32_t ninope = read_int();
+    const std::int32_t ninops = read_int();
     std::int32_t nbref = read_int();
     if (nbref == 0) return;
     nbref = std::min(nbref, 100);
+    std::array<std::int32_t, 100> noref{};
     for (std::int32_t k = 0; k < nbref; ++k)
-        (void)read_int();
-    keyword_not_available("EXTR");
+        noref[static_cast<std::size_t>(k)] = read_int();
+    ops::trcoac(M, noref, nbref, 0, ninope, 0, ninops);
 }
 
 void kw_fin(base::SuperArray& M, ZiredeState& s) {
