@@ -2,11 +2,14 @@
 // table, and the calls of the operators with their 3D values. Every mesh is taken from and
 // left in M (file argument 0).
 #include <array>
+#include <span>
 #include <string>
 
 #include "base/allocator.h"
 #include "base/typed_answers.h"
 #include "gen2d/driver/keyword_values.h"
+#include "gen2d/operators/modnop.h"
+#include "gen2d/operators/qua4tr.h"
 #include "gen3d/apnop3_internal.h"
 
 namespace gen3d {
@@ -40,7 +43,16 @@ Pairs read_pairs(base::SuperArray& M) {
     return p;
 }
 
-void free_pairs(base::SuperArray& M) {
+// modnop from NIVEA1 to NIVEA2 with the one transformation CODE of RECORD, the orientation
+// flag ISYM and the pairs, which are freed afterwards.
+void run_modnop(base::SuperArray& M, std::int32_t nivea1, std::int32_t nivea2, const Pairs& p,
+                std::int32_t code, const std::array<float, 12>& record, std::int32_t isym) {
+    auto pair_words = [&](std::int32_t iadr, std::int32_t count) {
+        return iadr > 0 ? M.ints(iadr, 2 * std::int64_t{count}) : std::span<std::int32_t>{};
+    };
+    const std::int32_t codes[1] = {code};
+    ops::modnop(M, 0, nivea1, 0, nivea2, 1, codes, record, isym, p.nbnnf,
+                pair_words(p.innf, p.nbnnf), p.nbnnsd, pair_words(p.innsd, p.nbnnsd));
     base::tuer("NNF ", M);
     base::tuer("NNSD", M);
 }
@@ -59,28 +71,37 @@ template <std::size_t N> std::array<float, 12> read_record(const std::array<int,
 void kw_operator(base::SuperArray& M, std::string_view keyword) {
     const std::int32_t nivea1 = gen2d::read_int();
     const std::int32_t nivea2 = gen2d::read_int();
-    (void)nivea1;
-    (void)nivea2;
 
     if (keyword == "TRAN" || keyword == "ROTA" || keyword == "SYMD" || keyword == "SYMP" ||
         keyword == "DILA" || keyword == "NUME") {
         const Pairs pairs = read_pairs(M);
         std::array<float, 12> record{};
-        if (keyword == "TRAN")
+        std::int32_t code = 0, isym = 0;
+        if (keyword == "TRAN") {
+            code = 1;
             record = read_record(std::array{1, 2, 3});
-        else if (keyword == "ROTA")
+        } else if (keyword == "ROTA") {
+            code = 3;
             record = read_record(std::array{1, 2, 3, 7, 4, 5, 6});
-        else if (keyword == "SYMD" || keyword == "SYMP")
+        } else if (keyword == "SYMD" || keyword == "SYMP") {
+            code = 2;
+            isym = 1;
             record = read_record(std::array{1, 2, 3, 4});
-        else if (keyword == "DILA")
+        } else if (keyword == "DILA") {
+            code = 4;
             record = read_record(std::array{1, 2, 3, 4, 5, 6});
-        else if (!pairs.any()) {
+        } else if (!pairs.any()) {
             // NUME without pairs renumbers nothing and makes no structure.
             return;
         }
-        (void)record;
-        keyword_not_available(keyword);
-    } else if (keyword == "RECO") {
+        run_modnop(M, nivea1, nivea2, pairs, code, record, isym);
+        return;
+    }
+    if (keyword == "Q4T ") {
+        ops::qua4tr(M, 0, nivea1, 0, nivea2);
+        return;
+    }
+    if (keyword == "RECO") {
         (void)gen2d::read_int();  // NIVEA3
         (void)gen2d::read_real(); // EPS
         (void)gen2d::read_int();  // IOPT
@@ -104,8 +125,7 @@ void kw_operator(base::SuperArray& M, std::string_view keyword) {
         gen2d::read_values(1, M.ints(icol, nlc > 0 ? nlc : 0));
         keyword_not_available(keyword);
     }
-    // Q4T, TETR, RENC and RENE read the two levels only.
-    (void)free_pairs;
+    // TETR, RENC and RENE read the two levels only.
     keyword_not_available(keyword);
 }
 

@@ -14,6 +14,7 @@
 #include "base/typed_answers.h"
 #include "gen2d/driver/keyword_values.h"
 #include "gen2d/driver/sauver.h"
+#include "gen2d/driver/zirede_internal.h"
 #include "gen3d/apnop3_internal.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
@@ -81,28 +82,17 @@ void kw_tuer(base::SuperArray& M) {
     }
 }
 
+// IMPR, DESS and EXTR read and do what they do in grid2x.
 void kw_impr(base::SuperArray& M) {
-    const std::int32_t ninopo = gen2d::read_int();
-    base::imnopo(M, 0, ninopo, print_level());
+    gen2d::kw_impr(M);
 }
 
 void kw_dess() {
-    // ITERM1, ITERM2, IOPT, NINOPO: read, and nothing is drawn.
-    for (int k = 0; k < 4; ++k)
-        (void)gen2d::read_int();
+    gen2d::kw_dess();
 }
 
 void kw_extr(base::SuperArray& M) {
-    (void)M;
-    (void)gen2d::read_int(); // NINOPE
-    (void)gen2d::read_int(); // NINOPS
-    std::int32_t nbref = gen2d::read_int();
-    if (nbref == 0) return;
-    // At most 100 references are read; the values after them are read as keywords.
-    nbref = std::min(nbref, 100);
-    for (std::int32_t k = 0; k < nbref; ++k)
-        (void)gen2d::read_int();
-    keyword_not_available("EXTR");
+    gen2d::kw_extr(M);
 }
 
 void kw_fin(base::SuperArray& M) {
