@@ -136,6 +136,14 @@ void cotasd(base::SuperArray& M, std::int32_t ntab, std::int32_t nbtab, std::int
                        nom);
             base::stop_error();
         }
+        // A second table of a name already listed would be written twice to the file, which
+        // then cannot be read back: refused before anything is written.
+        for (std::int64_t other = iadat; other < entry; other += base::SD_ENTRY_WORDS) {
+            if (M[other] != nom) continue;
+            rt::writef(base::iinfo("I"),
+                       "(' %% ERREUR COTASD : LE TABLEAU ',A4,' EST DEJA ASSOCIE A LA S.D.')", nom);
+            base::stop_error();
+        }
         lectab(M, ntype, 0, iadr, long_, nom);
         M[entry] = nom;
         M[entry + 1] = iadr;
@@ -151,11 +159,14 @@ void cotasd(base::SuperArray& M, std::int32_t ntab, std::int32_t nbtab, std::int
     }
 }
 
-void sauver(base::SuperArray& M, std::string_view nom, std::int32_t nf, std::int32_t niveau,
-            std::int32_t ntnopo, std::int32_t curve_file, std::int32_t unused,
-            std::span<std::int32_t> xtb, std::int32_t ntab) {
-    (void)unused;
-    std::int32_t itype = 0, iad = 0, lt = 0, ierr = 0;
+namespace {
+
+// The saved table of the structure NOM of level NIVEAU: its address and length; a level without
+// a structure gets its message and a plain stop.
+std::int32_t saved_table(base::SuperArray& M, std::string_view nom, std::int32_t niveau,
+                         std::int32_t& lt) {
+    std::int32_t itype = 0, iad = 0, ierr = 0;
+    lt = 0;
     base::trouve(itype, base::char4(base::sd_table_name(nom, niveau)), iad, lt, ierr, M);
     if (iad == 0) {
         rt::writef(base::iinfo("I"),
@@ -163,6 +174,15 @@ void sauver(base::SuperArray& M, std::string_view nom, std::int32_t nf, std::int
                    niveau);
         base::stop_error();
     }
+    return iad;
+}
+
+} // namespace
+
+void attach_before_saving(base::SuperArray& M, std::string_view nom, std::int32_t niveau,
+                          std::int32_t ntnopo, std::int32_t curve_file) {
+    std::int32_t lt = 0;
+    const std::int32_t iad = saved_table(M, nom, niveau, lt);
     auto tab = [&](int k) -> std::int32_t& { return M[iad + k - 1]; };
 
     if (ntnopo != 0) {
@@ -190,14 +210,27 @@ void sauver(base::SuperArray& M, std::string_view nom, std::int32_t nf, std::int
         tab(tab_list_len) = lat;
         M[tab(tab_desc_addr) + 31] += ncf;
     }
+}
 
+void write_saved(base::SuperArray& M, std::string_view nom, std::int32_t nf, std::int32_t niveau,
+                 std::span<std::int32_t> xtb, std::int32_t ntab) {
+    std::int32_t lt = 0;
+    const std::int32_t iad = saved_table(M, nom, niveau, lt);
     const std::int32_t n = std::min(lt, ntab);
     for (std::int32_t k = 1; k <= n; ++k)
-        xtb[static_cast<std::size_t>(k - 1)] = tab(k);
+        xtb[static_cast<std::size_t>(k - 1)] = M[iad + k - 1];
     std::int32_t nbmots = 0;
     base::sdecri(M, nf, nom, xtb, ntab, nbmots);
     std::int32_t nomxtb = 0, iadxtb = 0;
     base::saucsd(M, nom, niveau, xtb, ntab, nomxtb, iadxtb);
+}
+
+void sauver(base::SuperArray& M, std::string_view nom, std::int32_t nf, std::int32_t niveau,
+            std::int32_t ntnopo, std::int32_t curve_file, std::int32_t unused,
+            std::span<std::int32_t> xtb, std::int32_t ntab) {
+    (void)unused;
+    attach_before_saving(M, nom, niveau, ntnopo, curve_file);
+    write_saved(M, nom, nf, niveau, xtb, ntab);
 }
 
 namespace {

@@ -18,8 +18,17 @@ void sauver(base::SuperArray& M, std::string_view nom, std::int32_t nf, std::int
             std::int32_t ntnopo, std::int32_t curve_file, std::int32_t unused,
             std::span<std::int32_t> xtb, std::int32_t ntab);
 
+// The two halves of sauver, so that the caller opens the file only once the tables are read
+// and accepted: the user tables and curve texts attached to the structure, then the structure
+// written on the open unit NF.
+void attach_before_saving(base::SuperArray& M, std::string_view nom, std::int32_t niveau,
+                          std::int32_t ntnopo, std::int32_t curve_file);
+void write_saved(base::SuperArray& M, std::string_view nom, std::int32_t nf, std::int32_t niveau,
+                 std::span<std::int32_t> xtb, std::int32_t ntab);
+
 // Reads NTAB attached tables and lists them as the last NTAB of NBTAB entries of the
-// attached-array list named by the word NOMAT, at IADAT with LAT words (both updated).
+// attached-array list named by the word NOMAT, at IADAT with LAT words (both updated). A name
+// already listed, or one like the list's own: message and plain stop.
 void cotasd(base::SuperArray& M, std::int32_t ntab, std::int32_t nbtab, std::int32_t nomat,
             std::int32_t& iadat, std::int32_t& lat);
 

@@ -53,15 +53,16 @@ void kw_sauv(base::SuperArray& M, ZiredeState& s) {
                    ntnopo);
         base::stop_error();
     }
-    const std::int32_t unit = open_mesh_file(name, "UNFORMATTED");
     if (print_level() > 1) {
         rt::writef(imp, "(' NIVEAU DE LA S.D. NOPO                 ( NINOPO ) :',I6)", ninopo);
         rt::writef(imp, "(' NOM DU FICHIER NOPO                  ( NOM_NOPO ) : ',A)", name);
         rt::writef(imp, "(' NOMBRE DE TABLEAUX A ASSOCIER EN PLUS  ( NTNOPO ) :',I6)", ntnopo);
     }
-    const std::int32_t flag = s.curve_file ? 1 : 0;
-    sauver(M, "NOPO", unit, ninopo, ntnopo, flag, flag, base::sd_table(base::alnopo),
-           base::NTAB_NOPO);
+    // The tables are read and accepted first: a refused one leaves no file behind, and an
+    // existing file of that name untouched.
+    attach_before_saving(M, "NOPO", ninopo, ntnopo, s.curve_file ? 1 : 0);
+    const std::int32_t unit = open_mesh_file(name, "UNFORMATTED");
+    write_saved(M, "NOPO", unit, ninopo, base::sd_table(base::alnopo), base::NTAB_NOPO);
     rt::close(unit);
     if (print_level() >= 3) base::imnopo(M, 0, ninopo, print_level());
 }
