@@ -1,6 +1,7 @@
 // The tests that a candidate triangle of a front step must pass: no front point inside it, no
 // front segment crossing its new sides, no angle too small with the front at its ends.
 #include <cmath>
+#include <string>
 
 #include "gen2d/triangulate/front_step.h"
 #include "runtime/listio.h"
@@ -23,6 +24,17 @@ void each_item(const KeyTree& t, std::span<const std::int32_t> next, const Searc
                 if (!f(k)) return;
         }
     }
+}
+
+// Whether some front segment U V in the cells of R makes HIT(item, U, V) true.
+template <class F>
+bool any_segment(const SegmentTree& segs, const SearchGrid& g, const CellRange& r, F&& hit) {
+    bool found = false;
+    each_item(segs, segs.ssu, g, r, [&](std::int32_t k) {
+        found = hit(KeyTree::w(segs.se1, k), KeyTree::w(segs.se2, k));
+        return !found;
+    });
+    return found;
 }
 
 float cross(float ax, float ay, float bx, float by) {
@@ -58,85 +70,72 @@ std::int32_t triiso(std::int32_t i, float xi, float yi, std::int32_t j, float xj
 std::int32_t segiso(std::int32_t a, float xa, float ya, std::int32_t p, float xp, float yp,
                     float rs, const SearchGrid& g, std::span<const float> xy,
                     const SegmentTree& segs) {
-    std::int32_t result = 1;
-    const float xc = (xa + xp) / 2, yc = (ya + yp) / 2;
-    each_item(segs, segs.ssu, g, cell_range(g, xc, yc, rs), [&](std::int32_t k) {
-        const std::int32_t u = KeyTree::w(segs.se1, k), v = KeyTree::w(segs.se2, k);
-        if (u == a || u == p || v == a || v == p) return true;
+    const CellRange r = cell_range(g, (xa + xp) / 2, (ya + yp) / 2, rs);
+    const bool crossed = any_segment(segs, g, r, [&](std::int32_t u, std::int32_t v) {
+        if (u == a || u == p || v == a || v == p) return false;
         const float xu = xcoord(xy, u), yu = ycoord(xy, u), xv = xcoord(xy, v), yv = ycoord(xy, v);
         const float d1 = cross(xp - xa, yp - ya, xu - xa, yu - ya);
         const float d2 = cross(xp - xa, yp - ya, xv - xa, yv - ya);
         const float d3 = cross(xv - xu, yv - yu, xa - xu, ya - yu);
         const float d4 = cross(xv - xu, yv - yu, xp - xu, yp - yu);
         const int z = (d1 == 0) + (d2 == 0) + (d3 == 0) + (d4 == 0);
-        bool crossing = false;
-        if (z == 0) {
-            crossing = d1 * d2 < 0 && d3 * d4 < 0;
-        } else if (z == 1) {
-            crossing = d1 * d2 < 0 || d3 * d4 < 0;
-        } else if (z >= 3) {
-            // Collinear: compare along the coordinate on which A P extends more.
-            const bool along_y = std::fabs(xp - xa) < std::fabs(yp - ya);
-            const float sa = along_y ? ya : xa, sp = along_y ? yp : xp;
-            const float su = along_y ? yu : xu, sv = along_y ? yv : xv;
-            auto between = [](float s, float e1, float e2) {
-                return (s > e1 && s < e2) || (s > e2 && s < e1);
-            };
-            crossing = between(sa, su, sv) || between(sp, su, sv) || between(su, sa, sp) ||
-                       between(sv, sa, sp);
-        }
-        if (crossing) {
-            result = 0;
-            return false;
-        }
-        return true;
+        if (z == 0) return d1 * d2 < 0 && d3 * d4 < 0;
+        if (z == 1) return d1 * d2 < 0 || d3 * d4 < 0;
+        if (z == 2) return false;
+        // Collinear: compare along the coordinate on which A P extends more.
+        const bool along_y = std::fabs(xp - xa) < std::fabs(yp - ya);
+        const float sa = along_y ? ya : xa, sp = along_y ? yp : xp;
+        const float su = along_y ? yu : xu, sv = along_y ? yv : xv;
+        auto between = [](float s, float e1, float e2) {
+            return (s > e1 && s < e2) || (s > e2 && s < e1);
+        };
+        return between(sa, su, sv) || between(sp, su, sv) || between(su, sa, sp) ||
+               between(sv, sa, sp);
     });
-    return result;
+    return crossed ? 0 : 1;
 }
 
 std::int32_t bonang(std::int32_t a, float xa, float ya, std::int32_t p, float xp, float yp,
                     float rs, const SearchGrid& g, std::span<const float> xy,
                     const SegmentTree& segs, float costet, float sintet) {
-    std::int32_t result = 1;
-    each_item(segs, segs.ssu, g, cell_range(g, xa, ya, rs), [&](std::int32_t k) {
-        const std::int32_t u = KeyTree::w(segs.se1, k), v = KeyTree::w(segs.se2, k);
-        std::int32_t q = 0;
-        if (u == a)
-            q = v;
-        else if (v == a)
-            q = u;
-        else
-            return true;
-        if (q == p) return true;
-        const float xq = xcoord(xy, q), yq = ycoord(xy, q);
-        const float s = sinang(xa, ya, xp, yp, xq, yq);
-        if (std::fabs(s) < sintet && cosang(xa, ya, xp, yp, xq, yq) > costet) {
-            result = 0;
-            return false;
-        }
-        return true;
-    });
-    return result;
+    const bool narrow =
+        any_segment(segs, g, cell_range(g, xa, ya, rs), [&](std::int32_t u, std::int32_t v) {
+            const std::int32_t q = u == a ? v : v == a ? u : 0;
+            if (q == 0 || q == p) return false;
+            const float xq = xcoord(xy, q), yq = ycoord(xy, q);
+            return std::fabs(sinang(xa, ya, xp, yp, xq, yq)) < sintet &&
+                   cosang(xa, ya, xp, yp, xq, yq) > costet;
+        });
+    return narrow ? 0 : 1;
 }
 
-float cosang(float x0, float y0, float x1, float y1, float x2, float y2) {
+namespace {
+
+// The product of the squared lengths of A = (X1, Y1) - (X0, Y0) and B = (X2, Y2) - (X0, Y0), or
+// 0 after the message of ROUTINE when one of them has no length.
+float length_product(const char* routine, float x0, float y0, float x1, float y1, float x2,
+                     float y2) {
     const float ax = x1 - x0, ay = y1 - y0, bx = x2 - x0, by = y2 - y0;
     const float prod = (ax * ax + ay * ay) * (bx * bx + by * by);
-    if (!(prod > 0)) {
-        rt::writel(6, "ERREUR (COSANG) : 2 POINTS CONFONDUS ! ", x0, y0, x1, y1, x2, y2, prod);
-        return 0;
-    }
-    return (ax * bx + ay * by) / std::sqrt(prod);
+    if (prod > 0) return prod;
+    rt::writel(6, std::string("ERREUR (") + routine + ") : 2 POINTS CONFONDUS ! ", x0, y0, x1, y1,
+               x2, y2, prod);
+    return 0;
+}
+
+} // namespace
+
+// With no length the angle is unknown: both give 0, which refuses no candidate.
+float cosang(float x0, float y0, float x1, float y1, float x2, float y2) {
+    const float prod = length_product("COSANG", x0, y0, x1, y1, x2, y2);
+    if (prod == 0) return 0;
+    return ((x1 - x0) * (x2 - x0) + (y1 - y0) * (y2 - y0)) / std::sqrt(prod);
 }
 
 float sinang(float x0, float y0, float x1, float y1, float x2, float y2) {
-    const float ax = x1 - x0, ay = y1 - y0, bx = x2 - x0, by = y2 - y0;
-    const float prod = (ax * ax + ay * ay) * (bx * bx + by * by);
-    if (!(prod > 0)) {
-        rt::writel(6, "ERREUR (SINANG) : 2 POINTS CONFONDUS ! ", x0, y0, x1, y1, x2, y2, prod);
-        return 0;
-    }
-    return (ax * by - ay * bx) / std::sqrt(prod);
+    const float prod = length_product("SINANG", x0, y0, x1, y1, x2, y2);
+    if (prod == 0) return 0;
+    return ((x1 - x0) * (y2 - y0) - (y1 - y0) * (x2 - x0)) / std::sqrt(prod);
 }
 
 } // namespace tri

@@ -12,10 +12,23 @@ std::int32_t& w(std::span<std::int32_t> a, std::int32_t n) {
     return KeyTree::w(a, n);
 }
 
-// Takes the first free item of a store, 0 when none is left.
-std::int32_t take_item(std::int32_t& free_item, std::span<std::int32_t> next) {
-    const std::int32_t item = free_item;
-    if (item != 0) free_item = w(next, item);
+// Takes the first free item of a store and puts it at the head of the list of the cell KEY
+// (NODE, 0 when the cell has no node yet, which is then hung under PARENT). 0 when the store
+// or the tree is full (FULL is the store's message).
+std::int32_t new_item(KeyTree& t, std::span<std::int32_t> next, std::int32_t key, std::int32_t node,
+                      std::int32_t parent, const char* full) {
+    if (t.free_item == 0) {
+        rt::writel(6, full);
+        return 0;
+    }
+    if (node == 0) {
+        inscle(key, parent, t, node);
+        if (node == 0) return 0;
+    }
+    const std::int32_t item = t.free_item;
+    t.free_item = w(next, item);
+    w(next, item) = w(t.first, node);
+    w(t.first, node) = item;
     return item;
 }
 
@@ -45,19 +58,11 @@ void inspnt(std::int32_t key, std::int32_t point, std::int32_t incr, PointTree& 
             }
         }
     }
-    if (t.free_item == 0) {
-        rt::writel(6, "ERREUR (INSPNT) : LE TABLEAU PSUIV EST PLEIN !");
-        return;
-    }
-    if (node == 0) {
-        inscle(key, parent, t, node);
-        if (node == 0) return;
-    }
-    const std::int32_t item = take_item(t.free_item, t.psu);
+    const std::int32_t item =
+        new_item(t, t.psu, key, node, parent, "ERREUR (INSPNT) : LE TABLEAU PSUIV EST PLEIN !");
+    if (item == 0) return;
     w(t.pts, item) = point;
     w(t.pca, item) = incr;
-    w(t.psu, item) = w(t.first, node);
-    w(t.first, node) = item;
 }
 
 void suppnt(std::int32_t key, std::int32_t point, std::int32_t decr, PointTree& t) {
@@ -84,19 +89,11 @@ void suppnt(std::int32_t key, std::int32_t point, std::int32_t decr, PointTree& 
 void insseg(std::int32_t key, std::int32_t a, std::int32_t b, SegmentTree& t) {
     std::int32_t node = 0, parent = 0;
     rchcle(key, t, node, parent);
-    if (t.free_item == 0) {
-        rt::writel(6, "ERREUR (INSSEG) : LE TABLEAU SSUIV EST PLEIN !");
-        return;
-    }
-    if (node == 0) {
-        inscle(key, parent, t, node);
-        if (node == 0) return;
-    }
-    const std::int32_t item = take_item(t.free_item, t.ssu);
+    const std::int32_t item =
+        new_item(t, t.ssu, key, node, parent, "ERREUR (INSSEG) : LE TABLEAU SSUIV EST PLEIN !");
+    if (item == 0) return;
     w(t.se1, item) = a;
     w(t.se2, item) = b;
-    w(t.ssu, item) = w(t.first, node);
-    w(t.first, node) = item;
     if (t.rank.size() <= static_cast<std::size_t>(item))
         t.rank.resize(static_cast<std::size_t>(std::max(item, t.item_cap)) + 1, 0);
     const std::int64_t r = ++t.stored;
@@ -184,27 +181,23 @@ void majfro(std::int32_t i, float xi, float yi, std::int32_t j, float xj, float 
     }
     suppnt(ki, i, 1, pts);
     suppnt(kj, j, 1, pts);
-    std::int32_t node = 0, parent = 0, item = 0, prev = 0;
-    rchseg(kip, p, i, segs, node, parent, item, prev);
-    if (item == 0) {
-        insseg(kip, i, p, segs);
-        inspnt(ki, i, 1, pts);
-        inspnt(kp, p, 1, pts);
-    } else {
-        supseg(kip, p, i, segs);
-        suppnt(ki, i, 1, pts);
-        suppnt(kp, p, 1, pts);
-    }
-    rchseg(kjp, j, p, segs, node, parent, item, prev);
-    if (item == 0) {
-        insseg(kjp, p, j, segs);
-        inspnt(kj, j, 1, pts);
-        inspnt(kp, p, 1, pts);
-    } else {
-        supseg(kjp, j, p, segs);
-        suppnt(kj, j, 1, pts);
-        suppnt(kp, p, 1, pts);
-    }
+    // Each new side closes the front segment that runs it backwards, or opens the front.
+    auto side = [&](std::int32_t key, std::int32_t from, std::int32_t to, std::int32_t e,
+                    std::int32_t ke) {
+        std::int32_t node = 0, parent = 0, item = 0, prev = 0;
+        rchseg(key, to, from, segs, node, parent, item, prev);
+        if (item == 0) {
+            insseg(key, from, to, segs);
+            inspnt(ke, e, 1, pts);
+            inspnt(kp, p, 1, pts);
+        } else {
+            supseg(key, to, from, segs);
+            suppnt(ke, e, 1, pts);
+            suppnt(kp, p, 1, pts);
+        }
+    };
+    side(kip, i, p, i, ki);
+    side(kjp, p, j, j, kj);
 }
 
 } // namespace tri
