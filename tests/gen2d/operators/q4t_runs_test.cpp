@@ -87,4 +87,17 @@ TEST(Q4tRuns, BannerWithTheTitle) {
     EXPECT_NE(r.listing.find(" FIN DU MODULE QUA4TR : QUADRANGLES"), std::string::npos);
 }
 
+TEST(Q4tRuns, AttachedTablesOfTheInputSurvive) {
+    // Level 2 is a copy of level 1 and shares its attached table: Q4T into level 2 frees the
+    // attached tables of the old level 2, but not the one the input still lists.
+    const auto r =
+        run_operators(file(two_triangles + "SAUV 0 1 1 'a.nopo'\nTAB1 1 3 7 8 9 'UNE TABLE'\n" +
+                           "TRAN 0 1 2 0 0 1. 1.\nQ4T 0 1 2\n" + sauv(1, "b.nopo")),
+                      {"b.nopo"});
+    ASSERT_EQ(r.status, 0) << r.listing;
+    const auto& m = r.saved.at("b.nopo");
+    ASSERT_EQ(m.tables.size(), 1u);
+    EXPECT_EQ(m.tables[0], (Words{7, 8, 9}));
+}
+
 } // namespace
