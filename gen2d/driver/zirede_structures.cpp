@@ -25,20 +25,9 @@ namespace gen2d {
 
 namespace {
 
-constexpr std::size_t file_name_length = 35;
-
+// File names of SAUV and INTR are 35 characters long.
 std::string read_file_name() {
-    std::string name(file_name_length, ' ');
-    base::libcar(name);
-    return name;
-}
-
-// A free unit opened on the mesh file NAME; a file that cannot be opened stops the run.
-std::int32_t open_mesh_file(const std::string& name, std::string_view specs) {
-    std::int32_t unit = 0;
-    base::trunit(unit);
-    base::ouvris(unit, name, specs, 0);
-    return unit;
+    return gen2d::read_file_name(35);
 }
 
 } // namespace
@@ -48,13 +37,7 @@ void kw_sauv(base::SuperArray& M, ZiredeState& s) {
     const std::int32_t ninopo = read_int();
     const std::int32_t ntnopo = read_int();
     const std::string name = read_file_name();
-    if (ntnopo < 0) {
-        // The count of attached arrays would go down: refused before the file is touched.
-        rt::writef(imp,
-                   "(' %% ERREUR ZIREDE : NOMBRE DE TABLEAUX A ASSOCIER NEGATIF ( NTNOPO ) :',I6)",
-                   ntnopo);
-        base::stop_error();
-    }
+    check_table_count("ZIREDE", ntnopo);
     if (print_level() > 1) {
         rt::writef(imp, "(' NIVEAU DE LA S.D. NOPO                 ( NINOPO ) :',I6)", ninopo);
         rt::writef(imp, "(' NOM DU FICHIER NOPO                  ( NOM_NOPO ) : ',A)", name);
