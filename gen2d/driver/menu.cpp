@@ -7,6 +7,7 @@
 #include "base/reader.h"
 #include "base/reader_entry.h"
 #include "base/typed_answers.h"
+#include "gen2d/driver/dialogue.h"
 #include "gen2d/driver/zirede.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
@@ -56,8 +57,8 @@ void apnopw(base::SuperArray& M, Ffront ffront) {
             std::string title(20, ' ');
             base::libmaj(title);
             titre(title);
-            // The command-file dialogue writes the file here.
-            not_available("APNOPW", "CREATION DU DATA");
+            std::string name(72, ' ');
+            cnvapn(M, name);
         } else if (answer[0] == 'E' && answer.substr(0, 3) != "END") {
             execute(M, ffront, imp);
         } else if (answer[0] == 'F' || answer.substr(0, 3) == "END") {
