@@ -86,8 +86,7 @@ void cnvapp(base::SuperArray& M, std::int32_t unit, std::int32_t details, std::i
 
     std::int32_t ip1 = 0, ip2 = 0, iexist = 0;
     base::readre(1, "CNP1", ip1, npoint, M, iexist);
-    base::readre(2, "CNP2", ip2, words_of(npoint, 2), M,
-                 iexist);
+    base::readre(2, "CNP2", ip2, words_of(npoint, 2), M, iexist);
     file.ints({impre, npoint}, "$ IMPRE NPOINT  $");
     explain(details, {" POUR CHAQUE POINT :  SA REFERENCE           (I)   NOREF",
                       "                      SON ABSCISSE           (R)   X",
@@ -169,8 +168,9 @@ template <class Put> void line_lines(LineTable& t, std::int32_t i, Put put) {
 // Reads line I; returns false when its point count is below 1 (the keyword is dropped).
 bool read_line(LineTable& t, std::int32_t i, std::int32_t details, std::int32_t npoint,
                std::int32_t& controles, bool first_time) {
-    rt::writef(printer(), "(' -- LIGNE NUMERO ',I6,' : NOELIG NEXTR1 NEXTR2 NOREFL ',"
-                          "'NFFRON RAISON ?')",
+    rt::writef(printer(),
+               "(' -- LIGNE NUMERO ',I6,' : NOELIG NEXTR1 NEXTR2 NOREFL ',"
+               "'NFFRON RAISON ?')",
                i);
     std::int32_t noelig = ask_int();
     if (first_time && noelig < 1) {
@@ -275,18 +275,18 @@ void cnvapl(base::SuperArray& M, std::int32_t unit, std::int32_t details, std::i
     };
 
     file.ints({impre, ndlm}, "$ IMPRE  NDLM   $");
-    explain(details,
-            {" POUR CHAQUE LIGNE DE NUMERO 'NOLIG' : ",
-             " SON NOMBRE DE POINTS ( EXTREMITES COMPRISES )     (I)  NOELIG",
-             " NUMERO DU POINT EXTREMITE 1 ( DE 1 A NPOINT)      (I)  NEXTR1",
-             " NUMERO DU POINT EXTREMITE 2 ( DE 1 A NPOINT)      (I)  NEXTR2",
-             " NUMERO DE REFERENCE DE LA LIGNE                   (I)  NOREFL",
-             " OPTION POUR LA DESCRIPTION GEOMETRIQUE            (I)  NFFRON",
-             "  > 0 : FONCTION DESCRIPTIVE ( S.P. FFRONT OU INTERPRETEE)",
-             "  = 0 : DROITE PASSANT PAR LES EXTREMITES", "  =-1 : POINTS DE LA LIGNE RENTRES A LA MAIN",
-             "  =-2 : CERCLE CENTRE A L'ORIGINE", "  =-3 : CERCLE DE CENTRE DONNE",
-             " RAISON  ( 1. => POINTS EQUIDISTANTS)              (R)  RAISON",
-             " ** SI NOELIG < 0 , SUPPRESSION DES CONTROLES ET SORTIE DE 'LIGN'"});
+    explain(details, {" POUR CHAQUE LIGNE DE NUMERO 'NOLIG' : ",
+                      " SON NOMBRE DE POINTS ( EXTREMITES COMPRISES )     (I)  NOELIG",
+                      " NUMERO DU POINT EXTREMITE 1 ( DE 1 A NPOINT)      (I)  NEXTR1",
+                      " NUMERO DU POINT EXTREMITE 2 ( DE 1 A NPOINT)      (I)  NEXTR2",
+                      " NUMERO DE REFERENCE DE LA LIGNE                   (I)  NOREFL",
+                      " OPTION POUR LA DESCRIPTION GEOMETRIQUE            (I)  NFFRON",
+                      "  > 0 : FONCTION DESCRIPTIVE ( S.P. FFRONT OU INTERPRETEE)",
+                      "  = 0 : DROITE PASSANT PAR LES EXTREMITES",
+                      "  =-1 : POINTS DE LA LIGNE RENTRES A LA MAIN",
+                      "  =-2 : CERCLE CENTRE A L'ORIGINE", "  =-3 : CERCLE DE CENTRE DONNE",
+                      " RAISON  ( 1. => POINTS EQUIDISTANTS)              (R)  RAISON",
+                      " ** SI NOELIG < 0 , SUPPRESSION DES CONTROLES ET SORTIE DE 'LIGN'"});
     file.line(line_table_comment);
     for (std::int32_t i = 1; i <= ndlm; ++i) {
         if (!read_line(t, i, details, npoint, controles, true)) {
@@ -326,8 +326,8 @@ void funcin(base::SuperArray& M, std::int32_t details, std::int32_t unit) {
     (void)M;
     std::int32_t count = 0;
     CommandFile file(unit, count);
-    explain(details,
-            {" PARAMETRE D' IMPRESSION       (I)  IMPRE", " NOMBRE DE COURBES A DEFINIR   (I)  NFONC"});
+    explain(details, {" PARAMETRE D' IMPRESSION       (I)  IMPRE",
+                      " NOMBRE DE COURBES A DEFINIR   (I)  NFONC"});
     std::int32_t impre = 0, nfonc = 0;
     for (;;) {
         say(" -- IMPRE NFONC ?");

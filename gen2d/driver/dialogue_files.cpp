@@ -30,7 +30,8 @@ bool ends_command_file(std::string_view rec) {
     std::string word;
     if (rec[k] == '\'') {
         const std::size_t close = rec.find('\'', k + 1);
-        word = std::string(rec.substr(k + 1, close == std::string_view::npos ? close : close - k - 1));
+        word =
+            std::string(rec.substr(k + 1, close == std::string_view::npos ? close : close - k - 1));
     } else {
         while (k < rec.size() && std::isalnum(static_cast<unsigned char>(rec[k])))
             word += rec[k++];
@@ -191,8 +192,9 @@ void litab(base::SuperArray& M, std::int32_t ntab, std::int32_t unit, std::strin
             if (ntytab == 4) {
                 rt::writef(printer(), "(' --  DONNER LES ',I6,' CARACTERES DU TABLEAU ?')", nbvar);
                 say("  ' " + std::string(static_cast<std::size_t>(nbvar), '-') + "'");
-                std::vector<std::int32_t> words(static_cast<std::size_t>(std::max<std::int64_t>(nwords, 1)),
-                                                base::ichar4("    "));
+                std::vector<std::int32_t> words(
+                    static_cast<std::size_t>(std::max<std::int64_t>(nwords, 1)),
+                    base::ichar4("    "));
                 lectut(4, words, static_cast<std::int32_t>(words.size()));
                 std::string text;
                 for (std::int64_t k = 0; k < nwords; ++k)
@@ -204,8 +206,7 @@ void litab(base::SuperArray& M, std::int32_t ntab, std::int32_t unit, std::strin
                     rt::writef(printer(), "(1X,' --  ',A4,'(',I6,') = ? ')", nomtab, k);
                     std::string ref(3, ' ');
                     rt::writei(ref, "(I3)", k);
-                    file.line(with_comment(table_value(ntytab),
-                                           "$ " + nomtab + "(" + ref + ")"));
+                    file.line(with_comment(table_value(ntytab), "$ " + nomtab + "(" + ref + ")"));
                 }
             }
             rt::writef(printer(), "(' **  COMMENTAIRES SUR LE TABLEAU ',A4)", nomtab);
@@ -216,8 +217,9 @@ void litab(base::SuperArray& M, std::int32_t ntab, std::int32_t unit, std::strin
             for (const auto w : title)
                 text += base::char4(w);
             file.line(with_comment("  " + quoted_within(" " + text + "  ", 3), "$ CONTENU", 70));
-            rt::writef(printer(), "(' --  REDONNER LES CARACTERISTIQUES DE CE TABLEAU :',A4,"
-                                  "' (OUI-NON) ?')",
+            rt::writef(printer(),
+                       "(' --  REDONNER LES CARACTERISTIQUES DE CE TABLEAU :',A4,"
+                       "' (OUI-NON) ?')",
                        nomtab);
             if (yes_word()) {
                 remove_lines(unit, count);

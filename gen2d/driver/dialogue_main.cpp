@@ -158,8 +158,7 @@ void cnvapn(base::SuperArray& M, std::string& name) {
     base::ouvris(unit, name, " ", 0);
     State s{M, unit, name};
     // A file kept with its old lines goes on after them, under their title.
-    if (!savdat(unit, name))
-        s.file().line(quoted(rt::pad(base::trava1.text(1, 17), 68)));
+    if (!savdat(unit, name)) s.file().line(quoted(rt::pad(base::trava1.text(1, 17), 68)));
 
     if (ask(M, Question::details)) cnvma2(M);
     interpreted_functions(s);

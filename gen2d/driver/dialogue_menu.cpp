@@ -84,8 +84,7 @@ bool go_on() {
 
 void immenu(base::SuperArray& M, std::int32_t details) {
     (void)M;
-    rt::writef(printer(), "(' *****  LISTE DES ',I6,' MOTS CLES DU PREPROCESSEUR  ','***** ')",
-               36);
+    rt::writef(printer(), "(' *****  LISTE DES ',I6,' MOTS CLES DU PREPROCESSEUR  ','***** ')", 36);
     for (std::size_t g = 0; g < groups().size(); ++g) {
         const Group& group = groups()[g];
         if (details != 0) {

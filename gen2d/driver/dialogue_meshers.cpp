@@ -20,7 +20,8 @@ using namespace dlg; // NOLINT: the dialogue's own helpers
 namespace {
 
 constexpr const char* print_line = " PARAMETRE D'IMPRESSION                      (I)  IMPRE";
-constexpr const char* result_level_line = " NIVEAU DU MAILLAGE RESULTAT                 (I)  NIVEAU";
+constexpr const char* result_level_line =
+    " NIVEAU DU MAILLAGE RESULTAT                 (I)  NIVEAU";
 
 // The line numbers of a contour, five to a line.
 void show_lines(std::span<const std::int32_t> lines) {
@@ -73,8 +74,9 @@ void dlg::contour_mesher(State& s, std::string_view key) {
         nbreli = ask_int();
     }
     CommandFile file = s.file();
-    file.ints({impre, niveau, nudsd, nbreli, fifth},
-              triangulator ? "$ IMPRE NIVEAU NUDSD NBRELI NPROPA" : "$ IMPRE NIVEAU NUDSD NBRELI NS1L");
+    file.ints({impre, niveau, nudsd, nbreli, fifth}, triangulator
+                                                         ? "$ IMPRE NIVEAU NUDSD NBRELI NPROPA"
+                                                         : "$ IMPRE NIVEAU NUDSD NBRELI NS1L");
 
     std::vector<std::int32_t> lco;
     if (nbreli != 0) {
@@ -109,8 +111,7 @@ void dlg::contour_mesher(State& s, std::string_view key) {
         say(" --  IMAX ?");
         file.ints({ask_int()}, "$ IMAX");
     } else if (triangulator) {
-        cnvaph(s.M, s.unit, s.details, s.npoint, nbreli, lco, fifth, s.controles, s.nlines,
-               key[3]);
+        cnvaph(s.M, s.unit, s.details, s.npoint, nbreli, lco, fifth, s.controles, s.nlines, key[3]);
     }
 }
 
@@ -145,8 +146,9 @@ void cnvaph(base::SuperArray& M, std::int32_t unit, std::int32_t details, std::i
         say(" -- NBRINT ?");
         nbrint = ask_int();
         while (nbrint < 0 || (controles != 0 && nbrint > npoint)) {
-            rt::writef(printer(), "(' %%  ERREUR CNVAPH : NBRINT > NPOINT ',I6,/,"
-                                  "'     REDONNER NBRINT ')",
+            rt::writef(printer(),
+                       "(' %%  ERREUR CNVAPH : NBRINT > NPOINT ',I6,/,"
+                       "'     REDONNER NBRINT ')",
                        npoint);
             nbrint = ask_int();
         }
@@ -219,11 +221,14 @@ void cnvaph(base::SuperArray& M, std::int32_t unit, std::int32_t details, std::i
             if (c > 1) sense = ask_int();
         }
         file.ints({sense < 1 ? -std::int64_t{nbrlig} : nbrlig}, "$ COMPOSANTE $");
-        const std::int64_t from = std::min<std::int64_t>(used, static_cast<std::int64_t>(lco.size()));
-        const std::int64_t to = std::min<std::int64_t>(used + nbrlig, static_cast<std::int64_t>(lco.size()));
+        const std::int64_t from =
+            std::min<std::int64_t>(used, static_cast<std::int64_t>(lco.size()));
+        const std::int64_t to =
+            std::min<std::int64_t>(used + nbrlig, static_cast<std::int64_t>(lco.size()));
         if (nbrlig != 0 && to > from) {
             say(" ** CE CONTOUR EST DEFINI PAR LES LIGNES SUIVANTES :");
-            show_lines(lco.subspan(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from)));
+            show_lines(
+                lco.subspan(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from)));
             rt::writef(printer(), "(' ** PARCOURS DE LA LIGNE : ',I6,A)",
                        lco[static_cast<std::size_t>(from)],
                        sense < 1 ? " DANS LE SENS INDIRECT" : " DANS LE SENS DIRECT");
@@ -242,8 +247,9 @@ void cnvaph(base::SuperArray& M, std::int32_t unit, std::int32_t details, std::i
             std::int32_t p = ask_int();
             const float h = ask_real();
             while (controles != 0 && p > npoint) {
-                rt::writef(printer(), "(' %% ERREUR CNVAPH : CE POINT INTERNE N''EST PAS UN POINT "
-                                      "GROSSIER',/,'    REDONNER SON NUMERO < ',I6)",
+                rt::writef(printer(),
+                           "(' %% ERREUR CNVAPH : CE POINT INTERNE N''EST PAS UN POINT "
+                           "GROSSIER',/,'    REDONNER SON NUMERO < ',I6)",
                            npoint);
                 p = ask_int();
             }
@@ -322,9 +328,7 @@ template <class Put> void element_lines(const Element& el, Put put) {
     std::string s = i_field(el.ntyp) + i_field(el.nudsd);
     for (const auto v : el.vertices)
         s += i_field(v);
-    static const char* const vertex_comment[] = {"",
-                                                 "$ TYPE NUDSD NS1 ",
-                                                 "$ TYPE NUDSD NS1 NS2",
+    static const char* const vertex_comment[] = {"", "$ TYPE NUDSD NS1 ", "$ TYPE NUDSD NS1 NS2",
                                                  "$ TYPE NUDSD NS1 NS2 NS3",
                                                  "$ TYPE NUDSD NS1 NS2 NS3 NS4"};
     put(with_comment(s, vertex_comment[std::min<std::size_t>(el.vertices.size(), 4)]));

@@ -15,8 +15,10 @@ using namespace dlg; // NOLINT: the dialogue's own helpers
 namespace {
 
 constexpr const char* print_line = " PARAMETRE D'IMPRESSION                      (I)  IMPRE";
-constexpr const char* initial_level_line = " NIVEAU DU MAILLAGE INITIAL                  (I)  NIVEAU";
-constexpr const char* result_level_line = " NIVEAU DU MAILLAGE RESULTAT                 (I)  NIVEAU";
+constexpr const char* initial_level_line =
+    " NIVEAU DU MAILLAGE INITIAL                  (I)  NIVEAU";
+constexpr const char* result_level_line =
+    " NIVEAU DU MAILLAGE RESULTAT                 (I)  NIVEAU";
 
 // A count that the interpreter takes only when it is not negative, asked until it is not.
 std::int32_t count_at_least_zero(std::int32_t v, std::string_view question) {
@@ -76,17 +78,17 @@ void cnvapg(base::SuperArray& M, std::int32_t unit, std::int32_t details, std::s
     const std::int32_t nbnnsd = count_at_least_zero(ask_int(), " --  NBNNSD ?");
     file.ints({nbnnf, nbnnsd}, "$ NBNNF NBNNSD");
     for (std::int32_t k = 1; k <= nbnnf; ++k) {
-        explain(details, {" PAR REFERENCE A CHANGER : ",
-                          " ANCIEN NUMERO DE REFERENCE             (I)  L",
-                          " NOUVEAU NUMERO A AFFECTER              (I)  NNF(L)"});
+        explain(details,
+                {" PAR REFERENCE A CHANGER : ", " ANCIEN NUMERO DE REFERENCE             (I)  L",
+                 " NOUVEAU NUMERO A AFFECTER              (I)  NNF(L)"});
         say(" --  L NNF(L) ?");
         const std::int32_t l = ask_int();
         file.ints({l, ask_int()}, "$ L NNF(L)");
     }
     for (std::int32_t k = 1; k <= nbnnsd; ++k) {
-        explain(details, {" PAR SOUS-DOMAINE A CHANGER : ",
-                          " ANCIEN NUMERO DE SOUS-DOMAINE          (I)  L",
-                          " NOUVEAU NUMERO A AFFECTER              (I)  NNDSD(L)"});
+        explain(details,
+                {" PAR SOUS-DOMAINE A CHANGER : ", " ANCIEN NUMERO DE SOUS-DOMAINE          (I)  L",
+                 " NOUVEAU NUMERO A AFFECTER              (I)  NNDSD(L)"});
         say(" --  L NNDSD(L) ?");
         const std::int32_t l = ask_int();
         file.ints({l, ask_int()}, "$ L NNDSD(L)");
