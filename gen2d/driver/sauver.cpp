@@ -13,6 +13,7 @@
 #include "base/sd_memory.h"
 #include "base/sd_types.h"
 #include "base/startup.h"
+#include "base/typed_answers.h"
 #include "formula/compiler.h"
 #include "formula/curves.h"
 #include "formula/tables.h"
@@ -225,6 +226,27 @@ void write_saved(base::SuperArray& M, std::string_view nom, std::int32_t nf, std
     base::saucsd(M, nom, niveau, xtb, ntab, nomxtb, iadxtb);
 }
 
+std::string read_file_name(std::size_t length) {
+    std::string name(length, ' ');
+    base::libcar(name);
+    return name;
+}
+
+std::int32_t open_mesh_file(const std::string& name, std::string_view specs) {
+    std::int32_t unit = 0;
+    base::trunit(unit);
+    base::ouvris(unit, name, specs, 0);
+    return unit;
+}
+
+void check_table_count(std::string_view routine, std::int32_t ntnopo) {
+    if (ntnopo >= 0) return;
+    rt::writef(base::iinfo("I"),
+               "(' %% ERREUR ',A,' : NOMBRE DE TABLEAUX A ASSOCIER NEGATIF ( NTNOPO ) :',I6)",
+               routine, ntnopo);
+    base::stop_error();
+}
+
 void sauver(base::SuperArray& M, std::string_view nom, std::int32_t nf, std::int32_t niveau,
             std::int32_t ntnopo, std::int32_t curve_file, std::int32_t unused,
             std::span<std::int32_t> xtb, std::int32_t ntab) {
@@ -233,12 +255,10 @@ void sauver(base::SuperArray& M, std::string_view nom, std::int32_t nf, std::int
     write_saved(M, nom, nf, niveau, xtb, ntab);
 }
 
-namespace {
-
 // The coordinates NOP4 are read as two-word reals when NOP2 word 23 says 5, and such an array
-// must then have been reserved as one (on a two-word boundary): a file whose header gives
-// NOP4 another type than its NOP2 says is damaged, and it is refused before anything uses it.
-void check_coordinate_type(base::SuperArray& M, std::span<const std::int32_t> xtb) {
+// must then have been reserved as one (on a two-word boundary).
+void check_coordinate_type(base::SuperArray& M, std::span<const std::int32_t> xtb,
+                           std::string_view routine) {
     // Words 8-10 of the table: NOP2; words 14-16: NOP4.
     if (xtb[9] < 23 || xtb[15] <= 0) return;
     const std::int32_t ntycoo = M[xtb[8] + 22];
@@ -246,13 +266,11 @@ void check_coordinate_type(base::SuperArray& M, std::span<const std::int32_t> xt
     base::trouve(itype, base::word_chars(xtb[13]), iadr, lon, ierr, M);
     if (ierr != 0 || (ntycoo == 5) == (itype == 5)) return;
     rt::writef(base::iinfo("I"),
-               "(/,' %% ERREUR INTRNO : S.D. NOPO DEFECTUEUSE, COORDONNEES DE TYPE ',I6,"
+               "(/,' %% ERREUR ',A,' : S.D. NOPO DEFECTUEUSE, COORDONNEES DE TYPE ',I6,"
                "' DANS UN TABLEAU NOP4 DE TYPE ',I6,/)",
-               ntycoo, itype);
+               routine, ntycoo, itype);
     base::stop_error();
 }
-
-} // namespace
 
 void intrno(base::SuperArray& M, std::int32_t ninopo, std::int32_t nf, std::span<std::int32_t> xtb,
             std::int32_t& ncourb, std::int32_t unused, std::int32_t& nslots) {
@@ -264,7 +282,7 @@ void intrno(base::SuperArray& M, std::int32_t ninopo, std::int32_t nf, std::span
 
     // Words 8-10 of the table: NOP2; its word 1 is the dimension.
     const std::int32_t ndim = xtb[9] > 0 ? M[xtb[8]] : 0;
-    check_coordinate_type(M, xtb);
+    check_coordinate_type(M, xtb, "INTRNO");
     ncourb = 0;
     if (ndim == 3) return;
 
