@@ -174,6 +174,10 @@ void strate(std::span<float> xy, std::span<float> poi, std::span<std::int32_t> g
         std::int32_t dest = np0t + 1;
         bool full = false;
         for (std::int32_t c = np0t + 1; c <= np; ++c) {
+            // A candidate outside the scaled box (a construction gone astray) cannot lie in
+            // the domain.
+            const float cx = px(xy, c), cy = py(xy, c);
+            if (!(cx >= 0 && cx <= 16777215.0f && cy >= 0 && cy <= 16777215.0f)) continue;
             if (!grid.accepts(xy, poi, c)) continue;
             ++nnew;
             if (dest >= npmax) {

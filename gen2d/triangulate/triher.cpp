@@ -2,6 +2,7 @@
 #include "gen2d/triangulate/triher.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <unordered_map>
 #include <vector>
@@ -101,6 +102,19 @@ void triher(base::SuperArray& M, std::span<float> cor, std::int32_t icor,
     const std::int32_t iray = create(M, 2, ":RAY", ntmax);
     const std::int32_t icen = create(M, 2, ":CEN", 2 * ntmax);
     const auto poi = M.reals(ipoi, npmax);
+    // A size wanted around a forced point is a length: a negative one (or one that is not a
+    // number) would send the construction of the points outside the domain.
+    bool bad_size = false;
+    for (std::int32_t k = 1; k <= nbrint; ++k) {
+        const float d = wd(wei, k, "TRIHER");
+        if (d >= 0 && std::isfinite(d)) continue;
+        rt::writef(imp,
+                   "(' %% ERREUR TRIHER : LE DIAMETRE',E15.7,' DU POINT DONNE',I6,"
+                   "' N''EST PAS UNE LONGUEUR')",
+                   d, k);
+        bad_size = true;
+    }
+    if (bad_size) base::stop_error();
     if (nbrint != 0) {
         for (std::int32_t k = 1; k <= nbrint; ++k)
             wd(poi, nbrnoe + k, "TRIHER") = wd(wei, k, "TRIHER");

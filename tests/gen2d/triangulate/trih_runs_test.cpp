@@ -310,6 +310,13 @@ TEST(TrihRuns, FaultyDomainsStopWithTheirMessage) {
          "TRIH 1\n1 1 8 1\n1 2 3 4 5 6 7 8\n2 0 1\n4 4\n" +
              save,
          {" %% ERREUR TRIHER : "}},
+        {"negative size of a forced point",
+         quad +
+             "POIN 1\n5\n1 1 0. 0.\n2 2 4. 0.\n3 3 4. 1.\n4 4 1. 2.\n5 5 2. 0.5\n"
+             "TRIH 1\n1 1 4 1\n1 2 3 4\n1 1 1\n4\n5,-1.\n" +
+             save,
+         {" %% ERREUR TRIHER : LE DIAMETRE -0.1000000E+01 DU POINT DONNE     1 N'EST PAS UNE "
+          "LONGUEUR"}},
         {"contour of two points",
          quad + "TRIH 1\n1 1 1 1\n1\n1 0 1\n1\n" + save,
          {" %% ERREUR TRIHER : LE CONTOUR A     2 POINTS, IL EN FAUT AU MOINS 3"}},
