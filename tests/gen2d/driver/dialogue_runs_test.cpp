@@ -4,6 +4,7 @@
 // message and its question again, or the reader's end-of-input stop.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,64 @@ TEST(DialogueRuns, QuacUnitSquareWrittenThenExecuted) {
         centre = centre || (mesh.coordinates[k] == 0.5f && mesh.coordinates[k + 1] == 0.5f);
     EXPECT_TRUE(centre);
     EXPECT_EQ(r.listing.find("ERREUR"), std::string::npos) << r.listing;
+}
+
+// A file written with the meshers, operators and utilities that the interpreter runs, with
+// checks on: executed by the menu, it runs through, and the attached tables of every kind
+// come back from the saved mesh as they were answered.
+TEST(DialogueRuns, WrittenKeywordsRunThrough) {
+    const std::string answers =
+        opening("TOUT", "tout.cmd") + square_points + square_lines +
+        "QUAC\nNON\n0 1 1 4 1\n1 2 3 4\n3 1\nNON\n"
+        "TRAN\nNON\n0 1 2\n1 0\n11 21\n2.5 -1.\nNON\n"
+        "ROTA\nNON\n0 2 3\n0 0\n90. 0. 0.\nNON\n"
+        "SYMD\nNON\n0 3 4\n0 1\n1 2\n1. 0. -1.\nNON\n"
+        "DILA\nNON\n0 4 5\n0 0\n2. 3. 0. 0.\nNON\n"
+        "Q4T\nNON\n0 5 6\nNON\n"
+        "NUME\nNON\n0 6 7\n1 0\n12 22\nNON\n"
+        "OBJE\nNON\n0 8 4 1\nNON\n"
+        "MANU\nNON\n0 9 2\n3 1\n1 2 3 1 2 3\n9 2\n1 2 3 4 5\nNON\n"
+        "SAUV\nNON\n0 7 'tout.nopo' 4\n"
+        "TI 1 2\n5\n-6\n'ENTIERS'\nNON\nTR 2 2\n1.5\n-2.5\n'REELS'\nNON\n"
+        "TL 3 1\nT\n'LOGIQUE'\nNON\nTC 4 6\n'ABCDEF'\n'TEXTE'\nNON\nNON\n"
+        "INTR\nNON\n0 'tout.nopo' 10\nNON\nIMPR\nNON\n2 10\nNON\nTUER\nNON\n0 1\nNON\n"
+        "FIN\nE\ntout.cmd\nF\n";
+    const auto r = dialoguetest::run(answers, "tout.cmd");
+    EXPECT_EQ(r.status, 0) << r.listing;
+    EXPECT_EQ(r.listing.find("ERREUR"), std::string::npos) << r.listing;
+    EXPECT_EQ(r.listing.find("ARRET"), std::string::npos) << r.listing;
+    const auto mesh = curvetest::read_saved_mesh(r.dir + "/tout.nopo");
+    ASSERT_EQ(mesh.tables.size(), 4u) << r.listing;
+    EXPECT_EQ(mesh.tables[0], (curvetest::Words{5, -6}));
+    float reals[2] = {0, 0};
+    ASSERT_EQ(mesh.tables[1].size(), 2u);
+    std::memcpy(reals, mesh.tables[1].data(), sizeof reals);
+    EXPECT_EQ(reals[0], 1.5f);
+    EXPECT_EQ(reals[1], -2.5f);
+    EXPECT_EQ(mesh.tables[2], (curvetest::Words{1}));
+    EXPECT_EQ(curvetest::word_text(mesh.tables[3], 0, 2), "ABCDEF  ");
+}
+
+// Values that the layout must not change: a double whose exponent has three digits (written
+// with its letter, so that it does not read back as a sum), and texts with quotes (doubled).
+TEST(DialogueRuns, TableValuesReadBackAsAnswered) {
+    const std::string answers = opening("VALEURS", "v.cmd") +
+                                "CONT\nOUI\nOBJE\nNON\n0 1 3 0\nNON\n"
+                                "SAUV\nNON\n0 1 'v.nopo' 2\nTD 5 2\n1.D300\n-2.5D-200\n"
+                                "'C''EST DOUBLE'\nNON\nTQ 4 4\n'L''A'\n'TEXTE'\nNON\nNON\n"
+                                "FIN\nE\nv.cmd\nF\n";
+    const auto r = dialoguetest::run(answers, "v.cmd");
+    EXPECT_EQ(r.status, 0) << r.listing;
+    const auto mesh = curvetest::read_saved_mesh(r.dir + "/v.nopo");
+    ASSERT_EQ(mesh.tables.size(), 2u) << r.listing;
+    double d[2] = {0, 0};
+    ASSERT_EQ(mesh.tables[0].size(), 4u);
+    std::memcpy(d, mesh.tables[0].data(), sizeof d);
+    EXPECT_EQ(d[0], 1e300);
+    EXPECT_EQ(d[1], -2.5e-200);
+    EXPECT_EQ(curvetest::word_text(mesh.tables[1], 0, 1), "L'A ");
+    // The title of the first table, as the attached-array list keeps it.
+    EXPECT_EQ(curvetest::word_text(mesh.list, 4, 4), " C'EST DOUBLE   ");
 }
 
 struct Cancel {
@@ -271,6 +330,19 @@ std::vector<Bad> bad_answers() {
          {quoted68("SAUV"), values({0, 1, 0}, "$ IMPRE NINOPO NTNOPO"),
           at41(" 'court.nopo'", "$ NOM FICHIER")},
          {" %% LE NOM DU FICHIER DOIT AVOIR AU PLUS 35 CARACTERES, SANS APOSTROPHE"}},
+        {"attached tables that the interpreter would refuse: type 7, a name given twice, a "
+         "text of 69 characters",
+         "SAUV\nNON\n0 1 'a.nopo' 2\nTA 7 2\nTA 1 1\n5\n'A'\nNON\nTA 1 1\nTX 4 69\n"
+         "TB 1 1\n6\n'B'\nNON\nNON\n",
+         {quoted68("SAUV"), values({0, 1, 2}, "$ IMPRE NINOPO NTNOPO"),
+          at41(" 'a.nopo'", "$ NOM FICHIER"),
+          at41("  'TA  '       1       1", "$ NOM TYPE NBREMOT"), at41("       5", "$ TA  (  1)"),
+          "  ' A" + std::string(61, ' ') + "'  $ CONTENU",
+          at41("  'TB  '       1       1", "$ NOM TYPE NBREMOT"), at41("       6", "$ TB  (  1)"),
+          "  ' B" + std::string(61, ' ') + "'  $ CONTENU"},
+         {" %% ERREUR LITAB : NTYTAB =     7 ET NBVAR =     2 NON ADMIS",
+          " %% ERREUR LITAB : LE TABLEAU TA   EST DEJA DECRIT",
+          " %% ERREUR LITAB : NTYTAB =     4 ET NBVAR =    69 NON ADMIS"}},
         {"a point number out of range in the review",
          "POIN\nNON\n0 1\n1 0. 0.\nOUI\nM\n5\nOUI\nI\nNON\n",
          {quoted68("POIN"), values({0, 1}, "$ IMPRE NPOINT  $"), point_comment,
