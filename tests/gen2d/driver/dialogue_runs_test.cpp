@@ -92,6 +92,24 @@ TEST(DialogueRuns, QuacUnitSquareWrittenThenExecuted) {
     EXPECT_EQ(r.listing.find("ERREUR"), std::string::npos) << r.listing;
 }
 
+// The values of a table of words, seen as T.
+template <class T> std::vector<T> values_as(const curvetest::Words& w) {
+    std::vector<T> v(w.size() * 4 / sizeof(T));
+    std::memcpy(v.data(), w.data(), v.size() * sizeof(T));
+    return v;
+}
+
+// The mesh saved in NAME by a run that ended normally, with its TABLES attached tables (an
+// empty mesh when they are not there).
+curvetest::SavedMesh saved(const dialoguetest::Run& r, const std::string& name,
+                           std::size_t tables) {
+    EXPECT_EQ(r.status, 0) << r.listing;
+    auto mesh = curvetest::read_saved_mesh(r.dir + "/" + name);
+    EXPECT_EQ(mesh.tables.size(), tables) << r.listing;
+    if (mesh.tables.size() != tables) mesh.tables.assign(tables, {});
+    return mesh;
+}
+
 // A file written with the meshers, operators and utilities that the interpreter runs, with
 // checks on: executed by the menu, it runs through, and the attached tables of every kind
 // come back from the saved mesh as they were answered.
@@ -113,17 +131,11 @@ TEST(DialogueRuns, WrittenKeywordsRunThrough) {
         "INTR\nNON\n0 'tout.nopo' 10\nNON\nIMPR\nNON\n2 10\nNON\nTUER\nNON\n0 1\nNON\n"
         "FIN\nE\ntout.cmd\nF\n";
     const auto r = dialoguetest::run(answers, "tout.cmd");
-    EXPECT_EQ(r.status, 0) << r.listing;
     EXPECT_EQ(r.listing.find("ERREUR"), std::string::npos) << r.listing;
     EXPECT_EQ(r.listing.find("ARRET"), std::string::npos) << r.listing;
-    const auto mesh = curvetest::read_saved_mesh(r.dir + "/tout.nopo");
-    ASSERT_EQ(mesh.tables.size(), 4u) << r.listing;
+    const auto mesh = saved(r, "tout.nopo", 4);
     EXPECT_EQ(mesh.tables[0], (curvetest::Words{5, -6}));
-    float reals[2] = {0, 0};
-    ASSERT_EQ(mesh.tables[1].size(), 2u);
-    std::memcpy(reals, mesh.tables[1].data(), sizeof reals);
-    EXPECT_EQ(reals[0], 1.5f);
-    EXPECT_EQ(reals[1], -2.5f);
+    EXPECT_EQ(values_as<float>(mesh.tables[1]), (std::vector<float>{1.5f, -2.5f}));
     EXPECT_EQ(mesh.tables[2], (curvetest::Words{1}));
     EXPECT_EQ(curvetest::word_text(mesh.tables[3], 0, 2), "ABCDEF  ");
 }
@@ -137,14 +149,8 @@ TEST(DialogueRuns, TableValuesReadBackAsAnswered) {
                                 "'C''EST DOUBLE'\nNON\nTQ 4 4\n'L''A'\n'TEXTE'\nNON\nNON\n"
                                 "FIN\nE\nv.cmd\nF\n";
     const auto r = dialoguetest::run(answers, "v.cmd");
-    EXPECT_EQ(r.status, 0) << r.listing;
-    const auto mesh = curvetest::read_saved_mesh(r.dir + "/v.nopo");
-    ASSERT_EQ(mesh.tables.size(), 2u) << r.listing;
-    double d[2] = {0, 0};
-    ASSERT_EQ(mesh.tables[0].size(), 4u);
-    std::memcpy(d, mesh.tables[0].data(), sizeof d);
-    EXPECT_EQ(d[0], 1e300);
-    EXPECT_EQ(d[1], -2.5e-200);
+    const auto mesh = saved(r, "v.nopo", 2);
+    EXPECT_EQ(values_as<double>(mesh.tables[0]), (std::vector<double>{1e300, -2.5e-200}));
     EXPECT_EQ(curvetest::word_text(mesh.tables[1], 0, 1), "L'A ");
     // The title of the first table, as the attached-array list keeps it.
     EXPECT_EQ(curvetest::word_text(mesh.list, 4, 4), " C'EST DOUBLE   ");
