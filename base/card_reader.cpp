@@ -78,7 +78,7 @@ void read_card() {
         for (;;) {
             level = std::clamp(b.depth(), 1, Lib001::max_depth);
             unit = b.level_unit(level);
-            const int status = rt::read_record(unit, rec);
+            const int status = rt::read_record_columns(unit, rec, card_columns);
             if (status == rt::IO_OK) break;
             if (level == 1) end_of_input();
             // A unit that cannot be read (not an input file) is left as it is.

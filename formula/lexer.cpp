@@ -231,7 +231,7 @@ void liblig(std::string& line) {
     for (;;) {
         level = std::clamp(b.depth(), 1, base::Lib001::max_depth);
         const std::int32_t unit = b.level_unit(level);
-        const int status = rt::read_record(unit, rec);
+        const int status = rt::read_record_columns(unit, rec, LINE_COLUMNS);
         if (status == rt::IO_OK) break;
         if (level <= 1) {
             rt::writel(iu, "FATAL ERROR :FIN DE FICHIER SUR SDT INPUT");

@@ -74,6 +74,14 @@ void perror_line(std::string_view msg) {
     std::fflush(stderr);
 }
 
+void write_error_line(std::string_view line) {
+    flush_all();
+    std::string text(line);
+    text += '\n';
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fflush(stderr);
+}
+
 void exit_process(int status) {
     flush_all();
     std::exit(status);

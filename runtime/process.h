@@ -35,6 +35,9 @@ std::string last_error_text();
 // Prints msg, ": " and the system's text of the last failed call on the standard error.
 void perror_line(std::string_view msg);
 
+// Writes one line on the standard error, after flushing every unit so that it comes in order.
+void write_error_line(std::string_view line);
+
 // Ends the process with the given exit status, after flushing every unit.
 [[noreturn]] void exit_process(int status);
 // Ends the process with SIGABRT, after flushing every unit.

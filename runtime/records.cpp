@@ -81,6 +81,34 @@ int read_record(int unit, std::string& rec) {
     }
 }
 
+int read_record_columns(int unit, std::string& rec, std::size_t keep) {
+    rec.clear();
+    int st = IO_OK;
+    Unit* u = sequential(unit, Form::Formatted, st);
+    if (!u) return st;
+    if ((st = detail::begin_read(*u, unit)) != IO_OK) return st;
+    // The line is taken a buffer at a time and each piece is passed over once scanned, so
+    // neither the buffer nor the record grows with the length of the line.
+    bool started = false;
+    for (;;) {
+        const std::int64_t have = detail::fetch(*u, unit, 1);
+        if (have < 0) return IO_SYSTEM;
+        if (have == 0) {
+            // The end of the file: a last line without its end-of-line character still counts.
+            if (!started) return end_of_file(*u, unit);
+            return IO_OK;
+        }
+        started = true;
+        const char* p = u->rbuf.data() + (u->pos - u->rbuf_off);
+        const auto n = static_cast<std::size_t>(have);
+        const void* nl = std::memchr(p, '\n', n);
+        const std::size_t len = nl ? static_cast<std::size_t>(static_cast<const char*>(nl) - p) : n;
+        if (rec.size() < keep) rec.append(p, std::min(len, keep - rec.size()));
+        u->pos += static_cast<std::int64_t>(nl ? len + 1 : len);
+        if (nl) return IO_OK;
+    }
+}
+
 int write_record(int unit, std::string_view rec) {
     int st = IO_OK;
     Unit* u = sequential(unit, Form::Formatted, st);

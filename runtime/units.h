@@ -109,6 +109,9 @@ bool blank_zero(int unit);
 
 // ---- formatted sequential records: one line each, without its end-of-line character
 int read_record(int unit, std::string& rec);
+// The same line, of which only the first keep characters are kept: the rest up to the end of
+// the line is passed over, so memory stays bounded whatever the length of the line.
+int read_record_columns(int unit, std::string& rec, std::size_t keep);
 int write_record(int unit, std::string_view rec);
 
 // ---- unformatted sequential records: a 4-byte little-endian byte count, the bytes, the same

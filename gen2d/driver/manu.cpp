@@ -84,33 +84,41 @@ std::int32_t array_with(base::SuperArray& M, std::int32_t type, const char* name
 
 } // namespace
 
-void kw_manu(base::SuperArray& M, ZiredeState& s) {
+void manu(base::SuperArray& M, std::int32_t ndim, std::string_view routine, std::int32_t npoint) {
     const int imp = printer_unit();
-    if (!s.points) {
-        rt::writef(imp, "(A)", " %% ERREUR ZIREDE : POINTS NON FOURNIS");
-        base::stop_error();
-    }
+    const bool space = ndim == 3;
+    // The largest element of the dimension: 4 vertices and 4 edges in the plane, 8 vertices,
+    // 12 edges and 6 faces in space; the described array sizes are counted on it.
+    const std::int32_t nvmax = space ? 8 : 4;
+    const std::int32_t namax = space ? 12 : 4;
+    const std::int32_t nfmax = space ? 6 : 0;
     const std::int32_t niveau = read_int();
     const std::int32_t ne = read_int();
     base::tuersd(M, "NOPO", niveau, 1);
-    // The arrays of the usual elements (at most 4 vertices and 4 edges); the allocator refuses
-    // a negative or impossible count here, before any element is read.
-    std::int32_t inum = 0, ires = 0, irea = 0, iexist = 0;
-    base::readre(1, ":NUM", inum, words_of(ne, 6), M, iexist);
-    base::readre(1, ":RES", ires, words_of(ne, 4), M, iexist);
-    base::readre(1, ":REA", irea, words_of(ne, 4), M, iexist);
+    // The allocator refuses a negative or impossible count here, before any element is read.
+    std::int32_t inum = 0, ires = 0, irea = 0, iref = 0, iexist = 0;
+    base::readre(1, ":NUM", inum, words_of(ne, 2 + nvmax), M, iexist);
+    base::readre(1, ":RES", ires, words_of(ne, nvmax), M, iexist);
+    base::readre(1, ":REA", irea, words_of(ne, namax), M, iexist);
+    if (space) base::readre(1, ":REF", iref, words_of(ne, nfmax), M, iexist);
 
     std::int32_t irpc = 0, icoo = 0, lrpc = 0, itype = 0, ierr = 0;
     base::trouve(itype, ":RPC", irpc, lrpc, ierr, M);
 
     // Elements are gathered first, so that every array is sized for the codes actually given.
-    std::vector<std::int32_t> num, res, rea;
+    std::vector<std::int32_t> num, res, rea, ref;
     bool error = false;
+    auto read_refs = [](std::int32_t n, std::vector<std::int32_t>& to) {
+        if (n <= 0) return;
+        std::vector<std::int32_t> refs(static_cast<std::size_t>(n));
+        read_values(1, refs);
+        to.insert(to.end(), refs.begin(), refs.end());
+    };
     for (std::int32_t e = 1; e <= ne; ++e) {
         const std::int32_t ncge = read_int();
         if (ncge < 1 || ncge > base::NCGE_MAX || base::nbsome(ncge) < 0) {
-            rt::writef(imp, "(' %% ERREUR ZIREDE : ELEMENT ',I6,' CODE ',I6,' INCORRECT')", e,
-                       ncge);
+            rt::writef(imp, "(' %% ERREUR ',A,' : ELEMENT ',I6,' CODE ',I6,' INCORRECT')", routine,
+                       e, ncge);
             base::stop_error();
         }
         const std::int32_t nbs = base::nbsome(ncge);
@@ -120,48 +128,57 @@ void kw_manu(base::SuperArray& M, ZiredeState& s) {
         num.insert(num.end(), values.begin(), values.end());
         for (std::int32_t j = 1; j <= nbs; ++j) {
             const std::int32_t v = values[static_cast<std::size_t>(j)];
-            if (v < 1 || v > s.npoint) {
-                rt::writef(imp, "(' %% ERREUR ZIREDE : ELEMENT ',I6,' PB. SOMMET ',I6)", e, v);
+            if (v < 1 || v > npoint) {
+                rt::writef(imp, "(' %% ERREUR ',A,' : ELEMENT ',I6,' PB. SOMMET ',I6)", routine, e,
+                           v);
                 error = true;
                 res.push_back(0);
             } else {
                 res.push_back(M[irpc + v - 1]);
             }
         }
-        const std::int32_t nba = base::nbaret(ncge);
-        if (nba > 0) {
-            std::vector<std::int32_t> refs(static_cast<std::size_t>(nba));
-            read_values(1, refs);
-            rea.insert(rea.end(), refs.begin(), refs.end());
-        }
+        read_refs(base::nbaret(ncge), rea);
+        if (space) read_refs(base::nbface(ncge), ref);
     }
     if (error) base::stop_error();
 
-    inum = array_with(M, 1, ":NUM", words_of(ne, 6), num);
-    ires = array_with(M, 1, ":RES", words_of(ne, 4), res);
-    irea = array_with(M, 1, ":REA", words_of(ne, 4), rea);
+    inum = array_with(M, 1, ":NUM", words_of(ne, 2 + nvmax), num);
+    ires = array_with(M, 1, ":RES", words_of(ne, nvmax), res);
+    irea = array_with(M, 1, ":REA", words_of(ne, namax), rea);
+    // In the plane no element has faces: the edge references stand in for them.
+    iref = space ? array_with(M, 1, ":REF", words_of(ne, nfmax), ref) : irea;
 
     // The vertices numbered from 1 in order of first use, with their coordinates.
     const std::int32_t nvert = static_cast<std::int32_t>(res.size());
     std::int32_t icop = 0, inuc = 0;
-    base::readre(2, ":COP", icop, std::max(words_of(ne, 8), words_of(nvert, 2)), M, iexist);
-    base::readre(1, ":NUC", inuc, std::max(words_of(ne, 4), nvert), M, iexist);
+    base::readre(2, ":COP", icop, std::max(words_of(ne, ndim * nvmax), words_of(nvert, ndim)), M,
+                 iexist);
+    base::readre(1, ":NUC", inuc, std::max(words_of(ne, nvmax), nvert), M, iexist);
     const auto numspan = M.ints(inum, static_cast<std::int64_t>(num.size()));
     std::int32_t np = 0;
     renus(numspan, ne, M.ints(inuc, nvert), np, numspan);
     base::trouve(itype, ":COO", icoo, lrpc, ierr, M);
     for (std::int32_t i = 0; i < np; ++i) {
         const std::int32_t p = M[inuc + i];
-        M.r(icop + 2 * i) = M.r(icoo + 2 * (p - 1));
-        M.r(icop + 2 * i + 1) = M.r(icoo + 2 * (p - 1) + 1);
+        for (std::int32_t d = 0; d < ndim; ++d)
+            M.r(icop + std::int64_t{ndim} * i + d) = M.r(icoo + std::int64_t{ndim} * (p - 1) + d);
     }
     base::tuer(":NUC", M);
 
-    conopo(M, 2, ne, np, inum, ires, irea, irea, icop, 0, niveau);
+    conopo(M, ndim, ne, np, inum, ires, irea, iref, icop, 0, niveau);
     base::tuer(":NUM", M);
     base::tuer(":RES", M);
     base::tuer(":REA", M);
+    if (space) base::tuer(":REF", M);
     base::tuer(":COP", M);
+}
+
+void kw_manu(base::SuperArray& M, ZiredeState& s) {
+    if (!s.points) {
+        rt::writef(printer_unit(), "(A)", " %% ERREUR ZIREDE : POINTS NON FOURNIS");
+        base::stop_error();
+    }
+    manu(M, 2, "ZIREDE", s.npoint);
 }
 
 } // namespace gen2d

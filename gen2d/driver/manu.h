@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "base/super_array.h"
 
@@ -21,6 +22,12 @@ void renus(std::span<const std::int32_t> num, std::int32_t ne, std::span<std::in
 // Removes from LIST(1..N) the entries equal to -100, keeping the order of the others; the
 // freed tail up to the old N is set to -100; N the new count, NREM the number removed.
 void compr2(std::span<std::int32_t> list, std::int32_t& n, std::int32_t& nrem);
+
+// The mesh given element by element after MANU's print level, in dimension NDIM (2 or 3):
+// the level, NE, then per element its code, sub-domain and vertices (numbers of the NPOINT
+// points of POIN in ":RPC" and ":COO"), its edge references and, in space, its face
+// references. Errors are written under the name ROUTINE and stop the run.
+void manu(base::SuperArray& M, std::int32_t ndim, std::string_view routine, std::int32_t npoint);
 
 // Builds the one-element NOPO of code NCGE at level NINOPO (file argument NFNOPO): the
 // reference element, in dimension 2 (3 for volume codes) raised to NDIMIN, with the

@@ -29,43 +29,51 @@ std::int32_t open_command_file(int imp) {
     }
 }
 
-void execute(base::SuperArray& M, Ffront ffront, int imp) {
+// E: the file is read from its start, its title stored, its keywords run; then the reader
+// goes back to the unit read before.
+void execute(const MenuEntries& entries, int imp) {
     const std::int32_t unit = open_command_file(imp);
     rt::rewind(unit);
     base::lecteu(unit);
-    std::string title(72, ' ');
+    std::string title(entries.title_length, ' ');
     base::libmaj(title);
     titre(title);
-    zirede(M, ffront);
+    entries.interpret();
     rt::close(unit);
     base::libcom("RETOUR");
 }
 
 } // namespace
 
-void apnopw(base::SuperArray& M, Ffront ffront) {
+void run_menu(const MenuEntries& entries) {
     const int imp = base::iinfo("IMPRIMANTE");
-    rt::writef(imp, "(1X,15('*'),/,' APPEL DE ZIREDE : ( MAILLAGE 2D ) ',/,1X,15('*'),/)");
+    rt::writef(imp, entries.banner);
     for (;;) {
         rt::writef(imp, "(/,' -- CREATION DU DATA  =-=  EXECUTION MODULE (DATA EXISTANT)  =-=  "
                         "FIN  =-=  ?',/,4X,'-',22X,'-',38X,'-',/)");
         std::string answer(20, ' ');
         base::libmaj(answer);
+        const bool end = answer.substr(0, 3) == "END";
         if (answer[0] == 'C') {
             rt::writef(imp, "(A)", " -- TITRE DU TRAVAIL ( 20 CARACTERES AU PLUS ) ? ");
             std::string title(20, ' ');
             base::libmaj(title);
             titre(title);
-            // The command-file dialogue writes the file here.
-            not_available("APNOPW", "CREATION DU DATA");
-        } else if (answer[0] == 'E' && answer.substr(0, 3) != "END") {
-            execute(M, ffront, imp);
-        } else if (answer[0] == 'F' || answer.substr(0, 3) == "END") {
+            entries.create();
+        } else if (answer[0] == 'E' && !end) {
+            execute(entries, imp);
+        } else if (answer[0] == 'F' || end) {
             return;
         } else {
-            rt::writef(imp, "(A,/)", " %% ERREUR APNOPW : REPONSE INCORRECTE ");
+            rt::writef(imp, "(' %% ERREUR ',A,' : REPONSE INCORRECTE ',/)", entries.routine);
         }
     }
+}
+
+void apnopw(base::SuperArray& M, Ffront ffront) {
+    run_menu({"(1X,15('*'),/,' APPEL DE ZIREDE : ( MAILLAGE 2D ) ',/,1X,15('*'),/)", "APNOPW", 72,
+              // The command-file dialogue writes the file here.
+              [] { not_available("APNOPW", "CREATION DU DATA"); }, [&] { zirede(M, ffront); }});
 }
 
 } // namespace gen2d

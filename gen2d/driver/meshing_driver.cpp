@@ -44,6 +44,22 @@ void check_distinct(std::span<const float> cor, std::int32_t npt) {
     }
 }
 
+// A line whose two ends are the same point closes on itself: the contour assembly takes it as
+// the whole contour, ending it back on the first position. Among other lines it would overwrite
+// the first point of the contour and lose the closing segment, so such a contour is refused.
+void check_loop_lines(std::span<const std::int32_t> lig, std::span<const std::int32_t> lines) {
+    for (const std::int32_t l : lines) {
+        const std::int32_t nextr1 = wd(lig, 5LL * l - 3, "AUTOMA");
+        if (nextr1 != wd(lig, 5LL * l - 2, "AUTOMA")) continue;
+        rt::writef(base::iinfo("I"),
+                   "(' %% ERREUR AUTOMA : LA LIGNE',I6,' EST FERMEE SUR LE POINT',I6,"
+                   "' ET LE CONTOUR A D''AUTRES LIGNES',/,9X,'UNE LIGNE FERMEE DOIT ETRE SEULE "
+                   "DANS SON CONTOUR',/)",
+                   l, nextr1);
+        base::stop_error();
+    }
+}
+
 } // namespace
 
 void automa(base::SuperArray& M, std::span<const std::int32_t> lig, std::span<const float> col,
@@ -74,6 +90,7 @@ void automa(base::SuperArray& M, std::span<const std::int32_t> lig, std::span<co
         rt::writef(imp, "(' %% ERREUR AUTOMA : LE CONTOUR NE CONTIENT AUCUNE LIGNE',/)");
         base::stop_error();
     }
+    if (!triangulator && nbreli > 1) check_loop_lines(lig, lines);
 
     // Sizes by method.
     std::int32_t jmax = 0, npmax = 0;
@@ -142,8 +159,7 @@ void automa(base::SuperArray& M, std::span<const std::int32_t> lig, std::span<co
     }
 
     if (method == METHOD_QUAC) {
-        // A line whose two ends are the same point restarts the contour at its first position:
-        // the points assembled must still be the grid's contour.
+        // The points assembled must be the contour of the grid.
         const std::int64_t npt = 2LL * (static_cast<std::int64_t>(imax) + jmax) - 4;
         if (npcont != npt) {
             rt::writef(imp,

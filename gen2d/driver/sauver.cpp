@@ -13,6 +13,7 @@
 #include "base/sd_memory.h"
 #include "base/sd_types.h"
 #include "base/startup.h"
+#include "base/typed_answers.h"
 #include "formula/compiler.h"
 #include "formula/curves.h"
 #include "formula/tables.h"
@@ -136,6 +137,14 @@ void cotasd(base::SuperArray& M, std::int32_t ntab, std::int32_t nbtab, std::int
                        nom);
             base::stop_error();
         }
+        // A second table of a name already listed would be written twice to the file, which
+        // then cannot be read back: refused before anything is written.
+        for (std::int64_t other = iadat; other < entry; other += base::SD_ENTRY_WORDS) {
+            if (M[other] != nom) continue;
+            rt::writef(base::iinfo("I"),
+                       "(' %% ERREUR COTASD : LE TABLEAU ',A4,' EST DEJA ASSOCIE A LA S.D.')", nom);
+            base::stop_error();
+        }
         lectab(M, ntype, 0, iadr, long_, nom);
         M[entry] = nom;
         M[entry + 1] = iadr;
@@ -151,11 +160,14 @@ void cotasd(base::SuperArray& M, std::int32_t ntab, std::int32_t nbtab, std::int
     }
 }
 
-void sauver(base::SuperArray& M, std::string_view nom, std::int32_t nf, std::int32_t niveau,
-            std::int32_t ntnopo, std::int32_t curve_file, std::int32_t unused,
-            std::span<std::int32_t> xtb, std::int32_t ntab) {
-    (void)unused;
-    std::int32_t itype = 0, iad = 0, lt = 0, ierr = 0;
+namespace {
+
+// The saved table of the structure NOM of level NIVEAU: its address and length; a level without
+// a structure gets its message and a plain stop.
+std::int32_t saved_table(base::SuperArray& M, std::string_view nom, std::int32_t niveau,
+                         std::int32_t& lt) {
+    std::int32_t itype = 0, iad = 0, ierr = 0;
+    lt = 0;
     base::trouve(itype, base::char4(base::sd_table_name(nom, niveau)), iad, lt, ierr, M);
     if (iad == 0) {
         rt::writef(base::iinfo("I"),
@@ -163,6 +175,15 @@ void sauver(base::SuperArray& M, std::string_view nom, std::int32_t nf, std::int
                    niveau);
         base::stop_error();
     }
+    return iad;
+}
+
+} // namespace
+
+void attach_before_saving(base::SuperArray& M, std::string_view nom, std::int32_t niveau,
+                          std::int32_t ntnopo, std::int32_t curve_file) {
+    std::int32_t lt = 0;
+    const std::int32_t iad = saved_table(M, nom, niveau, lt);
     auto tab = [&](int k) -> std::int32_t& { return M[iad + k - 1]; };
 
     if (ntnopo != 0) {
@@ -190,22 +211,54 @@ void sauver(base::SuperArray& M, std::string_view nom, std::int32_t nf, std::int
         tab(tab_list_len) = lat;
         M[tab(tab_desc_addr) + 31] += ncf;
     }
+}
 
+void write_saved(base::SuperArray& M, std::string_view nom, std::int32_t nf, std::int32_t niveau,
+                 std::span<std::int32_t> xtb, std::int32_t ntab) {
+    std::int32_t lt = 0;
+    const std::int32_t iad = saved_table(M, nom, niveau, lt);
     const std::int32_t n = std::min(lt, ntab);
     for (std::int32_t k = 1; k <= n; ++k)
-        xtb[static_cast<std::size_t>(k - 1)] = tab(k);
+        xtb[static_cast<std::size_t>(k - 1)] = M[iad + k - 1];
     std::int32_t nbmots = 0;
     base::sdecri(M, nf, nom, xtb, ntab, nbmots);
     std::int32_t nomxtb = 0, iadxtb = 0;
     base::saucsd(M, nom, niveau, xtb, ntab, nomxtb, iadxtb);
 }
 
-namespace {
+std::string read_file_name(std::size_t length) {
+    std::string name(length, ' ');
+    base::libcar(name);
+    return name;
+}
+
+std::int32_t open_mesh_file(const std::string& name, std::string_view specs) {
+    std::int32_t unit = 0;
+    base::trunit(unit);
+    base::ouvris(unit, name, specs, 0);
+    return unit;
+}
+
+void check_table_count(std::string_view routine, std::int32_t ntnopo) {
+    if (ntnopo >= 0) return;
+    rt::writef(base::iinfo("I"),
+               "(' %% ERREUR ',A,' : NOMBRE DE TABLEAUX A ASSOCIER NEGATIF ( NTNOPO ) :',I6)",
+               routine, ntnopo);
+    base::stop_error();
+}
+
+void sauver(base::SuperArray& M, std::string_view nom, std::int32_t nf, std::int32_t niveau,
+            std::int32_t ntnopo, std::int32_t curve_file, std::int32_t unused,
+            std::span<std::int32_t> xtb, std::int32_t ntab) {
+    (void)unused;
+    attach_before_saving(M, nom, niveau, ntnopo, curve_file);
+    write_saved(M, nom, nf, niveau, xtb, ntab);
+}
 
 // The coordinates NOP4 are read as two-word reals when NOP2 word 23 says 5, and such an array
-// must then have been reserved as one (on a two-word boundary): a file whose header gives
-// NOP4 another type than its NOP2 says is damaged, and it is refused before anything uses it.
-void check_coordinate_type(base::SuperArray& M, std::span<const std::int32_t> xtb) {
+// must then have been reserved as one (on a two-word boundary).
+void check_coordinate_type(base::SuperArray& M, std::span<const std::int32_t> xtb,
+                           std::string_view routine) {
     // Words 8-10 of the table: NOP2; words 14-16: NOP4.
     if (xtb[9] < 23 || xtb[15] <= 0) return;
     const std::int32_t ntycoo = M[xtb[8] + 22];
@@ -213,13 +266,11 @@ void check_coordinate_type(base::SuperArray& M, std::span<const std::int32_t> xt
     base::trouve(itype, base::word_chars(xtb[13]), iadr, lon, ierr, M);
     if (ierr != 0 || (ntycoo == 5) == (itype == 5)) return;
     rt::writef(base::iinfo("I"),
-               "(/,' %% ERREUR INTRNO : S.D. NOPO DEFECTUEUSE, COORDONNEES DE TYPE ',I6,"
+               "(/,' %% ERREUR ',A,' : S.D. NOPO DEFECTUEUSE, COORDONNEES DE TYPE ',I6,"
                "' DANS UN TABLEAU NOP4 DE TYPE ',I6,/)",
-               ntycoo, itype);
+               routine, ntycoo, itype);
     base::stop_error();
 }
-
-} // namespace
 
 void intrno(base::SuperArray& M, std::int32_t ninopo, std::int32_t nf, std::span<std::int32_t> xtb,
             std::int32_t& ncourb, std::int32_t unused, std::int32_t& nslots) {
@@ -231,7 +282,7 @@ void intrno(base::SuperArray& M, std::int32_t ninopo, std::int32_t nf, std::span
 
     // Words 8-10 of the table: NOP2; its word 1 is the dimension.
     const std::int32_t ndim = xtb[9] > 0 ? M[xtb[8]] : 0;
-    check_coordinate_type(M, xtb);
+    check_coordinate_type(M, xtb, "INTRNO");
     ncourb = 0;
     if (ndim == 3) return;
 

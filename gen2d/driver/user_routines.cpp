@@ -22,16 +22,11 @@ void bavard(std::int32_t n) {
     base::libcom("BAVARDAGE " + level);
 }
 
-namespace {
-
-// The default user routines: the line naming the routine to write, then code 100.
-[[noreturn]] void user_routine_missing(std::string_view name) {
+void user_routine_missing(std::string_view name) {
     rt::writef(base::iinfo("I"), "(' ** ERREUR ',A,': SUBROUTINE A PROGRAMMER PAR L''UTILISATEUR')",
                name);
     base::arret(100);
 }
-
-} // namespace
 
 float ffront(std::int32_t, float, float) {
     user_routine_missing("FFRONT");

@@ -16,6 +16,10 @@ void titre(std::string_view title);
 // Sets the print level to N through the reader command BAVARDAGE.
 void bavard(std::int32_t n);
 
+// The stop of a user routine linked by default: the line naming the routine NAME to write,
+// then code 100.
+[[noreturn]] void user_routine_missing(std::string_view name);
+
 // The versions linked by default: each writes its error line and stops with code 100.
 float ffront(std::int32_t i, float x, float y);
 // Fills, for NPOINT points, the check array NUPOI, the references NOREF and the coordinates

@@ -10,6 +10,7 @@
 #include "base/startup.h"
 #include "base/typed_answers.h"
 #include "formula/curves.h"
+#include "gen2d/driver/keyword_tables.h"
 #include "gen2d/driver/zirede_internal.h"
 #include "runtime/format.h"
 
@@ -24,18 +25,7 @@ constexpr std::array<std::string_view, 7> mtcl2 = {"QUAC", "TRIC", "TRIA", "TRIH
 constexpr std::array<std::string_view, 15> mtcl3 = {"TRAN", "ROTA", "SYMD", "DILA", "RECO",
                                                     "Q4T ", "RETR", "AFFL", "ADPO", "RENC",
                                                     "RENE", "NUME", "AIGU", "REGU", "COUL"};
-constexpr std::array<std::string_view, 8> mtcl4 = {"SAUV", "INTR", "TUER", "IMPR",
-                                                   "DESS", "EXTR", "FIN ", "F   "};
-
-template <std::size_t N>
-bool in_table(const std::array<std::string_view, N>& t, std::string_view k) {
-    return std::find(t.begin(), t.end(), k) != t.end();
-}
-
-// The keywords that read no print level.
-bool reads_no_level(std::string_view k) {
-    return k == "DESS" || k == "EXTR" || k == "FIN " || k == "F   ";
-}
+constexpr auto& mtcl4 = structure_keywords;
 
 // After every keyword: 10 stays 10, any other level above 1 is lowered by one.
 void adjust_level() {

@@ -14,6 +14,7 @@
 #include "gen2d/driver/curve_table.h"
 #include "gen2d/driver/keyword_values.h"
 #include "gen2d/driver/mesher_keywords.h"
+#include "gen2d/driver/points.h"
 #include "gen2d/driver/zirede_internal.h"
 #include "runtime/format.h"
 
@@ -57,58 +58,8 @@ void kw_cour(base::SuperArray& M, ZiredeState& s) {
 }
 
 void kw_poin(base::SuperArray& M, ZiredeState& s) {
-    const int imp = printer_unit();
-    std::int32_t npoint = read_int();
-    const bool user = npoint < 0;
-    if (user) npoint = npoint == INT32_MIN ? INT32_MAX : -npoint;
-
-    std::int32_t irpc = 0, icoo = 0, ipoi = 0, iexist = 0;
-    base::readre(1, ":RPC", irpc, npoint, M, iexist);
-    base::readre(2, ":COO", icoo, words_of(npoint, 2), M, iexist);
-    base::readre(1, ":POI", ipoi, npoint, M, iexist);
-    for (std::int32_t k = 0; k < npoint; ++k)
-        M[ipoi + k] = 0;
-
-    bool error = false;
-    if (user) {
-        spdpts(npoint, M.ints(ipoi, npoint), M.ints(irpc, npoint),
-               M.reals(icoo, 2 * std::int64_t{npoint}));
-    } else {
-        for (std::int32_t i = 1; i <= npoint; ++i) {
-            const std::int32_t nop = read_int();
-            const std::int32_t noref = read_int();
-            const float x = read_real();
-            const float y = read_real();
-            if (nop < 1 || nop > npoint) {
-                rt::writef(imp, "(' %% ERREUR ZIREDE : CARTE POINT ',I6,' PB. POINT ',I6)", i, nop);
-                error = true;
-                continue;
-            }
-            M[irpc + nop - 1] = noref;
-            M.r(icoo + 2 * (nop - 1)) = x;
-            M.r(icoo + 2 * (nop - 1) + 1) = y;
-            M[ipoi + nop - 1] = nop;
-        }
-    }
-
-    if (print_level() > 2) {
-        rt::writef(imp, "(' LES',I6,' POINTS CARACTERISTIQUES DU MAILLAGE',/)", npoint);
-        rt::writef(imp,
-                   "(1X,62('-'),/,' | POINT  | REFERENCE |        X         |        Y         |',"
-                   "/,1X,62('-'))");
-        for (std::int32_t p = 1; p <= npoint; ++p)
-            rt::writef(imp, "(' | ',I6,' | ',I6,'    | ',G15.7,'  | ',G15.7,'  |')", p,
-                       M[irpc + p - 1], M.r(icoo + 2 * (p - 1)), M.r(icoo + 2 * (p - 1) + 1));
-    }
-    for (std::int32_t p = 1; p <= npoint; ++p) {
-        if (M[ipoi + p - 1] != 0) continue;
-        rt::writef(imp, "(' %% ERREUR ZIREDE : POINT',I6,' NON DONNE',/)", p);
-        error = true;
-    }
-    if (error) base::stop_error();
-    s.npoint = npoint;
+    s.npoint = read_points(M, 2, "ZIREDE");
     s.points = true;
-    base::tuer(":POI", M);
 }
 
 void kw_lign(base::SuperArray& M, ZiredeState& s) {

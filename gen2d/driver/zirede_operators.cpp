@@ -13,6 +13,8 @@
 #include "gen2d/driver/keyword_values.h"
 #include "gen2d/driver/zirede.h"
 #include "gen2d/driver/zirede_internal.h"
+#include "gen2d/operators/modnop.h"
+#include "gen2d/operators/qua4tr.h"
 #include "gen2d/operators/retr.h"
 #include "runtime/format.h"
 
@@ -21,9 +23,13 @@ namespace gen2d {
 namespace {
 
 // The renumbering lists: NBNNF, NBNNSD, then the (old, new) reference pairs into "NNF " and
-// the (old, new) sub-domain pairs into "NNSD". Returns whether either count is not 0 (a
+// the (old, new) sub-domain pairs into "NNSD". Tests true when either count is not 0 (a
 // negative count reads no pair but still asks for the renumbering).
-bool read_renumbering(base::SuperArray& M, const ZiredeState& s) {
+struct Renumbering {
+    std::int32_t nbnnf = 0, nbnnsd = 0;
+    explicit operator bool() const { return nbnnf != 0 || nbnnsd != 0; }
+};
+Renumbering read_renumbering(base::SuperArray& M, const ZiredeState& s) {
     const std::int32_t nbnnf = read_int();
     const std::int32_t nbnnsd = read_int();
     std::int32_t iexist = 0;
@@ -50,7 +56,7 @@ bool read_renumbering(base::SuperArray& M, const ZiredeState& s) {
         base::readre(1, "NNSD", innsd, words_of(nbnnsd, 2), M, iexist);
         read_values(1, M.ints(innsd, words_of(nbnnsd, 2)));
     }
-    return nbnnf != 0 || nbnnsd != 0;
+    return {nbnnf, nbnnsd};
 }
 
 // The list ":FRR" of the numbers of the defined boundary curves, in increasing order; returns
@@ -64,9 +70,9 @@ std::int32_t defined_curves(base::SuperArray& M, const ZiredeState& s, std::int3
     base::readre(1, ":FRR", ifrr, bound, M, iexist);
     const bool table = s.nslots == 99 && formula::comcou.entries() > 0;
     for (std::int32_t c = 1; c <= bound; ++c) {
-        const bool defined = table ? c <= formula::comcou.entries() &&
-                                         M[formula::comcou.address() + c - 1] != -1
-                                   : true;
+        const bool defined =
+            table ? c <= formula::comcou.entries() && M[formula::comcou.address() + c - 1] != -1
+                  : true;
         if (defined) M[ifrr + count++] = c;
     }
     if (count == 0) {
@@ -76,9 +82,23 @@ std::int32_t defined_curves(base::SuperArray& M, const ZiredeState& s, std::int3
     return count;
 }
 
-void read_reals(int n) {
-    for (int k = 0; k < n; ++k)
-        (void)read_real();
+// Calls modnop on (NIVEA1, NIVEA2) with the one transformation ITRANS of PARAM and the pairs
+// that read_renumbering left in "NNF " and "NNSD", then frees them.
+void call_modnop(base::SuperArray& M, std::int32_t nivea1, std::int32_t nivea2,
+                 const Renumbering& pairs, std::int32_t itrans, const std::array<float, 12>& param,
+                 std::int32_t isym) {
+    std::int32_t itype = 0, innf = 0, lnnf = 0, innsd = 0, lnnsd = 0, ierr = 0;
+    base::trouve(itype, "NNF ", innf, lnnf, ierr, M);
+    base::trouve(itype, "NNSD", innsd, lnnsd, ierr, M);
+    const std::int32_t nbnnf = pairs.nbnnf, nbnnsd = pairs.nbnnsd;
+    const std::span<const std::int32_t> nnf =
+        innf > 0 && lnnf > 0 ? M.ints(innf, lnnf) : std::span<const std::int32_t>{};
+    const std::span<const std::int32_t> nnsd =
+        innsd > 0 && lnnsd > 0 ? M.ints(innsd, lnnsd) : std::span<const std::int32_t>{};
+    const std::int32_t codes[1] = {itrans};
+    ops::modnop(M, 0, nivea1, 0, nivea2, 1, codes, param, isym, nbnnf, nnf, nbnnsd, nnsd);
+    base::tuer("NNF ", M);
+    base::tuer("NNSD", M);
 }
 
 } // namespace
@@ -86,22 +106,53 @@ void read_reals(int n) {
 void kw_operator(base::SuperArray& M, ZiredeState& s, std::string_view keyword) {
     const std::int32_t nivea1 = read_int();
     const std::int32_t nivea2 = read_int();
-    (void)nivea1;
-    (void)nivea2;
     std::int32_t iexist = 0;
 
     if (keyword == "TRAN" || keyword == "ROTA" || keyword == "SYMD" || keyword == "DILA") {
-        read_renumbering(M, s);
-        const int nvalues = keyword == "TRAN" ? 2 : keyword == "DILA" ? 4 : 3;
-        read_reals(nvalues);
-    } else if (keyword == "RECO") {
+        const Renumbering pairs = read_renumbering(M, s);
+        // The values go into a record of 12 reals, cleared first.
+        std::array<float, 12> param{};
+        std::int32_t itrans = 0, isym = 0;
+        if (keyword == "TRAN") {
+            itrans = 1;
+            param[0] = read_real();
+            param[1] = read_real();
+        } else if (keyword == "ROTA") {
+            itrans = 3;
+            param[6] = read_real();
+            param[3] = read_real();
+            param[4] = read_real();
+            param[2] = 1.0f; // the axis is the z direction
+        } else if (keyword == "SYMD") {
+            itrans = 2;
+            isym = 1;
+            for (int k = 0; k < 3; ++k)
+                param[static_cast<std::size_t>(k)] = read_real();
+        } else {
+            itrans = 4;
+            param[0] = read_real();
+            param[1] = read_real();
+            param[3] = read_real();
+            param[4] = read_real();
+        }
+        call_modnop(M, nivea1, nivea2, pairs, itrans, param, isym);
+        return;
+    }
+    if (keyword == "NUME") {
+        // With both counts 0 there is nothing to renumber and no mesh is built.
+        const Renumbering pairs = read_renumbering(M, s);
+        if (pairs) call_modnop(M, nivea1, nivea2, pairs, 0, {}, 0);
+        return;
+    }
+    if (keyword == "Q4T ") {
+        ops::qua4tr(M, 0, nivea1, 0, nivea2);
+        return;
+    }
+    if (keyword == "RECO") {
         (void)read_int();  // NIVEA3
         (void)read_real(); // EPS
         (void)read_int();  // IOPT
         read_renumbering(M, s);
-    } else if (keyword == "NUME") {
-        // With both counts 0 there is nothing to renumber and no mesh is built.
-        if (!read_renumbering(M, s)) return;
     } else if (keyword == "RETR") {
         const std::int32_t n = read_int();
         if (n <= 0 && n != -1) {
@@ -135,7 +186,7 @@ void kw_operator(base::SuperArray& M, ZiredeState& s, std::string_view keyword) 
         for (std::int32_t k = 0; k < nlc; ++k)
             (void)read_int();
     }
-    // Q4T, RENC, RENE, AIGU and REGU read the two levels only.
+    // RENC, RENE, AIGU and REGU read the two levels only.
     keyword_not_available(keyword);
 }
 

@@ -1,5 +1,6 @@
 // The structure keywords of the interpreter: SAUV, INTR, TUER, IMPR, DESS, EXTR, FIN and F.
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "base/allocator.h"
@@ -16,6 +17,7 @@
 #include "gen2d/driver/sauver.h"
 #include "gen2d/driver/zirede.h"
 #include "gen2d/driver/zirede_internal.h"
+#include "gen2d/operators/trcoac.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
 
@@ -23,20 +25,9 @@ namespace gen2d {
 
 namespace {
 
-constexpr std::size_t file_name_length = 35;
-
+// File names of SAUV and INTR are 35 characters long.
 std::string read_file_name() {
-    std::string name(file_name_length, ' ');
-    base::libcar(name);
-    return name;
-}
-
-// A free unit opened on the mesh file NAME; a file that cannot be opened stops the run.
-std::int32_t open_mesh_file(const std::string& name, std::string_view specs) {
-    std::int32_t unit = 0;
-    base::trunit(unit);
-    base::ouvris(unit, name, specs, 0);
-    return unit;
+    return gen2d::read_file_name(35);
 }
 
 } // namespace
@@ -46,22 +37,17 @@ void kw_sauv(base::SuperArray& M, ZiredeState& s) {
     const std::int32_t ninopo = read_int();
     const std::int32_t ntnopo = read_int();
     const std::string name = read_file_name();
-    if (ntnopo < 0) {
-        // The count of attached arrays would go down: refused before the file is touched.
-        rt::writef(imp,
-                   "(' %% ERREUR ZIREDE : NOMBRE DE TABLEAUX A ASSOCIER NEGATIF ( NTNOPO ) :',I6)",
-                   ntnopo);
-        base::stop_error();
-    }
-    const std::int32_t unit = open_mesh_file(name, "UNFORMATTED");
+    check_table_count("ZIREDE", ntnopo);
     if (print_level() > 1) {
         rt::writef(imp, "(' NIVEAU DE LA S.D. NOPO                 ( NINOPO ) :',I6)", ninopo);
         rt::writef(imp, "(' NOM DU FICHIER NOPO                  ( NOM_NOPO ) : ',A)", name);
         rt::writef(imp, "(' NOMBRE DE TABLEAUX A ASSOCIER EN PLUS  ( NTNOPO ) :',I6)", ntnopo);
     }
-    const std::int32_t flag = s.curve_file ? 1 : 0;
-    sauver(M, "NOPO", unit, ninopo, ntnopo, flag, flag, base::sd_table(base::alnopo),
-           base::NTAB_NOPO);
+    // The tables are read and accepted first: a refused one leaves no file behind, and an
+    // existing file of that name untouched.
+    attach_before_saving(M, "NOPO", ninopo, ntnopo, s.curve_file ? 1 : 0);
+    const std::int32_t unit = open_mesh_file(name, "UNFORMATTED");
+    write_saved(M, "NOPO", unit, ninopo, base::sd_table(base::alnopo), base::NTAB_NOPO);
     rt::close(unit);
     if (print_level() >= 3) base::imnopo(M, 0, ninopo, print_level());
 }
@@ -107,15 +93,15 @@ void kw_dess() {
 }
 
 void kw_extr(base::SuperArray& M) {
-    (void)M;
-    (void)read_int(); // NINOPE
-    (void)read_int(); // NINOPS
+    const std::int32_t ninope = read_int();
+    const std::int32_t ninops = read_int();
     std::int32_t nbref = read_int();
     if (nbref == 0) return;
     nbref = std::min(nbref, 100);
+    std::array<std::int32_t, 100> noref{};
     for (std::int32_t k = 0; k < nbref; ++k)
-        (void)read_int();
-    keyword_not_available("EXTR");
+        noref[static_cast<std::size_t>(k)] = read_int();
+    ops::trcoac(M, noref, nbref, 0, ninope, 0, ninops);
 }
 
 void kw_fin(base::SuperArray& M, ZiredeState& s) {

@@ -50,7 +50,9 @@ std::span<float> reals(base::SuperArray& M, std::int32_t addr, std::int32_t len)
     return len > 0 ? M.reals(addr, len) : std::span<float>{};
 }
 
-std::span<const std::int32_t> title() { return {&base::trava1.w[1], 20}; }
+std::span<const std::int32_t> title() {
+    return {&base::trava1.w[1], 20};
+}
 
 // The element codes of the NE records of N5, each record checked to lie inside it.
 template <class F>
@@ -122,9 +124,7 @@ void retrin(base::SuperArray& M, std::int32_t nfe, std::int32_t ninope, std::int
     base::sdrest(M, "GEOM", 0, ninope, base::sd_table(gt), base::NTAB_GEOM, nomxtb, iadxtb);
     const auto geo2 = M.ints(gt.addr(2), gt.len(2));
     const std::int32_t nbsom = geo2[1], nbaret = geo2[2], nbfac = geo2[3], neg = geo2[4];
-    auto geo = [&](int i) {
-        return std::span<const std::int32_t>(ints(M, gt.addr(i), gt.len(i)));
-    };
+    auto geo = [&](int i) { return std::span<const std::int32_t>(ints(M, gt.addr(i), gt.len(i))); };
 
     // The coarse mesh.
     const std::int64_t k = static_cast<std::int64_t>(n) - 1;
@@ -152,9 +152,8 @@ void retrin(base::SuperArray& M, std::int32_t nfe, std::int32_t ninope, std::int
         lmatr = std::max(lmatr, subdiv::lattice_words(code, k, k, k));
     }
     std::int32_t ltpog = 0;
-    const std::int32_t itpog =
-        make(M, "TPOG", 2, 3 * (static_cast<std::int64_t>(subdiv::coldeb[3]) + k * k * k * nvol),
-             ltpog);
+    const std::int32_t itpog = make(
+        M, "TPOG", 2, 3 * (static_cast<std::int64_t>(subdiv::coldeb[3]) + k * k * k * nvol), ltpog);
     subdiv::retare(M, nbsom, targ, nbaret, std::span<const float>(reals(M, gt.addr(6), gt.len(6))),
                    reals(M, itpog, ltpog), ndim, curves, icourb, ffront);
     base::tuer(base::char4(gt.name(6)), M);
@@ -189,8 +188,8 @@ void retrin(base::SuperArray& M, std::int32_t nfe, std::int32_t ninope, std::int
     for (std::string_view name : {"MATR", "TARG", "TELG", "TFAG", "FAVO", "ARFA"})
         base::tuer(name, M);
 
-    subdiv::colnop(M, nfs, ninops, nfe, ninope, work, ints(M, incge2, count),
-                   ints(M, ielem, lelem), count, reals(M, itpog, ltpog), ndim);
+    subdiv::colnop(M, nfs, ninops, nfe, ninope, work, ints(M, incge2, count), ints(M, ielem, lelem),
+                   count, reals(M, itpog, ltpog), ndim);
     for (std::string_view name : {"ELEM", "NCGE", "TPOG"})
         base::tuer(name, M);
     if (level != 0) rt::writef(imp, "(1X,78('&'),/,' FIN DU MODULE RETRIN ',/,1X,78('&'))");
@@ -242,7 +241,9 @@ void trtr3t(std::span<const std::int32_t> rec, std::span<float> coor, std::span<
             put(0);
         }
     }
-    auto X = [&](std::int64_t p, int x) -> float& { return subdiv::at(coor, 2 * (p - 1) + x, "TRTR3T"); };
+    auto X = [&](std::int64_t p, int x) -> float& {
+        return subdiv::at(coor, 2 * (p - 1) + x, "TRTR3T");
+    };
     for (int x = 1; x <= 2; ++x)
         X(c, x) = ((X(a[0], x) + X(a[1], x)) + X(a[2], x)) / 3.0f;
 }
@@ -264,8 +265,9 @@ void notr3t(base::SuperArray& M, std::int32_t nfe, std::int32_t ninope, std::int
     {
         const auto n2 = M.ints(t.addr(2), 27);
         if (n2[0] != 2) {
-            rt::writef(imp, "(' %% ERREUR NOTR3T : NDIM = ',I6,' : SEULS LES MAILLAGES PLANS "
-                            "SONT DECOUPES')",
+            rt::writef(imp,
+                       "(' %% ERREUR NOTR3T : NDIM = ',I6,' : SEULS LES MAILLAGES PLANS "
+                       "SONT DECOUPES')",
                        n2[0]);
             base::stop_error();
         }
@@ -276,8 +278,9 @@ void notr3t(base::SuperArray& M, std::int32_t nfe, std::int32_t ninope, std::int
         each_record(M.ints(t.addr(5), t.len(5)), n2[4], 1, "NOTR3T",
                     [&](std::int32_t e, std::span<const std::int32_t> rec) {
                         if (rec[0] != 3 || rec[3] != 3) {
-                            rt::writef(imp, "(' %% ERREUR NOTR3T : L''ELEMENT ',I6,"
-                                            "' N''EST PAS UN TRIANGLE')",
+                            rt::writef(imp,
+                                       "(' %% ERREUR NOTR3T : L''ELEMENT ',I6,"
+                                       "' N''EST PAS UN TRIANGLE')",
                                        e);
                             base::stop_error();
                         }

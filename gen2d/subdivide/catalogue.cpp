@@ -41,33 +41,50 @@ constexpr Three nphex[] = {{1, 2, 3}, {1, 3, 5}, {1, 5, 6}, {1, 2, 6},
 
 std::span<const Pair> edges_of(std::int32_t code) {
     switch (code) {
-    case 2: return narseg;
-    case 3: return nartri;
-    case 4: return narqua;
-    case 5: return nartet;
-    case 6: return narpen;
-    case 7: return narhex;
-    default: return {};
+    case 2:
+        return narseg;
+    case 3:
+        return nartri;
+    case 4:
+        return narqua;
+    case 5:
+        return nartet;
+    case 6:
+        return narpen;
+    case 7:
+        return narhex;
+    default:
+        return {};
     }
 }
 
 std::span<const Quad> faces_of(std::int32_t code) {
     switch (code) {
-    case 3: return factri;
-    case 4: return facqua;
-    case 5: return factet_table;
-    case 6: return facpen_table;
-    case 7: return fachex_table;
-    default: return {};
+    case 3:
+        return factri;
+    case 4:
+        return facqua;
+    case 5:
+        return factet_table;
+    case 6:
+        return facpen_table;
+    case 7:
+        return fachex_table;
+    default:
+        return {};
     }
 }
 
 std::span<const Three> vertex_faces_of(std::int32_t code) {
     switch (code) {
-    case 5: return nptet;
-    case 6: return nppen;
-    case 7: return nphex;
-    default: return {};
+    case 5:
+        return nptet;
+    case 6:
+        return nppen;
+    case 7:
+        return nphex;
+    default:
+        return {};
     }
 }
 
@@ -80,11 +97,15 @@ template <class T> const T& pick(std::span<const T> table, std::int64_t i) {
 struct Vec {
     float x, y, z;
 };
-Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+Vec operator-(Vec a, Vec b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
 Vec cross(Vec a, Vec b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-float dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+float dot(Vec a, Vec b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 
 } // namespace
 
@@ -143,7 +164,9 @@ std::array<std::int32_t, 4> tri4(const std::array<std::int32_t, 4>& a) {
     return b;
 }
 
-void swapi(std::int32_t& i, std::int32_t& j) { std::swap(i, j); }
+void swapi(std::int32_t& i, std::int32_t& j) {
+    std::swap(i, j);
+}
 
 float sigvol(std::int32_t code, std::span<const std::int32_t> is, std::span<const float> coor,
              std::int32_t& flag) {
@@ -161,10 +184,18 @@ float sigvol(std::int32_t code, std::span<const std::int32_t> is, std::span<cons
     const Vec D{-1.0f, 1.0f, 1.0f};
     float v = 0;
     switch (code) {
-    case 3: v = dot(cross(X(2) - X(1), X(3) - X(1)), D) / 2.0f; break;
-    case 4: v = dot(cross(X(3) - X(1), X(4) - X(2)), D) / 2.0f; break;
-    case 5: v = T(1, 2, 3, 4) / 6.0f; break;
-    case 6: v = (T(1, 2, 3, 4) + T(4, 6, 5, 2) + T(2, 6, 3, 4)) / 3.0f; break;
+    case 3:
+        v = dot(cross(X(2) - X(1), X(3) - X(1)), D) / 2.0f;
+        break;
+    case 4:
+        v = dot(cross(X(3) - X(1), X(4) - X(2)), D) / 2.0f;
+        break;
+    case 5:
+        v = T(1, 2, 3, 4) / 6.0f;
+        break;
+    case 6:
+        v = (T(1, 2, 3, 4) + T(4, 6, 5, 2) + T(2, 6, 3, 4)) / 3.0f;
+        break;
     default:
         v = (T(1, 2, 3, 6) + T(1, 3, 4, 8) + T(1, 3, 8, 6) + T(6, 3, 8, 7) + T(1, 5, 6, 8)) / 6.0f;
         break;
@@ -185,7 +216,7 @@ void vervol(std::span<const std::int32_t> elem, std::int32_t k, std::int32_t cod
     if (flag == 0) return;
 
     const int imp = base::iinfo("IMPRIMANTE");
-    rt::writef(imp, "(/,/,1X,50('+'),1X)");
+    rt::writef(imp, "(/,/,' ',50('+'),' ')");
     rt::writef(imp, "(' %% VERVOL : ELEMENT ',I6,' CODE',I6,' DE SOMMETS ',8I6)", k, code, verts);
     if (flag == 1)
         rt::writef(imp, "('           : VOLUME NEGATIF ')");
@@ -197,8 +228,7 @@ void vervol(std::span<const std::int32_t> elem, std::int32_t k, std::int32_t cod
     bool cls[4] = {false, false, false, false};
     for (std::int32_t p : verts)
         cls[p <= c1 ? 0 : p <= c2 ? 1 : p <= c3 ? 2 : 3] = true;
-    if (cls[0])
-        rt::writef(imp, "(' %% VERVOL : ERREUR DE DONNEES SUR LES POINTS',' GROSSIERS ')");
+    if (cls[0]) rt::writef(imp, "(' %% VERVOL : ERREUR DE DONNEES SUR LES POINTS',' GROSSIERS ')");
     if (cls[1])
         rt::writef(imp, "(' %% VERVOL : ERREUR DE DONNEES SUR LES POINTS',"
                         "' INTERNES AUX ARETES GROSSIERES ')");
@@ -215,7 +245,7 @@ void vervol(std::span<const std::int32_t> elem, std::int32_t k, std::int32_t cod
     rt::writef(imp, "('             - POINTS FACES      ',I6,' A ',I6)", c2 + 1, c3);
     rt::writef(imp, "('             - POINTS INTERNES   ',I6,' ET PLUS')", c3 + 1);
     rt::writef(imp, "('           : SI ERREUR CALCUL , BUG DANS LE PROGRAMME ')");
-    rt::writef(imp, "(1X,50('+'),1X,/,/)");
+    rt::writef(imp, "(' ',50('+'),' ',/,/)");
     rt::writef(imp, "(' %% EN DIMENSION 3 , TRIANGLES ET QUADRANGLES SONT ',"
                     "' ORIENTES COMME LE BLOC DE DEPART : CE DIAGNOSTIC ',"
                     "' N''A PAS NECESSAIREMENT LE SENS D''UNE ERREUR ')");

@@ -45,8 +45,8 @@ template <class T> T& at(std::span<T> s, std::int64_t k, const char* routine = "
 
 // ---- constant tables
 // Local edges: ends (1-based local vertices) of edge i of a code 3 to 7.
-std::int32_t edge_count(std::int32_t code);  // 1 for the segment, 3, 4, 6, 9, 12
-std::int32_t face_count(std::int32_t code);  // 1 for plane kinds, 4, 5, 6
+std::int32_t edge_count(std::int32_t code);   // 1 for the segment, 3, 4, 6, 9, 12
+std::int32_t face_count(std::int32_t code);   // 1 for plane kinds, 4, 5, 6
 std::int32_t vertex_count(std::int32_t code); // 2, 3, 4, 4, 6, 8; 0 outside 2..7
 std::int32_t edge_end(std::int32_t code, std::int32_t i, std::int32_t end);
 // Local faces: vertex k (1..4) of face d, 0 in the fourth place of a triangular face.
@@ -84,9 +84,8 @@ struct Slots {
 };
 
 // Places one coarse edge (ends E1 < E2, its P interior points POINTS) into its local edge.
-void areper(std::int32_t code, std::span<const std::int32_t> is, std::int32_t ref,
-            std::int32_t e1, std::int32_t e2, std::span<const std::int32_t> points,
-            std::int32_t p, Slots& s);
+void areper(std::int32_t code, std::span<const std::int32_t> is, std::int32_t ref, std::int32_t e1,
+            std::int32_t e2, std::span<const std::int32_t> points, std::int32_t p, Slots& s);
 // Places one coarse face (face key KEY, its interior points POINTS in stored order) into its
 // local face; nb rows 1..4 hold the face's sides in its own cyclic order.
 void facper(std::int32_t code, std::span<const std::int32_t> is, std::int32_t ref,

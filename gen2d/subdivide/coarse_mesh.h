@@ -45,16 +45,16 @@ void cordro(float x1, float y1, float x2, float y2, float& a, float& b, float& c
 // ---- cutting and the result
 // What the cutting of the coarse elements reads and fills.
 struct Cutting {
-    IntCols telg;                         // leading dimension: its row count
-    std::span<const std::int32_t> favo;   // 6 words per element
-    std::span<const std::int32_t> arfa;   // 4 words per face
-    std::span<const std::int32_t> vrefs;  // the reference of each coarse vertex
-    IntCols targ;                         // NBARET rows
-    IntCols tfag;                         // NBFAC rows
+    IntCols telg;                        // leading dimension: its row count
+    std::span<const std::int32_t> favo;  // 6 words per element
+    std::span<const std::int32_t> arfa;  // 4 words per face
+    std::span<const std::int32_t> vrefs; // the reference of each coarse vertex
+    IntCols targ;                        // NBARET rows
+    IntCols tfag;                        // NBFAC rows
     std::int32_t& next_point;
     std::span<std::int32_t> matr;
     std::span<float> tpog;
-    std::span<std::int32_t> nop2;         // 27 words of characteristics being built
+    std::span<std::int32_t> nop2; // 27 words of characteristics being built
     std::span<std::int32_t> ncge;
     std::span<std::int32_t> elem;
     std::int32_t ndim = 2;
@@ -84,8 +84,8 @@ void colnop(base::SuperArray& M, std::int32_t nfs, std::int32_t nivs, std::int32
 void retcol(std::span<const std::int32_t> geo3, std::span<const std::int32_t> geo4,
             std::span<const std::int32_t> geo5, IntCols telg, std::int32_t ne,
             std::span<std::int32_t> favo, std::span<std::int32_t> arfa, std::int32_t nbsom,
-            IntCols targ, std::int32_t nbaret, IntCols tfag, std::int32_t nbfac,
-            std::int32_t& next, std::int32_t p, std::int32_t level);
+            IntCols targ, std::int32_t nbaret, IntCols tfag, std::int32_t nbfac, std::int32_t& next,
+            std::int32_t p, std::int32_t level);
 // The vertex common to the three faces at the signed positions F1, F2, F3 of GEO4.
 std::int32_t inter3(std::int32_t f1, std::int32_t f2, std::int32_t f3,
                     std::span<const std::int32_t> geo4, std::span<const std::int32_t> geo5);

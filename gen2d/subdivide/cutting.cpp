@@ -43,15 +43,16 @@ void cut_one(Cutting& c, std::span<const std::int32_t> row, std::int32_t j,
         maxref = std::max(maxref, at(c.vrefs, is[static_cast<std::size_t>(v - 1)], routine));
     }
     const std::span<const std::int32_t> iss(is.data(), static_cast<std::size_t>(nv));
-    const IntCols side{std::span<std::int32_t>(const_cast<std::int32_t*>(sides.data()), sides.size()),
-                       6, routine};
+    const IntCols side{
+        std::span<std::int32_t>(const_cast<std::int32_t*>(sides.data()), sides.size()), 6, routine};
     auto sides_of = [&](std::int32_t) { return (code == 3 || code == 5) ? 3 : 4; };
     auto edge_of = [&](std::int32_t k, std::int32_t l) { return std::abs(side(k, l)); };
 
     // The slots, sized from the counts of the element's own edges and faces.
     std::int64_t pmax = 0, fmax = 0;
     for (std::int32_t k = 1; k <= (code == 2 ? 1 : nf); ++k) {
-        if (code != 2) fmax = std::max<std::int64_t>(fmax, c.tfag(std::abs(at(favo, k, routine)), 3));
+        if (code != 2)
+            fmax = std::max<std::int64_t>(fmax, c.tfag(std::abs(at(favo, k, routine)), 3));
         for (std::int32_t l = 1; l <= (code == 2 ? 1 : sides_of(k)); ++l)
             if (edge_of(k, l) != 0) pmax = std::max<std::int64_t>(pmax, c.targ(edge_of(k, l), 4));
     }
@@ -98,15 +99,27 @@ void cut_one(Cutting& c, std::span<const std::int32_t> row, std::int32_t j,
                 if (edge_of(k, l) != 0) place_edge(edge_of(k, l));
     }
 
-    LatticeJob job{row,        c.vrefs, s.arete, s.face, c.next_point, c.matr, c.tpog,
-                   c.ncge,     c.elem,  count,   c.ndim, c.level};
+    LatticeJob job{row,    c.vrefs, s.arete, s.face, c.next_point, c.matr,
+                   c.tpog, c.ncge,  c.elem,  count,  c.ndim,       c.level};
     switch (code) {
-    case 2: numseg(job, s.nb(1, 1)); break;
-    case 3: numtri(job, s.nb(1, 1)); break;
-    case 4: numqua(job, s.nb(1, 1), s.nb(2, 1)); break;
-    case 5: numtet(job, s.nb(1, 1)); break;
-    case 6: numpen(job, s.nb(1, 1), s.nb(4, 1)); break;
-    default: numhex(job, s.nb(1, 1), s.nb(2, 1), s.nb(5, 1)); break;
+    case 2:
+        numseg(job, s.nb(1, 1));
+        break;
+    case 3:
+        numtri(job, s.nb(1, 1));
+        break;
+    case 4:
+        numqua(job, s.nb(1, 1), s.nb(2, 1));
+        break;
+    case 5:
+        numtet(job, s.nb(1, 1));
+        break;
+    case 6:
+        numpen(job, s.nb(1, 1), s.nb(4, 1));
+        break;
+    default:
+        numhex(job, s.nb(1, 1), s.nb(2, 1), s.nb(5, 1));
+        break;
     }
     (void)j;
 
@@ -163,9 +176,13 @@ void colde2(Cutting& c, std::span<const std::int32_t> row, std::int32_t j,
     cut_one(c, row, j, favo, sides, maxsd, maxref, count, true);
 }
 
-void coldec(Cutting& c, std::int32_t ne, std::int32_t& count) { cut_all(c, ne, count, false); }
+void coldec(Cutting& c, std::int32_t ne, std::int32_t& count) {
+    cut_all(c, ne, count, false);
+}
 
-void trico1(Cutting& c, std::int32_t& count) { cut_all(c, 1, count, true); }
+void trico1(Cutting& c, std::int32_t& count) {
+    cut_all(c, 1, count, true);
+}
 
 void colnop(base::SuperArray& M, std::int32_t nfs, std::int32_t nivs, std::int32_t nfe,
             std::int32_t nive, std::span<std::int32_t> nop2, std::span<const std::int32_t> ncge,
@@ -215,10 +232,7 @@ void colnop(base::SuperArray& M, std::int32_t nfs, std::int32_t nivs, std::int32
         kind = at(elem, 36 * (e - 1) + 10, "COLNOP");
         const std::int32_t n = base::nbsome(code);
         const std::int32_t na = base::nbaret(code), nf = base::nbface(code);
-        return kind == 3   ? n + 1
-               : kind == 2 ? na + n + 1
-               : kind == 1 ? nf + na + n + 1
-                           : 0;
+        return kind == 3 ? n + 1 : kind == 2 ? na + n + 1 : kind == 1 ? nf + na + n + 1 : 0;
     };
     std::int64_t lnop5 = 0;
     for (std::int64_t e = 1; e <= ne; ++e) {

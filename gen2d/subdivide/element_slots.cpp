@@ -28,9 +28,8 @@ std::int32_t side_row(const Slots& s, std::int32_t a, std::int32_t b, std::int32
 
 } // namespace
 
-void areper(std::int32_t code, std::span<const std::int32_t> is, std::int32_t ref,
-            std::int32_t e1, std::int32_t e2, std::span<const std::int32_t> points,
-            std::int32_t p, Slots& s) {
+void areper(std::int32_t code, std::span<const std::int32_t> is, std::int32_t ref, std::int32_t e1,
+            std::int32_t e2, std::span<const std::int32_t> points, std::int32_t p, Slots& s) {
     if (code < 2 || code > 7) return;
     const std::int32_t ne = edge_count(code);
     std::int32_t i = 0;
@@ -139,7 +138,8 @@ void fachex(IntCols face, std::span<const std::int32_t> stored, std::int32_t d,
     for (int k = 1; k < 4; ++k)
         if (num[static_cast<std::size_t>(k)] <= num[static_cast<std::size_t>(pmin)]) pmin = k;
     const int after = (pmin + 1) % 4, before = (pmin + 3) % 4;
-    const bool to_after = num[static_cast<std::size_t>(after)] < num[static_cast<std::size_t>(before)];
+    const bool to_after =
+        num[static_cast<std::size_t>(after)] < num[static_cast<std::size_t>(before)];
     const int c2 = to_after ? after : before, c4 = to_after ? before : after;
     const auto& w1 = pos[static_cast<std::size_t>(pmin)];
     const auto& w2 = pos[static_cast<std::size_t>(c2)];

@@ -17,9 +17,15 @@ namespace {
 struct P3 {
     float x, y, z;
 };
-P3 operator+(P3 a, P3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-P3 operator-(P3 a, P3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-P3 operator*(float s, P3 a) { return {s * a.x, s * a.y, s * a.z}; }
+P3 operator+(P3 a, P3 b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+P3 operator-(P3 a, P3 b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+P3 operator*(float s, P3 a) {
+    return {s * a.x, s * a.y, s * a.z};
+}
 
 // One side: its points, ends included, and its arc-length scale.
 struct Side {
@@ -60,7 +66,9 @@ struct Side {
     }
 };
 
-bool finite(float a) { return std::isfinite(a); }
+bool finite(float a) {
+    return std::isfinite(a);
+}
 
 // The intersection of two lines; false when they are parallel.
 bool meet(float a1, float b1, float c1, float a2, float b2, float c2, float& x, float& y) {
@@ -127,7 +135,8 @@ void corfa4(std::int32_t p1, std::int32_t p2, std::span<const float> s1, std::sp
             std::span<const float> s3, std::span<const float> s4, std::span<float> tpog,
             std::int32_t first) {
     const Side S1(s1), S2(s2), S3(s3), S4(s4);
-    if (static_cast<std::int64_t>(S1.q.size()) < p1 || static_cast<std::int64_t>(S3.q.size()) < p1 ||
+    if (static_cast<std::int64_t>(S1.q.size()) < p1 ||
+        static_cast<std::int64_t>(S3.q.size()) < p1 ||
         static_cast<std::int64_t>(S2.q.size()) < p2 || static_cast<std::int64_t>(S4.q.size()) < p2)
         return;
     const P3 w1 = S4.first(), w2 = S1.last(), w3 = S2.last(), w4 = S3.first();
@@ -221,9 +230,10 @@ void colcfa(IntCols tfag, std::int32_t nbfac, std::span<const std::int32_t> arfa
     }
 
     if (level < 0) {
-        rt::writef(imp, "(/,' ******************************************** ',/,"
-                        "' ** COLCFA : CREATION DES POINTS INTERNES AUX ',I6,"
-                        "' FACES GROSSIERES ** ',/,' ******************************************** ',/)",
+        rt::writef(imp,
+                   "(/,' ******************************************** ',/,"
+                   "' ** COLCFA : CREATION DES POINTS INTERNES AUX ',I6,"
+                   "' FACES GROSSIERES ** ',/,' ******************************************** ',/)",
                    nbfac);
         rt::writef(imp, "(' *  FACE  *  LISTE NOEUDS INTERNES ')");
         for (std::int32_t f = 1; f <= nbfac; ++f) {

@@ -33,8 +33,8 @@ struct Face {
 // One volume lattice: its extents, map, corners, edges and faces.
 struct Volume {
     const char* text;
-    std::int64_t ei, ej;       // i and j extents of MATR
-    float si, sj, sk;          // divisors of the reference coordinates
+    std::int64_t ei, ej; // i and j extents of MATR
+    float si, sj, sk;    // divisors of the reference coordinates
     std::vector<Pos> corners;
     std::vector<Edge> edges;
     std::vector<Face> faces;
@@ -44,81 +44,212 @@ struct Volume {
 
 Volume tetrahedron(std::int64_t p) {
     const std::int64_t n = p + 1;
-    Volume v{" TETINT : POINT INTERNE ", n + 1, n + 1, float(n), float(n), float(n), {}, {}, {},
-             tranp1};
+    Volume v{
+        " TETINT : POINT INTERNE ", n + 1, n + 1, float(n), float(n), float(n), {}, {}, {}, tranp1};
     v.corners = {{0, 0, 0}, {n, 0, 0}, {0, n, 0}, {0, 0, n}};
-    v.edges = {{1, 2, p, [](std::int64_t a) { return Pos{a, 0, 0}; }},
-               {2, 3, p, [n](std::int64_t a) { return Pos{n - a, a, 0}; }},
-               {1, 3, p, [](std::int64_t a) { return Pos{0, a, 0}; }},
-               {1, 4, p, [](std::int64_t a) { return Pos{0, 0, a}; }},
-               {2, 4, p, [n](std::int64_t a) { return Pos{n - a, 0, a}; }},
-               {3, 4, p, [n](std::int64_t a) { return Pos{0, n - a, a}; }}};
+    v.edges = {{1, 2, p,
+                [](std::int64_t a) {
+                    return Pos{a, 0, 0};
+                }},
+               {2, 3, p,
+                [n](std::int64_t a) {
+                    return Pos{n - a, a, 0};
+                }},
+               {1, 3, p,
+                [](std::int64_t a) {
+                    return Pos{0, a, 0};
+                }},
+               {1, 4, p,
+                [](std::int64_t a) {
+                    return Pos{0, 0, a};
+                }},
+               {2, 4, p,
+                [n](std::int64_t a) {
+                    return Pos{n - a, 0, a};
+                }},
+               {3, 4, p, [n](std::int64_t a) {
+                    return Pos{0, n - a, a};
+                }}};
     auto out = [p] { return p - 1; };
     auto in = [p](std::int64_t o) { return p - o; };
-    v.faces = {{true, out, in, [](std::int64_t i, std::int64_t j) { return Pos{i, j, 0}; }},
-               {true, out, in, [](std::int64_t k, std::int64_t j) { return Pos{0, j, k}; }},
-               {true, out, in, [](std::int64_t i, std::int64_t k) { return Pos{i, 0, k}; }},
+    v.faces = {{true, out, in,
+                [](std::int64_t i, std::int64_t j) {
+                    return Pos{i, j, 0};
+                }},
                {true, out, in,
-                [n](std::int64_t k, std::int64_t j) { return Pos{n - j - k, j, k}; }}};
+                [](std::int64_t k, std::int64_t j) {
+                    return Pos{0, j, k};
+                }},
+               {true, out, in,
+                [](std::int64_t i, std::int64_t k) {
+                    return Pos{i, 0, k};
+                }},
+               {true, out, in, [n](std::int64_t k, std::int64_t j) {
+                    return Pos{n - j - k, j, k};
+                }}};
     return v;
 }
 
 Volume pentahedron(std::int64_t p1, std::int64_t p2) {
     const std::int64_t n1 = p1 + 1, n2 = p2 + 1;
-    Volume v{" PENINT : POINT INTERNE ", n1 + 1, n1 + 1, float(n1), float(n1), float(n2),
-             {}, {}, {}, tranr1};
+    Volume v{" PENINT : POINT INTERNE ",
+             n1 + 1,
+             n1 + 1,
+             float(n1),
+             float(n1),
+             float(n2),
+             {},
+             {},
+             {},
+             tranr1};
     v.corners = {{0, 0, 0}, {n1, 0, 0}, {0, n1, 0}, {0, 0, n2}, {n1, 0, n2}, {0, n1, n2}};
-    v.edges = {{1, 2, p1, [](std::int64_t a) { return Pos{a, 0, 0}; }},
-               {2, 3, p1, [n1](std::int64_t a) { return Pos{n1 - a, a, 0}; }},
-               {1, 3, p1, [](std::int64_t a) { return Pos{0, a, 0}; }},
-               {1, 4, p2, [](std::int64_t a) { return Pos{0, 0, a}; }},
-               {2, 5, p2, [n1](std::int64_t a) { return Pos{n1, 0, a}; }},
-               {3, 6, p2, [n1](std::int64_t a) { return Pos{0, n1, a}; }},
-               {4, 5, p1, [n2](std::int64_t a) { return Pos{a, 0, n2}; }},
-               {5, 6, p1, [n1, n2](std::int64_t a) { return Pos{n1 - a, a, n2}; }},
-               {4, 6, p1, [n2](std::int64_t a) { return Pos{0, a, n2}; }}};
+    v.edges = {{1, 2, p1,
+                [](std::int64_t a) {
+                    return Pos{a, 0, 0};
+                }},
+               {2, 3, p1,
+                [n1](std::int64_t a) {
+                    return Pos{n1 - a, a, 0};
+                }},
+               {1, 3, p1,
+                [](std::int64_t a) {
+                    return Pos{0, a, 0};
+                }},
+               {1, 4, p2,
+                [](std::int64_t a) {
+                    return Pos{0, 0, a};
+                }},
+               {2, 5, p2,
+                [n1](std::int64_t a) {
+                    return Pos{n1, 0, a};
+                }},
+               {3, 6, p2,
+                [n1](std::int64_t a) {
+                    return Pos{0, n1, a};
+                }},
+               {4, 5, p1,
+                [n2](std::int64_t a) {
+                    return Pos{a, 0, n2};
+                }},
+               {5, 6, p1,
+                [n1, n2](std::int64_t a) {
+                    return Pos{n1 - a, a, n2};
+                }},
+               {4, 6, p1, [n2](std::int64_t a) {
+                    return Pos{0, a, n2};
+                }}};
     auto tout = [p1] { return p1 - 1; };
     auto tin = [p1](std::int64_t o) { return p1 - o; };
     auto qout = [p1] { return p1; };
     auto qin = [p2](std::int64_t) { return p2; };
-    v.faces = {{true, tout, tin, [](std::int64_t i, std::int64_t j) { return Pos{i, j, 0}; }},
-               {false, qout, qin, [](std::int64_t j, std::int64_t k) { return Pos{0, j, k}; }},
-               {false, qout, qin, [](std::int64_t i, std::int64_t k) { return Pos{i, 0, k}; }},
-               {true, tout, tin, [n2](std::int64_t i, std::int64_t j) { return Pos{i, j, n2}; }},
+    v.faces = {{true, tout, tin,
+                [](std::int64_t i, std::int64_t j) {
+                    return Pos{i, j, 0};
+                }},
                {false, qout, qin,
-                [n1](std::int64_t i, std::int64_t k) { return Pos{i, n1 - i, k}; }}};
+                [](std::int64_t j, std::int64_t k) {
+                    return Pos{0, j, k};
+                }},
+               {false, qout, qin,
+                [](std::int64_t i, std::int64_t k) {
+                    return Pos{i, 0, k};
+                }},
+               {true, tout, tin,
+                [n2](std::int64_t i, std::int64_t j) {
+                    return Pos{i, j, n2};
+                }},
+               {false, qout, qin, [n1](std::int64_t i, std::int64_t k) {
+                    return Pos{i, n1 - i, k};
+                }}};
     return v;
 }
 
 Volume hexahedron(std::int64_t p1, std::int64_t p2, std::int64_t p3) {
     const std::int64_t n1 = p1 + 1, n2 = p2 + 1, n3 = p3 + 1;
-    Volume v{" HEXINT : POINT INTERNE ", n1 + 1, n2 + 1, float(n1), float(n2), float(n3),
-             {}, {}, {}, tranq1};
-    v.corners = {{0, 0, 0},   {n1, 0, 0},   {n1, n2, 0},  {0, n2, 0},
+    Volume v{" HEXINT : POINT INTERNE ",
+             n1 + 1,
+             n2 + 1,
+             float(n1),
+             float(n2),
+             float(n3),
+             {},
+             {},
+             {},
+             tranq1};
+    v.corners = {{0, 0, 0},  {n1, 0, 0},  {n1, n2, 0},  {0, n2, 0},
                  {0, 0, n3}, {n1, 0, n3}, {n1, n2, n3}, {0, n2, n3}};
-    v.edges = {{1, 2, p1, [](std::int64_t a) { return Pos{a, 0, 0}; }},
-               {2, 3, p2, [n1](std::int64_t a) { return Pos{n1, a, 0}; }},
-               {4, 3, p1, [n2](std::int64_t a) { return Pos{a, n2, 0}; }},
-               {1, 4, p2, [](std::int64_t a) { return Pos{0, a, 0}; }},
-               {1, 5, p3, [](std::int64_t a) { return Pos{0, 0, a}; }},
-               {2, 6, p3, [n1](std::int64_t a) { return Pos{n1, 0, a}; }},
-               {3, 7, p3, [n1, n2](std::int64_t a) { return Pos{n1, n2, a}; }},
-               {4, 8, p3, [n2](std::int64_t a) { return Pos{0, n2, a}; }},
-               {5, 6, p1, [n3](std::int64_t a) { return Pos{a, 0, n3}; }},
-               {6, 7, p2, [n1, n3](std::int64_t a) { return Pos{n1, a, n3}; }},
-               {8, 7, p1, [n2, n3](std::int64_t a) { return Pos{a, n2, n3}; }},
-               {5, 8, p2, [n3](std::int64_t a) { return Pos{0, a, n3}; }}};
+    v.edges = {{1, 2, p1,
+                [](std::int64_t a) {
+                    return Pos{a, 0, 0};
+                }},
+               {2, 3, p2,
+                [n1](std::int64_t a) {
+                    return Pos{n1, a, 0};
+                }},
+               {4, 3, p1,
+                [n2](std::int64_t a) {
+                    return Pos{a, n2, 0};
+                }},
+               {1, 4, p2,
+                [](std::int64_t a) {
+                    return Pos{0, a, 0};
+                }},
+               {1, 5, p3,
+                [](std::int64_t a) {
+                    return Pos{0, 0, a};
+                }},
+               {2, 6, p3,
+                [n1](std::int64_t a) {
+                    return Pos{n1, 0, a};
+                }},
+               {3, 7, p3,
+                [n1, n2](std::int64_t a) {
+                    return Pos{n1, n2, a};
+                }},
+               {4, 8, p3,
+                [n2](std::int64_t a) {
+                    return Pos{0, n2, a};
+                }},
+               {5, 6, p1,
+                [n3](std::int64_t a) {
+                    return Pos{a, 0, n3};
+                }},
+               {6, 7, p2,
+                [n1, n3](std::int64_t a) {
+                    return Pos{n1, a, n3};
+                }},
+               {8, 7, p1,
+                [n2, n3](std::int64_t a) {
+                    return Pos{a, n2, n3};
+                }},
+               {5, 8, p2, [n3](std::int64_t a) {
+                    return Pos{0, a, n3};
+                }}};
     auto c = [](std::int64_t n) { return [n] { return n; }; };
     auto d = [](std::int64_t n) { return [n](std::int64_t) { return n; }; };
-    v.faces = {{false, c(p1), d(p2), [](std::int64_t i, std::int64_t j) { return Pos{i, j, 0}; }},
-               {false, c(p2), d(p3), [](std::int64_t j, std::int64_t k) { return Pos{0, j, k}; }},
-               {false, c(p1), d(p3), [](std::int64_t i, std::int64_t k) { return Pos{i, 0, k}; }},
-               {false, c(p1), d(p2),
-                [n3](std::int64_t i, std::int64_t j) { return Pos{i, j, n3}; }},
+    v.faces = {{false, c(p1), d(p2),
+                [](std::int64_t i, std::int64_t j) {
+                    return Pos{i, j, 0};
+                }},
                {false, c(p2), d(p3),
-                [n1](std::int64_t j, std::int64_t k) { return Pos{n1, j, k}; }},
+                [](std::int64_t j, std::int64_t k) {
+                    return Pos{0, j, k};
+                }},
                {false, c(p1), d(p3),
-                [n2](std::int64_t i, std::int64_t k) { return Pos{i, n2, k}; }}};
+                [](std::int64_t i, std::int64_t k) {
+                    return Pos{i, 0, k};
+                }},
+               {false, c(p1), d(p2),
+                [n3](std::int64_t i, std::int64_t j) {
+                    return Pos{i, j, n3};
+                }},
+               {false, c(p2), d(p3),
+                [n1](std::int64_t j, std::int64_t k) {
+                    return Pos{n1, j, k};
+                }},
+               {false, c(p1), d(p3), [n2](std::int64_t i, std::int64_t k) {
+                    return Pos{i, n2, k};
+                }}};
     return v;
 }
 
@@ -198,12 +329,14 @@ void interior_point(const Volume& v, std::span<float> coor, std::int32_t np,
         for (std::int64_t a = 1; a <= e.count; ++a) {
             const Pos q = e.at(a);
             const P3 xq = X(point_at(q)), img = phi(q);
-            const float h = (dist(xq, X(point_at(e.at(a - 1)))) + dist(xq, X(point_at(e.at(a + 1))))) / 2.0f;
+            const float h =
+                (dist(xq, X(point_at(e.at(a - 1)))) + dist(xq, X(point_at(e.at(a + 1))))) / 2.0f;
             term(h, img, P3{xq.x - img.x, xq.y - img.y, xq.z - img.z});
         }
     }
     // Face positions.
-    static constexpr std::int64_t tri_nb[6][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {1, -1}, {-1, 1}};
+    static constexpr std::int64_t tri_nb[6][2] = {{-1, 0}, {1, 0},  {0, -1},
+                                                  {0, 1},  {1, -1}, {-1, 1}};
     for (const Face& f : v.faces) {
         const std::int64_t no = f.outer();
         for (std::int64_t o = 1; o <= no; ++o) {
@@ -274,8 +407,8 @@ void tranr1(float xi, float eta, float zeta, std::span<const std::int32_t> is,
 void tranq1(float xi, float eta, float zeta, std::span<const std::int32_t> is,
             std::span<const float> coor, float x[3]) {
     const float a = 1 - xi, b = 1 - eta, c = 1 - zeta;
-    const float w[8] = {a * b * c,       xi * b * c,     xi * eta * c,     a * eta * c,
-                        a * b * zeta,    xi * b * zeta,  xi * eta * zeta,  a * eta * zeta};
+    const float w[8] = {a * b * c,    xi * b * c,    xi * eta * c,    a * eta * c,
+                        a * b * zeta, xi * b * zeta, xi * eta * zeta, a * eta * zeta};
     combine(is, coor, w, 8, x);
 }
 

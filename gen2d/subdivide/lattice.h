@@ -28,17 +28,17 @@ using CoarseRow = std::span<const std::int32_t>;
 // What the lattice routines share: the coarse element, the references of its points indexed
 // by point number, its filled slots, the running point counter, and the arrays they fill.
 struct LatticeJob {
-    CoarseRow row;                        // 11 words
-    std::span<const std::int32_t> vrefs;  // vertex references by point number
-    IntCols arete, face;                  // the slots of the element
-    std::int32_t& next_point;             // the next free point number
-    std::span<std::int32_t> matr;         // the lattice
-    std::span<float> coor;                // 3 reals per point
-    std::span<std::int32_t> ncge;         // one code per sub-element
-    std::span<std::int32_t> elem;         // 36 words per sub-element
-    std::int32_t& count;                  // sub-elements so far
+    CoarseRow row;                       // 11 words
+    std::span<const std::int32_t> vrefs; // vertex references by point number
+    IntCols arete, face;                 // the slots of the element
+    std::int32_t& next_point;            // the next free point number
+    std::span<std::int32_t> matr;        // the lattice
+    std::span<float> coor;               // 3 reals per point
+    std::span<std::int32_t> ncge;        // one code per sub-element
+    std::span<std::int32_t> elem;        // 36 words per sub-element
+    std::int32_t& count;                 // sub-elements so far
     std::int32_t ndim = 2;
-    std::int32_t level = 0;               // print level handed to the interior points
+    std::int32_t level = 0; // print level handed to the interior points
 };
 
 // The lattice routine of each kind; P are the interior point counts of the local edges named
@@ -73,8 +73,9 @@ void tranq1(float xi, float eta, float zeta, std::span<const std::int32_t> is,
             std::span<const float> coor, float x[3]);
 
 // The interior point P at steps (I, J, K) of a volume lattice whose boundary is complete.
-void tetint(std::int32_t p, std::span<float> coor, std::int32_t np, std::span<const std::int32_t> matr,
-            std::int32_t i, std::int32_t j, std::int32_t k, std::int32_t level);
+void tetint(std::int32_t p, std::span<float> coor, std::int32_t np,
+            std::span<const std::int32_t> matr, std::int32_t i, std::int32_t j, std::int32_t k,
+            std::int32_t level);
 void penint(std::int32_t p1, std::int32_t p2, std::span<float> coor, std::int32_t np,
             std::span<const std::int32_t> matr, std::int32_t i, std::int32_t j, std::int32_t k,
             std::int32_t level);

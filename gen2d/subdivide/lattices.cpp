@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "runtime/listio.h"
 #include "gen2d/subdivide/lattice.h"
+#include "runtime/listio.h"
 
 namespace subdiv {
 
@@ -93,8 +93,7 @@ Pos plus(Pos a, Pos b, std::int64_t m, std::int64_t n, Pos c, std::int64_t r, st
 }
 
 const char* routine_of(std::int32_t code) {
-    static const char* const names[] = {"NUMSEG", "NUMTRI", "NUMQUA",
-                                        "NUMTET", "NUMPEN", "NUMHEX"};
+    static const char* const names[] = {"NUMSEG", "NUMTRI", "NUMQUA", "NUMTET", "NUMPEN", "NUMHEX"};
     return names[std::clamp(code, 2, 7) - 2];
 }
 
@@ -226,8 +225,8 @@ void number_and_cut(LatticeJob& job, std::int32_t code, std::int64_t p1, std::in
 
     // 2. The record must be of the kind.
     if (at(job.row, 1, routine) != code)
-        rt::writel(6, std::string(" %% ") + routine + " : ERREUR CAR CODE ", at(job.row, 1, routine),
-                   " DIFFERENT DE " + std::to_string(code));
+        rt::writel(6, std::string(" %% ") + routine + " : ERREUR CAR CODE ",
+                   at(job.row, 1, routine), " DIFFERENT DE " + std::to_string(code));
 
     // 3. Vertices.
     const std::int32_t nv = vertex_count(code);
@@ -300,7 +299,8 @@ void number_and_cut(LatticeJob& job, std::int32_t code, std::int64_t p1, std::in
                     const auto ic = static_cast<std::int32_t>(c);
                     const std::span<const std::int32_t> matr(job.matr.data(), job.matr.size());
                     if (code == 5)
-                        tetint(static_cast<std::int32_t>(p1), job.coor, np, matr, ia, ib, ic, job.level);
+                        tetint(static_cast<std::int32_t>(p1), job.coor, np, matr, ia, ib, ic,
+                               job.level);
                     else if (code == 6)
                         penint(static_cast<std::int32_t>(p1), static_cast<std::int32_t>(p2),
                                job.coor, np, matr, ia, ib, ic, job.level);
@@ -348,13 +348,20 @@ std::int64_t sub_element_count(std::int32_t code, std::int64_t p1, std::int64_t 
                                std::int64_t p3) {
     const std::int64_t n1 = p1 + 1, n2 = p2 + 1, n3 = p3 + 1;
     switch (code) {
-    case 2: return n1;
-    case 3: return n1 * n1;
-    case 4: return n1 * n2;
-    case 5: return n1 * n1 * n1;
-    case 6: return n1 * n1 * n2;
-    case 7: return n1 * n2 * n3;
-    default: return 0;
+    case 2:
+        return n1;
+    case 3:
+        return n1 * n1;
+    case 4:
+        return n1 * n2;
+    case 5:
+        return n1 * n1 * n1;
+    case 6:
+        return n1 * n1 * n2;
+    case 7:
+        return n1 * n2 * n3;
+    default:
+        return 0;
     }
 }
 
@@ -362,12 +369,18 @@ std::int64_t lattice_words(std::int32_t code, std::int64_t p1, std::int64_t p2, 
     return code >= 2 && code <= 7 ? lattice_of(code, p1, p2, p3).words() : 0;
 }
 
-void numseg(LatticeJob& job, std::int32_t p) { number_and_cut(job, 2, p, 0, 0); }
-void numtri(LatticeJob& job, std::int32_t p) { number_and_cut(job, 3, p, 0, 0); }
+void numseg(LatticeJob& job, std::int32_t p) {
+    number_and_cut(job, 2, p, 0, 0);
+}
+void numtri(LatticeJob& job, std::int32_t p) {
+    number_and_cut(job, 3, p, 0, 0);
+}
 void numqua(LatticeJob& job, std::int32_t p1, std::int32_t p2) {
     number_and_cut(job, 4, p1, p2, 0);
 }
-void numtet(LatticeJob& job, std::int32_t p) { number_and_cut(job, 5, p, 0, 0); }
+void numtet(LatticeJob& job, std::int32_t p) {
+    number_and_cut(job, 5, p, 0, 0);
+}
 void numpen(LatticeJob& job, std::int32_t p1, std::int32_t p2) {
     number_and_cut(job, 6, p1, p2, 0);
 }

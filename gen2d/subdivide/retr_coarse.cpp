@@ -32,8 +32,8 @@ std::int32_t end_vertex(std::span<const std::int32_t> geo5, std::int32_t e) {
 }
 
 // Writes the words of a list on lines of a first format and continuation lines.
-void print_list(int imp, const char* first, const char* more, std::size_t nfirst,
-                std::size_t nmore, const std::vector<std::int32_t>& w) {
+void print_list(int imp, const char* first, const char* more, std::size_t nfirst, std::size_t nmore,
+                const std::vector<std::int32_t>& w) {
     const std::size_t head = std::min(nfirst, w.size());
     rt::writef(imp, first, std::span<const std::int32_t>(w.data(), head));
     for (std::size_t k = head; k < w.size(); k += nmore)
@@ -85,15 +85,16 @@ std::int32_t inter3(std::int32_t f1, std::int32_t f2, std::int32_t f3,
 void retcol(std::span<const std::int32_t> geo3, std::span<const std::int32_t> geo4,
             std::span<const std::int32_t> geo5, IntCols telg, std::int32_t ne,
             std::span<std::int32_t> favo, std::span<std::int32_t> arfa, std::int32_t nbsom,
-            IntCols targ, std::int32_t nbaret, IntCols tfag, std::int32_t nbfac,
-            std::int32_t& next, std::int32_t p, std::int32_t level) {
+            IntCols targ, std::int32_t nbaret, IntCols tfag, std::int32_t nbfac, std::int32_t& next,
+            std::int32_t p, std::int32_t level) {
     const int imp = base::iinfo("IMPRIMANTE");
     coldeb[1] = nbsom;
     const char* heading = "(' *   NE   *  TYPE  *  DECOUPE  *  NDSD  *  SOMMETS ')";
     if (level < 0) {
-        rt::writef(imp, "(/,' ****************************************************',/,"
-                        "' ** RETCOL : TABLEAU DES ',I6,' ELEMENTS GROSSIERS **',/,"
-                        "' ****************************************************',/)",
+        rt::writef(imp,
+                   "(/,' ****************************************************',/,"
+                   "' ** RETCOL : TABLEAU DES ',I6,' ELEMENTS GROSSIERS **',/,"
+                   "' ****************************************************',/)",
                    ne);
         rt::writef(imp, heading);
     }
@@ -126,8 +127,9 @@ void retcol(std::span<const std::int32_t> geo3, std::span<const std::int32_t> ge
                 telg(j, 3 + k) = start_vertex(geo5, g(geo4, q + 1 + k));
         } else {
             for (std::int32_t v = 1; v <= nv; ++v)
-                telg(j, 3 + v) = inter3(fpos(vertex_face(code, v, 1)), fpos(vertex_face(code, v, 2)),
-                                        fpos(vertex_face(code, v, 3)), geo4, geo5);
+                telg(j, 3 + v) =
+                    inter3(fpos(vertex_face(code, v, 1)), fpos(vertex_face(code, v, 2)),
+                           fpos(vertex_face(code, v, 3)), geo4, geo5);
         }
         if (level < 0) {
             std::vector<std::int32_t> words{j};
@@ -140,11 +142,13 @@ void retcol(std::span<const std::int32_t> geo3, std::span<const std::int32_t> ge
     if (level < 0) rt::writef(imp, heading);
 
     // Edges, each with its P new points.
-    const char* eheading = "(' *   NA   *   IEX1  *   IEX2  * DECOUPE ','*  NBRE  *  REF  *   LISTE  ')";
+    const char* eheading =
+        "(' *   NA   *   IEX1  *   IEX2  * DECOUPE ','*  NBRE  *  REF  *   LISTE  ')";
     if (level < 0) {
-        rt::writef(imp, "(/,' ************************************************* ',/,"
-                        "' ** RETCOL : TABLEAU GENERAL DES ',I6,' ARETES  ** ',/,"
-                        "' ************************************************* ',/)",
+        rt::writef(imp,
+                   "(/,' ************************************************* ',/,"
+                   "' ** RETCOL : TABLEAU GENERAL DES ',I6,' ARETES  ** ',/,"
+                   "' ************************************************* ',/)",
                    nbaret);
         rt::writef(imp, eheading);
     }
@@ -176,7 +180,9 @@ void retcol(std::span<const std::int32_t> geo3, std::span<const std::int32_t> ge
         for (std::int32_t k = 1; k <= 4; ++k)
             at(arfa, 4LL * (f - 1) + k) = k <= n ? g(geo4, q + 1 + k) : 0;
         tfag(f, 2) = g(geo4, q + 2 + n);
-        const std::int64_t F = n == 3 ? static_cast<std::int64_t>(p) * (p - 1) / 2 : n == 4 ? big : 0;
+        const std::int64_t F = n == 3   ? static_cast<std::int64_t>(p) * (p - 1) / 2
+                               : n == 4 ? big
+                                        : 0;
         coldeb[4] = static_cast<std::int32_t>(F);
         tfag(f, 3) = static_cast<std::int32_t>(F);
         std::array<std::int32_t, 4> corners{};
@@ -195,9 +201,10 @@ void retcol(std::span<const std::int32_t> geo3, std::span<const std::int32_t> ge
     if (level < 0) {
         const char* fheading =
             "(' *  FACE  *  NCGE  *   REF  *   NPINT *  LISTE SOMMETS ','PUIS NOEUDS ')";
-        rt::writef(imp, "(/,' ************************************************** ',/,"
-                        "' ** RETCOL : TABLEAU DES ',I6,' FACES GROSSIERES ** ',/,"
-                        "' ************************************************** ',/)",
+        rt::writef(imp,
+                   "(/,' ************************************************** ',/,"
+                   "' ** RETCOL : TABLEAU DES ',I6,' FACES GROSSIERES ** ',/,"
+                   "' ************************************************** ',/)",
                    nbfac);
         rt::writef(imp, fheading);
         for (std::int32_t f = 1; f <= nbfac; ++f) {
@@ -207,16 +214,20 @@ void retcol(std::span<const std::int32_t> geo3, std::span<const std::int32_t> ge
             print_list(imp, "(8I9)", "(24X,8I6)", 8, 8, words);
         }
         rt::writef(imp, fheading);
-        rt::writef(imp, "(/,' ** RETCOL : CONNECTION ENTRE LES ',I6,' FACES ET ',' LEURS ARETES ** ',/)",
+        rt::writef(imp,
+                   "(/,' ** RETCOL : CONNECTION ENTRE LES ',I6,' FACES ET ',' LEURS ARETES ** ',/)",
                    nbfac);
         for (std::int32_t f = 1; f <= nbfac; ++f)
             rt::writef(imp, "(' FACE   ',I6,' :  ..  ARETES : ',4I9)", f,
-                       std::span<const std::int32_t>(arfa.subspan(4 * static_cast<std::size_t>(f - 1), 4)));
-        rt::writef(imp, "(/,' ** RETCOL : CONNECTION ENTRE LES ',I6,' VOLUMES ET ',' LEURS FACES ** ',/)",
-                   ne);
+                       std::span<const std::int32_t>(
+                           arfa.subspan(4 * static_cast<std::size_t>(f - 1), 4)));
+        rt::writef(
+            imp, "(/,' ** RETCOL : CONNECTION ENTRE LES ',I6,' VOLUMES ET ',' LEURS FACES ** ',/)",
+            ne);
         for (std::int32_t j = 1; j <= ne; ++j)
             rt::writef(imp, "(' VOLUME ',I6,' :  ..  FACES : ',6I9)", j,
-                       std::span<const std::int32_t>(favo.subspan(6 * static_cast<std::size_t>(j - 1), 6)));
+                       std::span<const std::int32_t>(
+                           favo.subspan(6 * static_cast<std::size_t>(j - 1), 6)));
     }
 }
 
@@ -276,10 +287,11 @@ void proje2(base::SuperArray& M, float& x, float& y, float xa, float ya, float x
             rt::writef(imp, "(' %% WARNING PROJE2 : LA DISTANCE ENTRE LE COTE ET ',"
                             "'LA FRONTIERE EST SUPERIEURE A LA ','DEMI-LONGUEUR DU COTE')");
     }
-    rt::writef(imp, "(' %% ERREUR PROJE2 : LA PROJECTION SUR LA FRONTIERE ',I3,"
-                    "' ISSUE DE L''ARETE ',I6,/,'    NE PEUT ',"
-                    "'ETRE EFFECTUEE, LA DISTANCE ENTRE LE COTE ET ','LA FRONTIERE EST',/,"
-                    "'    LARGEMENT SUPERIEURE A LA ','DEMI-LONGUEUR DU COTE')",
+    rt::writef(imp,
+               "(' %% ERREUR PROJE2 : LA PROJECTION SUR LA FRONTIERE ',I3,"
+               "' ISSUE DE L''ARETE ',I6,/,'    NE PEUT ',"
+               "'ETRE EFFECTUEE, LA DISTANCE ENTRE LE COTE ET ','LA FRONTIERE EST',/,"
+               "'    LARGEMENT SUPERIEURE A LA ','DEMI-LONGUEUR DU COTE')",
                nc, edge);
     base::stop_error();
 }

@@ -109,7 +109,8 @@ void refsub(std::int32_t code, std::span<std::int32_t> elem, std::int32_t rec,
     const std::int32_t na = code == 2 ? 0 : edge_count(code);
     for (std::int32_t e = 1; e <= na; ++e) {
         const std::int32_t a = edge_end(code, e, 1), b = edge_end(code, e, 2);
-        eref[static_cast<std::size_t>(e - 1)] = edge_reference(code, K(a), L(a), K(b), L(b), er, fr);
+        eref[static_cast<std::size_t>(e - 1)] =
+            edge_reference(code, K(a), L(a), K(b), L(b), er, fr);
     }
     std::array<std::int32_t, 6> fref{};
     const std::int32_t nfv = code >= 5 ? face_count(code) : 0;

@@ -36,7 +36,9 @@ struct Work {
         base::readre(type, name, addr, len, M, iexist);
         if (len > 0) std::ranges::fill(M.ints(addr, len), 0);
     }
-    std::span<std::int32_t> ints() { return len > 0 ? M.ints(addr, len) : std::span<std::int32_t>{}; }
+    std::span<std::int32_t> ints() {
+        return len > 0 ? M.ints(addr, len) : std::span<std::int32_t>{};
+    }
     std::span<float> reals() { return len > 0 ? M.reals(addr, len) : std::span<float>{}; }
     // Shrinks or grows the array; a shrink keeps its contents.
     void resize(std::int64_t words) {
@@ -83,9 +85,10 @@ void colare(std::int32_t& next, std::span<const std::int32_t> tnar, std::int32_t
             std::span<float> tpog, std::int32_t level) {
     const int imp = base::iinfo("IMPRIMANTE");
     if (level < 0) {
-        rt::writef(imp, "(/,' ************************************************* ',/,"
-                        "' ** COLARE : TABLEAU GENERAL DES ',I6,' ARETES  ** ',/,"
-                        "' ************************************************* ',/)",
+        rt::writef(imp,
+                   "(/,' ************************************************* ',/,"
+                   "' ** COLARE : TABLEAU GENERAL DES ',I6,' ARETES  ** ',/,"
+                   "' ************************************************* ',/)",
                    nbaret);
         rt::writef(imp, colare_heading);
     }
@@ -107,8 +110,9 @@ void colare(std::int32_t& next, std::span<const std::int32_t> tnar, std::int32_t
         targ(i, 4) = p;
         targ(i, 5) = r;
         if (p < 0) {
-            rt::writef(6, "(' %% ERREUR COLARE : NOMBRE DE POINTS SUR L''ARETE ',I6,' ( ',I6,"
-                          "' ) INCOMPATIBLE')",
+            rt::writef(6,
+                       "(' %% ERREUR COLARE : NOMBRE DE POINTS SUR L''ARETE ',I6,' ( ',I6,"
+                       "' ) INCOMPATIBLE')",
                        i, p);
             base::tilt();
         }
@@ -161,8 +165,8 @@ void colel1(std::span<const std::int32_t> nsup, std::int32_t nbsom, IntCols targ
         is[static_cast<std::size_t>(v - 1)] = at(nsup, 1 + v, "COLEL1");
     const std::int32_t sub = at(nsup, 10, "COLEL1"), sd = at(nsup, 11, "COLEL1");
     std::int32_t flag = 0;
-    (void)sigvol(code, std::span<const std::int32_t>(is.data(), static_cast<std::size_t>(nv)),
-                 tpog, flag);
+    (void)sigvol(code, std::span<const std::int32_t>(is.data(), static_cast<std::size_t>(nv)), tpog,
+                 flag);
     if (flag == 1) {
         if (code == 3) std::swap(is[1], is[2]);
         if (code == 4) std::swap(is[1], is[3]);
@@ -182,15 +186,17 @@ void colel1(std::span<const std::int32_t> nsup, std::int32_t nbsom, IntCols targ
                        : code == 4 ? counts[0] == counts[2] && counts[1] == counts[3]
                                    : true;
     if (!equal) {
-        rt::writef(imp, "(' %% COLELS : LE NOMBRE DE POINTS DES ARETES DE L''ELEMENT',I6,/,"
-                        "' : ',3(I6),' EST INCOMPATIBLE ')",
+        rt::writef(imp,
+                   "(' %% COLELS : LE NOMBRE DE POINTS DES ARETES DE L''ELEMENT',I6,/,"
+                   "' : ',3(I6),' EST INCOMPATIBLE ')",
                    1, std::span<const std::int32_t>(counts.data(), 3));
         base::tilt();
     }
     if (sub != code) {
-        rt::writef(imp, "(' %% COLELS : ELEMENT ',I6,' DE CODE ',I6,"
-                        "' A DECOUPER EN ELEMENTS DE CODE ',I6,/,"
-                        "' %% COLELS : CAS NON PROGRAMME DANS CETTE VERSION')",
+        rt::writef(imp,
+                   "(' %% COLELS : ELEMENT ',I6,' DE CODE ',I6,"
+                   "' A DECOUPER EN ELEMENTS DE CODE ',I6,/,"
+                   "' %% COLELS : CAS NON PROGRAMME DANS CETTE VERSION')",
                    1, code, sub);
         base::tilt();
     }
@@ -262,7 +268,7 @@ void tricoo(base::SuperArray& M, std::int32_t imax, std::span<const float> cor,
 
     std::int32_t next = nbsom + 1;
     Work targ(M, "TARG", 1, 2 * (n + 3) * nbaret), coar(M, "COAR", 1, 4 * nbaret),
-        tpog(M, "TPOG", 2, 3 * (n * n - n + 1));
+        tpog(M, "TPOG", 2, std::max<std::int64_t>(3 * (n * n - n + 1), 3 * nbsom));
     const IntCols targc{targ.ints(), nbaret, "TARG"};
     auto nums = coar.ints().first(nbaret);
     auto keys = coar.ints().subspan(nbaret, nbaret);
@@ -290,10 +296,20 @@ void tricoo(base::SuperArray& M, std::int32_t imax, std::span<const float> cor,
     {
         std::int32_t t = 0, lrefs = 0, ierr = 0;
         base::trouve(t, "REFS", irefs, lrefs, ierr, M);
-        Cutting cut{telgc,       favo.ints(), arfa.ints(), M.ints(irefs, std::max(lrefs, 1)),
-                    targc,       tfagc,       next,        matr.ints(),
-                    tpog.reals(), nop2,       ncge.ints(), elem.ints(),
-                    2,           level};
+        Cutting cut{telgc,
+                    favo.ints(),
+                    arfa.ints(),
+                    M.ints(irefs, std::max(lrefs, 1)),
+                    targc,
+                    tfagc,
+                    next,
+                    matr.ints(),
+                    tpog.reals(),
+                    nop2,
+                    ncge.ints(),
+                    elem.ints(),
+                    2,
+                    level};
         trico1(cut, count);
     }
     ncge.resize(count);
@@ -315,8 +331,7 @@ void tricoo(base::SuperArray& M, std::int32_t imax, std::span<const float> cor,
     nsup.free();
     base::tuer("REFS", M);
     base::tuer("POIN", M);
-    if (level != 0)
-        rt::writef(imp, "(1X,78('&'),/,' FIN DU MODULE TRICOO ',/,1X,78('&'),/)");
+    if (level != 0) rt::writef(imp, "(1X,78('&'),/,' FIN DU MODULE TRICOO ',/,1X,78('&'),/)");
 }
 
 } // namespace subdiv

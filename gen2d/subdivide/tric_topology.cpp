@@ -248,7 +248,7 @@ void colfa1(base::SuperArray& M, std::int32_t nfg, std::int32_t lg, IntCols targ
             }
         }
         tfag(f, 2) = 0;
-        const std::int64_t F = n == 3 ? static_cast<std::int64_t>(c[0]) * (c[0] - 1) / 2
+        const std::int64_t F = n == 3   ? static_cast<std::int64_t>(c[0]) * (c[0] - 1) / 2
                                : n == 4 ? static_cast<std::int64_t>(c[0]) * c[1]
                                         : 0;
         coldeb[4] = static_cast<std::int32_t>(F);
@@ -301,9 +301,10 @@ void colfa1(base::SuperArray& M, std::int32_t nfg, std::int32_t lg, IntCols targ
     if (level < 0) {
         const char* fheading =
             "(' *  FACE  *  NCGE  *   REF  *   NPINT *  LISTE SOMMETS ','PUIS NOEUDS ')";
-        rt::writef(imp, "(/,' ************************************************** ',/,"
-                        "' ** COLFA1 : TABLEAU DES ',I6,' FACES GROSSIERES ** ',/,"
-                        "' ************************************************** ',/)",
+        rt::writef(imp,
+                   "(/,' ************************************************** ',/,"
+                   "' ** COLFA1 : TABLEAU DES ',I6,' FACES GROSSIERES ** ',/,"
+                   "' ************************************************** ',/)",
                    nbfac);
         rt::writef(imp, fheading);
         for (std::int32_t f = 1; f <= nbfac; ++f) {
@@ -313,16 +314,20 @@ void colfa1(base::SuperArray& M, std::int32_t nfg, std::int32_t lg, IntCols targ
             rt::writef(imp, "(8I9,/,(24X,8I6))", std::span<const std::int32_t>(words));
         }
         rt::writef(imp, fheading);
-        rt::writef(imp, "(/,' ** COLFA1 : CONNECTION ENTRE LES ',I6,' FACES ET ',' LEURS ARETES ** ',/)",
+        rt::writef(imp,
+                   "(/,' ** COLFA1 : CONNECTION ENTRE LES ',I6,' FACES ET ',' LEURS ARETES ** ',/)",
                    nbfac);
         for (std::int32_t f = 1; f <= nbfac; ++f)
             rt::writef(imp, "(' FACE   ',I6,' :  ..  ARETES : ',4I9)", f,
-                       std::span<const std::int32_t>(arfa.subspan(4 * static_cast<std::size_t>(f - 1), 4)));
-        rt::writef(imp, "(/,' ** COLFA1 : CONNECTION ENTRE LES ',I6,' VOLUMES ET ',' LEURS FACES ** ',/)",
-                   ne);
+                       std::span<const std::int32_t>(
+                           arfa.subspan(4 * static_cast<std::size_t>(f - 1), 4)));
+        rt::writef(
+            imp, "(/,' ** COLFA1 : CONNECTION ENTRE LES ',I6,' VOLUMES ET ',' LEURS FACES ** ',/)",
+            ne);
         for (std::int32_t j = 1; j <= ne; ++j)
             rt::writef(imp, "(' VOLUME ',I6,' :  ..  FACES : ',6I9)", j,
-                       std::span<const std::int32_t>(favo.subspan(6 * static_cast<std::size_t>(j - 1), 6)));
+                       std::span<const std::int32_t>(
+                           favo.subspan(6 * static_cast<std::size_t>(j - 1), 6)));
     }
 }
 

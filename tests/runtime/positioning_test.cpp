@@ -127,6 +127,26 @@ TEST_F(Positioning, LongLines) {
     EXPECT_TRUE(read() == big);
 }
 
+// Lines read keeping only their first columns: lines shorter than a read buffer, lines of
+// several buffers, a last line without its end-of-line character, then the end of the file;
+// backspace still finds the line boundaries.
+TEST_F(Positioning, LinesCutToTheirFirstColumns) {
+    const std::string big = "abc" + std::string(200000, 'x');
+    write_file("f", "short\n" + big + "\n\n" + std::string(70000, 'y') + "END\nlast");
+    open_text("OLD");
+    std::string rec;
+    for (const char* want : {"shor", "abcx", "", "yyyy", "last"}) {
+        ASSERT_EQ(rt::read_record_columns(10, rec, 4), rt::IO_OK);
+        EXPECT_EQ(rec, want);
+    }
+    EXPECT_EQ(rt::read_record_columns(10, rec, 4), rt::IO_END);
+    // Back over the end of the file, the last line and the long one.
+    for (int k = 0; k < 3; ++k)
+        ASSERT_EQ(rt::backspace(10), rt::IO_OK);
+    ASSERT_EQ(rt::read_record_columns(10, rec, 80000), rt::IO_OK);
+    EXPECT_EQ(rec.size(), 70003u);
+}
+
 TEST_F(Positioning, EndfileCutsAtThePosition) {
     open_text();
     for (const char* l : {"A", "B", "C"})

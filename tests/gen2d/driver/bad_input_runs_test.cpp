@@ -37,19 +37,7 @@ std::vector<Case> cases() {
     };
 }
 
-// The listing OUT has no sanitizer report, no fault of the super-array's own check, and the
-// message LINES in this order.
-void expect_clean_run(const std::string& out, const std::vector<std::string>& lines) {
-    EXPECT_EQ(out.find("runtime error"), std::string::npos) << out;
-    EXPECT_EQ(out.find("Sanitizer"), std::string::npos) << out;
-    EXPECT_EQ(out.find("HORS DU SUPER TABLEAU"), std::string::npos) << out;
-    std::size_t at = 0;
-    for (const auto& line : lines) {
-        const std::size_t found = out.find(line, at);
-        EXPECT_NE(found, std::string::npos) << "missing: " << line << "\n" << out;
-        if (found != std::string::npos) at = found + line.size();
-    }
-}
+using testsupport::expect_clean_run;
 
 TEST(BadInputRuns, EndWithTheirMessageAndACleanStop) {
     for (const auto& c : cases()) {

@@ -7,30 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/grid2x_run.h"
 #include "tests/support/record_file.h"
 
 namespace curvetest {
 
-// A fresh directory, removed with the object.
-class RunDirectory {
-  public:
-    RunDirectory();
-    ~RunDirectory();
-    RunDirectory(const RunDirectory&) = delete;
-    RunDirectory& operator=(const RunDirectory&) = delete;
-
-    // One run of grid2x that executes the command files (name, text) in turn from its menu
-    // and finishes. Returns the exit status; the listing (standard output and errors) is kept.
-    int run(const std::vector<std::pair<std::string, std::string>>& files);
-    const std::string& listing() const { return listing_; }
-    const std::string& path() const { return path_; }
-
-  private:
-    std::string path_;
-    std::string listing_;
-};
-
 using testsupport::read_records;
+using testsupport::RunDirectory;
 using testsupport::text_word;
 using testsupport::Words;
 

@@ -16,57 +16,17 @@
 #include "gen2d/driver/user_routines.h"
 #include "gen2d/driver/zirede.h"
 #include "runtime/units.h"
+#include "tests/support/interpreter_run.h"
 
 namespace drivertest {
 
 base::SuperArray& started_array() {
-    static base::SuperArray M(2000000);
-    static const bool started = [] {
-        base::initis(M, M.size(), 0, 0);
-        return true;
-    }();
-    (void)started;
-    return M;
+    return testsupport::started_array();
 }
 
 std::string run_file(const std::string& text) {
     base::SuperArray& M = started_array();
-    char dir[] = "/tmp/zirede_test.XXXXXX";
-    const std::string base_dir = ::mkdtemp(dir);
-    const std::string path = base_dir + "/job.cmd";
-    const std::string listing = base_dir + "/listing.txt";
-    std::ofstream(path) << text;
-
-    // The printer unit goes to a file for the run.
-    std::fflush(stdout);
-    rt::flush_all();
-    const int saved = ::dup(1);
-    std::FILE* f = std::fopen(listing.c_str(), "w");
-    ::dup2(::fileno(f), 1);
-
-    std::int32_t unit = 0, status = 0;
-    base::trunit(unit);
-    base::ouvrir(unit, path, "OLD", 0, status);
-    rt::rewind(unit);
-    base::lecteu(unit);
-    std::string title(72, ' ');
-    base::libmaj(title);
-    gen2d::titre(title);
-    gen2d::zirede(M, gen2d::ffront);
-    rt::close(unit);
-    base::libcom("RETOUR");
-
-    rt::flush_all();
-    std::fflush(stdout);
-    ::dup2(saved, 1);
-    ::close(saved);
-    std::fclose(f);
-    std::stringstream out;
-    out << std::ifstream(listing).rdbuf();
-    std::remove(listing.c_str());
-    std::remove(path.c_str());
-    ::rmdir(base_dir.c_str());
-    return out.str();
+    return testsupport::run_command_file(text, 72, [&] { gen2d::zirede(M, gen2d::ffront); });
 }
 
 std::vector<std::string> listing_lines(const std::string& listing, const std::string& first,

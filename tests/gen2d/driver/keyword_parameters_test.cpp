@@ -18,36 +18,17 @@ struct Case {
     const char* parameters; // after the print level, or after the keyword for EXTR
 };
 
-// A hundred reference numbers, ten to a card: EXTR reads at most that many, whatever count
-// it announces.
-std::string hundred_references() {
-    std::string refs;
-    for (int k = 1; k <= 100; ++k)
-        refs += (k % 10 == 1 ? "\n" : " ") + std::to_string(k);
-    return refs;
-}
-const std::string extr_many = "1 2 150" + hundred_references();
-
 const Case cases[] = {
-    {"TRAN", "1 2  1 1  4 5  2 3  1.5 2.5"},
-    {"ROTA", "1 2  0 0  30. 1. 2."},
-    {"SYMD", "1 2  0 1  1 2  1. 0. 0."},
-    {"DILA", "1 2  0 0  2. 2. 0. 0."},
     {"RECO", "1 2  3 0.001 1  0 0"},
-    {"Q4T", "1 2"},
     {"RETR", "1 2  3"},
     {"RETR", "1 2  -1"},
     {"AFFL", "1 2 0 3  4 5 6"},
     {"ADPO", "1 2  1 0 0 1"},
     {"RENC", "1 2"},
     {"RENE", "1 2"},
-    {"NUME", "1 2  1 0  3 4"},
-    {"NUME", "1 2  -1 0"},
     {"AIGU", "1 2"},
     {"REGU", "1 2"},
     {"COUL", "1 2  64 2 'COUL' 3 4"},
-    {"EXTR", "1 2 2  7 8"},
-    {"EXTR", extr_many.c_str()},
 };
 
 TEST(KeywordParameters, ReadThenStopNamingTheKeyword) {

@@ -96,7 +96,9 @@ std::vector<Case> cases() {
          head + "LIGN 0 3\n1 3 1 2 11 0 1.\n2 3 2 2 12,-2 1.\n3 3 2 1 13 0 1.\n"
                 "QUAC 0 1 1 3 1\n1 2 3\n2 1\nFIN\n",
          1,
-         {" %% ERREUR AUTOMA : POUR QUACOO LE CONTOUR A     4 POINTS AU LIEU DE     6", ""}},
+         {" %% ERREUR AUTOMA : LA LIGNE     2 EST FERMEE SUR LE POINT     2 ET LE CONTOUR A "
+          "D'AUTRES LIGNES",
+          "         UNE LIGNE FERMEE DOIT ETRE SEULE DANS SON CONTOUR", ""}},
         {"more lines than M can hold",
          points + "LIGN 0 1000000000\nFIN\n",
          134,

@@ -28,7 +28,10 @@
 
 #include "tests/support/record_file.h"
 
-namespace testsupport {
+namespace elementcheck {
+using testsupport::read_records;
+using testsupport::text_word;
+using testsupport::Words;
 
 struct MeshRecord {
     std::int32_t code = 0, sd = 0, kind = 0;
@@ -36,7 +39,7 @@ struct MeshRecord {
     std::vector<std::int32_t> frefs, erefs, vrefs; // by the reference kind, empty when absent
 };
 
-struct SavedNopo {
+struct ElementMesh {
     Words descriptor, nop2, nop3;
     std::vector<float> coor;
     std::vector<MeshRecord> elements;
@@ -63,8 +66,8 @@ inline int mesh_faces(int code) {
 
 // Reads the file at PATH (a NOPO without attached tables or with them) and checks it; every
 // fault is a failure of the calling test.
-inline SavedNopo check_saved_mesh(const std::string& path) {
-    SavedNopo m;
+inline ElementMesh check_element_mesh(const std::string& path) {
+    ElementMesh m;
     const auto recs = read_records(path);
     auto body = [&](std::size_t r) {
         return r < recs.size() && !recs[r].empty() ? Words(recs[r].begin() + 1, recs[r].end())
@@ -87,7 +90,8 @@ inline SavedNopo check_saved_mesh(const std::string& path) {
     // The lengths of NOP0 .. NOP5 are header words 2 .. 7.
     std::array<Words, 6> arrays;
     for (int a = 2; a < 6; ++a)
-        if (header[static_cast<std::size_t>(1 + a)] > 0) arrays[static_cast<std::size_t>(a)] = body(r++);
+        if (header[static_cast<std::size_t>(1 + a)] > 0)
+            arrays[static_cast<std::size_t>(a)] = body(r++);
     m.nop2 = arrays[2];
     m.nop3 = arrays[3];
     const Words& n5 = arrays[5];
@@ -133,7 +137,8 @@ inline SavedNopo check_saved_mesh(const std::string& path) {
             e.kind = word(q++);
             const int nf = e.kind == 1 ? mesh_faces(e.code) : 0;
             const int na = e.kind == 1 || e.kind == 2 ? mesh_edges(e.code) : 0;
-            EXPECT_EQ(len, 1 + nf + na + n) << "reference length of record " << m.elements.size() + 1;
+            EXPECT_EQ(len, 1 + nf + na + n)
+                << "reference length of record " << m.elements.size() + 1;
             for (int k = 0; k < nf; ++k)
                 e.frefs.push_back(word(q++));
             for (int k = 0; k < na; ++k)
@@ -169,7 +174,8 @@ inline SavedNopo check_saved_mesh(const std::string& path) {
                 used[static_cast<std::size_t>(p)] = 1;
         }
     for (std::int32_t p = 1; p <= m.np; ++p)
-        if (!used[static_cast<std::size_t>(p)]) ADD_FAILURE() << path << ": point " << p << " unused";
+        if (!used[static_cast<std::size_t>(p)])
+            ADD_FAILURE() << path << ": point " << p << " unused";
     if (::testing::Test::HasFailure()) return m;
 
     // Orientation.
@@ -219,7 +225,8 @@ inline SavedNopo check_saved_mesh(const std::string& path) {
 
     // Conformity: edges of plane elements, faces of volumes, in at most two elements.
     std::map<std::vector<std::int32_t>, int> seen;
-    static const std::vector<std::vector<int>> tet_faces{{1, 3, 2}, {1, 4, 3}, {1, 2, 4}, {2, 3, 4}};
+    static const std::vector<std::vector<int>> tet_faces{
+        {1, 3, 2}, {1, 4, 3}, {1, 2, 4}, {2, 3, 4}};
     static const std::vector<std::vector<int>> pen_faces{
         {1, 3, 2}, {1, 4, 6, 3}, {1, 2, 5, 4}, {4, 5, 6}, {2, 3, 6, 5}};
     static const std::vector<std::vector<int>> hex_faces{{1, 4, 3, 2}, {1, 5, 8, 4}, {1, 2, 6, 5},
@@ -242,4 +249,4 @@ inline SavedNopo check_saved_mesh(const std::string& path) {
     return m;
 }
 
-} // namespace testsupport
+} // namespace elementcheck

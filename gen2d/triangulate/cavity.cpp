@@ -1,0 +1,223 @@
+// The cavity of an insertion: its connected part around the seeds, its boundary faces, their
+// visibility from the new point and the fan of new triangles that replaces it.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "base/startup.h"
+#include "gen2d/triangulate/kernel.h"
+#include "runtime/format.h"
+#include "runtime/listio.h"
+
+namespace tri {
+
+namespace {
+
+constexpr int kUnit = 6;
+constexpr int nface[3][2] = {{3, 2}, {1, 3}, {2, 1}};
+
+inline std::size_t at(std::int32_t t, int i) {
+    return 3 * std::size_t(t) - 3 + std::size_t(i) - 1;
+}
+
+} // namespace
+
+void voitri(std::int32_t& ncav, std::span<std::int32_t> list, std::int32_t nseed,
+            std::span<const std::int32_t> seeds, std::span<const std::int32_t> geo,
+            std::span<const std::int32_t> voi, std::int32_t itime, std::int32_t big,
+            std::span<std::int32_t> sidestk, std::span<std::int32_t> tristk,
+            std::span<std::int32_t> stamp, std::int32_t ip, std::int32_t& nf,
+            std::span<std::int32_t> facout) {
+    const std::int32_t t0 = itime;
+    auto st = [&](std::int32_t t) -> std::int32_t& { return stamp[std::size_t(t) - 1]; };
+    // Labels BIG x part + T0; the arithmetic wraps rather than overflows for huge capacities.
+    auto label_of = [&](std::int32_t part) {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(big) *
+                                             static_cast<std::uint32_t>(part) +
+                                         static_cast<std::uint32_t>(t0));
+    };
+    std::int32_t parts = 0;
+    for (std::int32_t k = 0; k < ncav; ++k) {
+        if (st(list[k]) != t0) continue;
+        ++parts;
+        const std::int32_t label = label_of(parts);
+        std::int32_t depth = 0;
+        tristk[0] = list[k];
+        sidestk[0] = 3;
+        st(list[k]) = label;
+        while (depth >= 0) {
+            const std::int32_t t = tristk[depth];
+            const std::int32_t side = sidestk[depth];
+            if (side < 1) {
+                --depth;
+                continue;
+            }
+            sidestk[depth] = side - 1;
+            const std::int32_t n = voi[at(t, side)];
+            if (n > 0 && st(n) == t0) {
+                st(n) = label;
+                ++depth;
+                tristk[depth] = n;
+                sidestk[depth] = 3;
+            }
+        }
+    }
+    std::int32_t kept = label_of(1);
+    if (parts > 1) {
+        std::int32_t chosen = 0;
+        bool split = false;
+        for (std::int32_t k = 0; k < ncav && !split; ++k) {
+            const std::int32_t t = list[k];
+            bool seed = false;
+            for (std::int32_t s = 0; s < nseed; ++s)
+                seed = seed || seeds[s] == t;
+            if (!seed) continue;
+            if (chosen == 0)
+                chosen = st(t);
+            else if (st(t) != chosen)
+                split = true;
+        }
+        if (split || chosen == 0) {
+            rt::writel(kUnit, split ? " %% VOITRI : DEPART NON CONNEXE"
+                                    : " %% VOITRI : DEPART NON CONTENU ");
+            rt::writel(kUnit, " DEPART ", seeds.first(std::size_t(nseed)));
+            rt::writel(kUnit, " POINT ", ip);
+            rt::writel(kUnit, " AVANT ", list.first(std::size_t(ncav)));
+            std::vector<std::int32_t> labels(static_cast<std::size_t>(ncav), 0);
+            for (std::int32_t k = 0; k < ncav; ++k)
+                labels[std::size_t(k)] = st(list[k]);
+            rt::writel(kUnit, " COMPO ", labels);
+            rt::writel(kUnit, chosen);
+            nf = 0;
+            return;
+        }
+        kept = chosen;
+        std::int32_t m = 0;
+        for (std::int32_t k = 0; k < ncav; ++k)
+            if (st(list[k]) == kept) list[m++] = list[k];
+        ncav = m;
+    }
+    nf = 0;
+    const std::int32_t capacity = std::int32_t(facout.size() / 4);
+    for (std::int32_t k = 0; k < ncav; ++k) {
+        const std::int32_t t = list[k];
+        for (int j = 1; j <= 3; ++j) {
+            const std::int32_t n = voi[at(t, j)];
+            if (n > 0 && st(n) == kept) continue;
+            if (nf >= capacity) {
+                // More faces than the table holds: the caller refuses the insertion.
+                nf = capacity + 1;
+                return;
+            }
+            std::int32_t* f = &facout[4 * std::size_t(nf)];
+            f[0] = geo[at(t, nface[j - 1][0])];
+            f[1] = geo[at(t, nface[j - 1][1])];
+            f[2] = j;
+            f[3] = t;
+            ++nf;
+        }
+    }
+}
+
+void vertak(std::int32_t& nt, std::int32_t ip, std::int32_t ncav, std::span<std::int32_t> list,
+            std::span<const float> xy, std::span<std::int32_t> geo, std::span<std::int32_t> voi,
+            std::span<float> cen, std::span<float> ray, std::int32_t /*iflag*/, std::int32_t nf,
+            std::span<std::int32_t> facout, std::int32_t& ires, std::int32_t /*ntmax*/,
+            std::int32_t /*npmax*/) {
+    const float eps = v2dini.eps;
+    const double flat = 1.0 + 0.00512 * double(eps);
+    const float xp = xy[2 * std::size_t(ip) - 2], yp = xy[2 * std::size_t(ip) - 1];
+    float areas[kFacoutFaces];
+    for (std::int32_t k = 0; k < nf; ++k) {
+        std::int32_t* f = &facout[4 * std::size_t(k)];
+        const std::int32_t a = f[0], b = f[1];
+        const float xa = xy[2 * std::size_t(a) - 2], ya = xy[2 * std::size_t(a) - 1];
+        const float xb = xy[2 * std::size_t(b) - 2], yb = xy[2 * std::size_t(b) - 1];
+        const float l2 = (xa - xb) * (xa - xb) + (ya - yb) * (ya - yb);
+        const float s = (xb - xp) * (ya - yp) - (yb - yp) * (xa - xp);
+        if (s < l2 * eps) {
+            ires = s > -l2 * eps ? -(k + 1) : k + 1;
+            return;
+        }
+        const float la = std::sqrt((xp - xa) * (xp - xa) + (yp - ya) * (yp - ya));
+        const float lb = std::sqrt((xp - xb) * (xp - xb) + (yp - yb) * (yp - yb));
+        const float lab = std::sqrt(l2);
+        const float m = std::max({la, lb, lab});
+        if ((la + lb + lab - m) / m <= flat) {
+            ires = -(k + 1);
+            return;
+        }
+        areas[k] = s;
+        const std::int32_t t = f[3];
+        const std::int32_t n = voi[at(t, f[2])];
+        f[3] = n;
+        if (n != 0) {
+            for (int j = 1; j <= 3; ++j)
+                if (std::abs(voi[at(n, j)]) == t) f[2] = j;
+        }
+    }
+    ires = 0;
+    // Room for the triangles beyond the cavity.
+    const std::int32_t extra = std::max(nf - ncav, 0);
+    const std::int64_t capacity =
+        std::min({geo.size() / 3, voi.size() / 3, cen.size() / 2, ray.size()});
+    if (std::int64_t(nt) + extra > capacity) {
+        rt::writef(kUnit, "(' %% ERREUR TRIAN2 : TABLEAU DES TRIANGLES PLEIN ',I10)", nt);
+        base::stop_error();
+    }
+    std::int32_t keys[kFacoutFaces];
+    std::int32_t tris[kFacoutFaces];
+    for (std::int32_t k = 0; k < nf; ++k) {
+        const std::int32_t* f = &facout[4 * std::size_t(k)];
+        const std::int32_t t = k < ncav ? list[k] : ++nt;
+        const std::int32_t a = f[0], b = f[1], n = f[3];
+        geo[at(t, 1)] = ip;
+        geo[at(t, 2)] = b;
+        geo[at(t, 3)] = a;
+        voi[at(t, 1)] = n;
+        if (n != 0) voi[at(n, f[2])] = t;
+        calrce(xy, geo.subspan(at(t, 1), 3), areas[k], cen.subspan(2 * std::size_t(t) - 2, 2),
+               ray[std::size_t(t) - 1]);
+        keys[k] = b;
+        tris[k] = k;
+    }
+    auto tri_of = [&](std::int32_t k) { return k < ncav ? list[k] : nt - (nf - 1 - k); };
+    if (nf >= 1) v2dini.last = tri_of(nf - 1);
+    // Chain the new triangles around the point: the face after (a, b) is the one whose b is a.
+    trien2(std::span<std::int32_t>(keys, std::size_t(nf)),
+           std::span<std::int32_t>(tris, std::size_t(nf)), nf);
+    std::int32_t chain[kFacoutFaces];
+    std::int32_t cur = tris[0];
+    for (std::int32_t m = 0; m < nf; ++m) {
+        chain[m] = tri_of(cur);
+        const std::int32_t a = facout[4 * std::size_t(cur)];
+        // Bisection in the sorted keys.
+        std::int32_t lo = 0, hi = nf - 1, found = -1;
+        while (lo <= hi) {
+            const std::int32_t mid = (lo + hi) / 2;
+            if (keys[mid] == a) {
+                found = mid;
+                break;
+            }
+            if (keys[mid] < a)
+                lo = mid + 1;
+            else
+                hi = mid - 1;
+        }
+        if (found < 0) {
+            rt::writef(kUnit, "(' %% VERTAK : ERREUR CHAINAGE 1 ')");
+            base::tilt();
+        }
+        cur = tris[found];
+    }
+    for (std::int32_t m = 0; m < nf; ++m) {
+        const std::int32_t t = chain[m];
+        voi[at(t, 2)] = chain[(m + 1) % nf];
+        voi[at(t, 3)] = chain[(m + nf - 1) % nf];
+    }
+    for (std::int32_t k = nf; k < ncav; ++k)
+        geo[at(list[k], 1)] = 0;
+}
+
+} // namespace tri

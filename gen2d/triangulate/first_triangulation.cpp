@@ -1,0 +1,123 @@
+// The first triangulation: the given points inside the scaled box, inserted in two interleaved
+// sequences, and the recycling of the points whose insertion failed.
+#include <algorithm>
+#include <cmath>
+
+#include "base/info.h"
+#include "base/startup.h"
+#include "gen2d/triangulate/kernel.h"
+#include "runtime/format.h"
+
+namespace tri {
+
+void trihe0(base::SuperArray& /*M*/, std::int32_t ntmax, std::int32_t npmax, std::span<float> xy,
+            std::span<std::int32_t> geo, std::span<float> cen, std::span<float> ray,
+            std::span<std::int32_t> voi, std::span<std::int32_t> aaz, std::span<std::int32_t> det,
+            std::int32_t& nt, std::int32_t& np, std::int32_t nlib,
+            std::span<const std::int32_t> tcar, std::int32_t nhead,
+            std::span<const std::int32_t> tca2) {
+    const std::int32_t level = base::iinfo("BAVARD");
+    const std::int32_t imp = base::iinfo("IMPRIMANTE");
+    const std::int32_t np0 = np;
+    // The tables must hold every point and the failed-point lists; the box needs 2 triangles.
+    if (np0 < 0 || xy.size() / 2 < std::size_t(np0) + 12 || np0 > npmax ||
+        aaz.size() < 2 * std::size_t(npmax) || geo.size() < 6 || voi.size() < 6 || cen.size() < 4 ||
+        ray.size() < 2 || det.size() < std::size_t(std::max(ntmax, 1)) || ntmax < 2) {
+        rt::writef(imp, "(' %% ERREUR TRIHE0 : TABLEAUX TROP PETITS POUR ',I10,' POINTS')", np0);
+        base::stop_error();
+    }
+
+    // Given point k becomes kernel point k + 4; the box of the given points.
+    for (std::int32_t k = np0; k >= 1; --k) {
+        xy[2 * std::size_t(k) + 6] = xy[2 * std::size_t(k) - 2];
+        xy[2 * std::size_t(k) + 7] = xy[2 * std::size_t(k) - 1];
+    }
+    float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    for (std::int32_t k = 5; k <= np0 + 4; ++k) {
+        const float x = xy[2 * std::size_t(k) - 2], y = xy[2 * std::size_t(k) - 1];
+        if (k == 5) {
+            xmin = xmax = x;
+            ymin = ymax = y;
+        } else {
+            xmin = std::min(xmin, x), xmax = std::max(xmax, x);
+            ymin = std::min(ymin, y), ymax = std::max(ymax, y);
+        }
+    }
+    const float centre[2] = {xmin + (xmax - xmin) * 0.5f, ymin + (ymax - ymin) * 0.5f};
+    float half = std::max(xmax - xmin, ymax - ymin) * 0.5f;
+    // Points all at one place (or a single point) have no extent: the box is then taken as
+    // large as the distance of that place from the origin, at least 1.
+    if (!(half > 0.0f)) half = std::max({std::abs(centre[0]), std::abs(centre[1]), 1.0f});
+    const float factor = 2.0f;
+    np = np0 + 4;
+    boite4(np, nt, xy, geo, voi, cen, ray, factor, half, centre);
+
+    v2dini.eps = 0.001953125f;
+    std::int32_t nfail = 0;
+    std::fill_n(det.begin(), std::min(det.size(), 2 * std::size_t(ntmax)), 0);
+    std::int32_t itime = 0;
+
+    const std::size_t nt_off = std::min(std::size_t(ntmax), aaz.size());
+    std::span<std::int32_t> list = aaz.subspan(nt_off);
+    std::span<std::int32_t> stamp = det.first(std::size_t(ntmax));
+    std::span<std::int32_t> wvert = det.subspan(std::size_t(ntmax));
+    std::int32_t iok = 0;
+    auto insert = [&](std::int32_t ip, std::int32_t& start) {
+        ++itime;
+        trian2(ip, itime, start, np, nt, xy, geo, voi, cen, ray, iok, list, stamp, wvert, ntmax,
+               npmax, 0, level, nlib, tcar, nhead, tca2);
+        return iok == 1;
+    };
+
+    // The auxiliary points; a failure is ignored.
+    std::int32_t start = nt;
+    for (std::int32_t ip = np0 + 5; ip <= np0 + 12; ++ip) {
+        if (insert(ip, start)) start = v2dini.last;
+    }
+
+    if (level > 3) rt::writef(imp, "(' DEBUT INSERTION DES ',I6,' POINTS DONNES')", np0);
+    // Odd kernel numbers upwards interleaved with even ones downwards, each sequence walking
+    // from the last triangle it created.
+    std::int32_t start_odd = 1, start_even = 1;
+    const std::int32_t even_top = ((np0 + 4) / 2) * 2;
+    for (std::int32_t i = 0; i < np0; ++i) {
+        const bool odd = i % 2 == 0;
+        const std::int32_t ip = odd ? 5 + i : even_top - (i - 1);
+        std::int32_t& s = odd ? start_odd : start_even;
+        if (insert(ip, s))
+            s = v2dini.last;
+        else
+            aaz[std::size_t(nfail++)] = ip;
+    }
+
+    if (level > 8 || level < 0) conto2(nt, geo, voi);
+
+    // Recycling passes with a smaller tolerance after every pass without progress.
+    std::int32_t stalled = 0;
+    while (nfail > 0) {
+        rt::writef(imp, "(' %% WARNING TRIHE0 : POINTS A RECYCLER : ',I6)", nfail);
+        std::int32_t again = 0;
+        for (std::int32_t k = 0; k < nfail; ++k) {
+            const std::int32_t ip = aaz[std::size_t(k)];
+            std::int32_t s = nt;
+            if (!insert(ip, s)) aaz[std::size_t(npmax) + std::size_t(again++)] = ip;
+        }
+        if (again == 0) break;
+        if (again == nfail) {
+            v2dini.eps *= 0.125f;
+            if (++stalled >= 6) {
+                rt::writef(imp, "(' %% ERREUR  TRIHE0 : CYCLE INFERNAL --> STOP ')");
+                base::tilt();
+            }
+        } else {
+            stalled = 0;
+        }
+        std::copy_n(aaz.begin() + npmax, again, aaz.begin());
+        nfail = again;
+    }
+
+    np = np0 + 12;
+    if (level > 3) rt::writef(imp, "(' FIN INSERTION DES POINTS DONNES')");
+}
+
+} // namespace tri

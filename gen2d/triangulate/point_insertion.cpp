@@ -1,0 +1,204 @@
+// Insertion of one point into the Delaunay triangulation: location, cavity of the triangles
+// whose circumcircle holds the point (never across an imposed edge), corrections until the
+// cavity is star-shaped around the point, and the fan of new triangles.
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include "gen2d/triangulate/kernel.h"
+#include "runtime/format.h"
+
+namespace tri {
+
+namespace {
+
+constexpr int kUnit = 6;
+constexpr int nface[3][2] = {{3, 2}, {1, 3}, {2, 1}};
+// Fixed limits of one insertion.
+constexpr std::int32_t kMaxCavity = 1024;
+constexpr std::int32_t kMaxQueue = 2045;
+constexpr std::int32_t kMaxFaces = 1024;
+constexpr std::size_t kListWords = 5 * 1023;
+constexpr std::size_t kBoundaryOffset = 4096;
+constexpr std::size_t kVertexWords = kBoundaryOffset + 2 * 1024;
+
+inline std::size_t at(std::int32_t t, int i) {
+    return 3 * std::size_t(t) - 3 + std::size_t(i) - 1;
+}
+
+// Work areas of the insertion used when the caller's are shorter than the limits need.
+std::array<std::int32_t, kListWords> spare_list;
+std::array<std::int32_t, kVertexWords> spare_vertices;
+// The face table: the two vertices, the side and the triangle of each cavity boundary face.
+std::array<std::int32_t, 4 * kFacoutFaces> facout;
+
+} // namespace
+
+std::int32_t peauas(std::span<const std::int32_t> tcar, std::int32_t nlib,
+                    std::span<const std::int32_t> tca2, std::int32_t nhead,
+                    std::span<const std::int32_t> edge) {
+    const std::int64_t sum = std::int64_t(edge[0]) + edge[1];
+    if (sum < 1 || sum > nhead || std::size_t(sum) > tca2.size()) return 0;
+    const std::int32_t lo = std::min(edge[0], edge[1]);
+    const std::int32_t limit = std::min<std::int32_t>(nlib, std::int32_t(tcar.size() / 2));
+    std::int32_t e = tca2[std::size_t(sum) - 1];
+    // A chain longer than the table is broken; it ends there.
+    for (std::int32_t steps = 0; e >= 1 && e <= limit && steps <= limit; ++steps) {
+        if (tcar[2 * std::size_t(e) - 2] == lo) return e;
+        e = tcar[2 * std::size_t(e) - 1];
+    }
+    return 0;
+}
+
+void trian2(std::int32_t ip, std::int32_t& itime, std::int32_t& istart, std::int32_t /*np*/,
+            std::int32_t& nt, std::span<float> xy, std::span<std::int32_t> geo,
+            std::span<std::int32_t> voi, std::span<float> cen, std::span<float> ray,
+            std::int32_t& iok, std::span<std::int32_t> list, std::span<std::int32_t> stamp,
+            std::span<std::int32_t> wvert, std::int32_t ntmax, std::int32_t npmax,
+            std::int32_t iflag, std::int32_t level, std::int32_t nlib,
+            std::span<const std::int32_t> tcar, std::int32_t nhead,
+            std::span<const std::int32_t> tca2) {
+    iok = 1;
+    const std::size_t nreset = std::min<std::size_t>(std::size_t(std::max(ntmax, 0)), stamp.size());
+    auto reset_stamps = [&](bool with_list) {
+        std::fill_n(stamp.begin(), nreset, 0);
+        if (with_list) std::fill_n(list.begin(), std::min(nreset, list.size()), 0);
+        itime = 1;
+    };
+    if (itime >= npmax - 2) reset_stamps(true);
+    if (list.size() < kListWords) list = spare_list;
+    if (wvert.size() < kVertexWords) wvert = spare_vertices;
+    auto st = [&](std::int32_t t) -> std::int32_t& { return stamp[std::size_t(t) - 1]; };
+
+    if (istart > nt) istart = nt;
+    while (istart >= 1 && geo[at(istart, 1)] < 1)
+        --istart;
+    std::int32_t t = 0, is = -1;
+    if (istart >= 1) tridep(xy, nt, geo, voi, ip, istart, t, is, stamp, itime, ntmax, level);
+    ++itime;
+    if (is < 0) {
+        rt::writef(kUnit, "(' %% TRIAN2 : PB DANS TETDEP POUR ',I6)", ip);
+        iok = 0;
+        return;
+    }
+
+    // Seeds: the triangle found, and its neighbour when the point lies on their common side.
+    std::int32_t seeds[2] = {t, 0};
+    std::int32_t nseed = 1, minfaces = 3;
+    if (is > 0) {
+        seeds[1] = voi[at(t, is)];
+        nseed = 2;
+        minfaces = 4;
+    }
+    auto is_seed = [&](std::int32_t tt) {
+        return tt == seeds[0] || (nseed == 2 && tt == seeds[1]);
+    };
+
+    // Cavity: the triangles reached from the seeds whose circumcircle holds the point.
+    const double xp = xy[2 * std::size_t(ip) - 2], yp = xy[2 * std::size_t(ip) - 1];
+    std::int32_t queue[kMaxQueue + 3];
+    std::int32_t nqueue = 0, ncav = 0;
+    for (std::int32_t k = 0; k < nseed; ++k) {
+        st(seeds[k]) = itime;
+        queue[nqueue++] = seeds[k];
+    }
+    for (std::int32_t q = 0; q < nqueue; ++q) {
+        const std::int32_t c = queue[q];
+        if (!is_seed(c)) {
+            if (geo[at(c, 1)] < 0) continue;
+            const double dx = xp - double(cen[2 * std::size_t(c) - 2]);
+            const double dy = yp - double(cen[2 * std::size_t(c) - 1]);
+            if (!(dx * dx + dy * dy <= double(ray[std::size_t(c) - 1]))) continue;
+        }
+        if (ncav >= kMaxCavity) {
+            rt::writef(kUnit, "(' %% WARNING TRIAN2 : PILE SOUS DIMENSIONNEE (1) ')");
+            iok = 0;
+            return;
+        }
+        list[std::size_t(ncav++)] = c;
+        if (nqueue > kMaxQueue) {
+            rt::writef(kUnit, "(' %% WARNING TRIAN2 : PILE TROP PETITE (2)')");
+            iok = 0;
+            return;
+        }
+        for (int j = 1; j <= 3; ++j) {
+            const std::int32_t n = voi[at(c, j)];
+            if (n <= 0 || geo[at(n, 1)] <= 0 || st(n) == itime) continue;
+            const std::int32_t edge[2] = {geo[at(c, nface[j - 1][0])], geo[at(c, nface[j - 1][1])]};
+            if (std::int64_t(edge[0]) + edge[1] <= nhead &&
+                peauas(tcar, nlib, tca2, nhead, edge) != 0)
+                continue;
+            st(n) = itime;
+            queue[nqueue++] = n;
+        }
+    }
+
+    // Corrections until the cavity is a star-shaped region around the point.
+    const std::int32_t limit = std::max(20, 20 * std::abs(ncav - nseed));
+    if (itime >= npmax - limit) reset_stamps(false);
+    const std::int32_t big = npmax + 1;
+    std::int32_t ncorr = 0, last_removed = 0;
+    bool additions = true;
+    auto remove = [&](std::int32_t tt) {
+        std::int32_t m = 0;
+        for (std::int32_t k = 0; k < ncav; ++k)
+            if (list[k] != tt) list[m++] = list[k];
+        ncav = m;
+        last_removed = tt;
+    };
+    std::span<std::int32_t> faces(facout);
+    std::span<std::int32_t> boundary = wvert.subspan(kBoundaryOffset);
+    for (;;) {
+        ++itime;
+        if (ncav >= kMaxCavity) break;
+        for (std::int32_t k = 0; k < ncav; ++k)
+            st(list[k]) = itime;
+        std::int32_t nf = 0;
+        voitri(ncav, list, nseed, seeds, geo, voi, itime, big, list.subspan(2 * std::size_t(ncav)),
+               list.subspan(4 * std::size_t(ncav)), stamp, ip, nf, faces);
+        if (nf < minfaces || nf > kMaxFaces) break;
+        std::int32_t nv = 0, iv = 0;
+        poiare(nf, faces, nv, boundary);
+        if (nv == 0) break;
+        poitra(ncav, list, geo, iv, wvert, 4096, boundary, nv);
+        if (iv != 0) {
+            // A cavity vertex off its boundary: a triangle around it leaves the cavity.
+            std::int32_t trem = 0, istat = 8;
+            seled3(geo, voi, ncav, list, nseed, seeds, iv, trem, ip, istat);
+            ++ncorr;
+            if (istat != 0) break;
+            remove(trem);
+            additions = false;
+            continue;
+        }
+        std::int32_t ires = 0;
+        vertak(nt, ip, ncav, list, xy, geo, voi, cen, ray, iflag, nf, faces, ires, ntmax, npmax);
+        if (ires == 0) return;
+        if (ncorr >= limit) break;
+        ++ncorr;
+        if (!additions && ires < 0) ires = -ires;
+        const std::int32_t* f = &facout[4 * std::size_t(std::abs(ires) - 1)];
+        const std::int32_t tc = f[3];
+        if (ires > 0) {
+            // Face seen from behind: its cavity triangle leaves.
+            if (is_seed(tc)) break;
+            remove(tc);
+            additions = false;
+            continue;
+        }
+        // Face nearly aligned with the point: the triangle across it joins, or its own leaves.
+        const std::int32_t n = voi[at(tc, f[2])];
+        if (n == 0 || n == last_removed) {
+            if (is_seed(tc)) break;
+            remove(tc);
+        } else if (geo[at(n, 1)] <= 0) {
+            remove(tc);
+            additions = false;
+        } else {
+            list[std::size_t(ncav++)] = n;
+        }
+    }
+    iok = 0;
+}
+
+} // namespace tri
