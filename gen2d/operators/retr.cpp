@@ -21,6 +21,7 @@
 #include "base/startup.h"
 #include "gen2d/driver/array_services.h"
 #include "gen2d/driver/user_routines.h"
+#include "gen2d/operators/frame.h"
 #include "gen2d/subdivide/coarse_mesh.h"
 #include "gen2d/subdivide/lattice.h"
 #include "runtime/format.h"
@@ -54,24 +55,6 @@ std::span<const std::int32_t> title() {
     return {&base::trava1.w[1], 20};
 }
 
-// The element codes of the NE records of N5, each record checked to lie inside it.
-template <class F>
-void each_record(std::span<const std::int32_t> n5, std::int32_t ne, std::int32_t ncopnp,
-                 std::string_view routine, F&& f) {
-    std::int64_t p = 1;
-    const auto len = static_cast<std::int64_t>(n5.size());
-    for (std::int32_t e = 1; e <= ne; ++e) {
-        if (p + 3 > len) base::nop5_fault(routine, p, "RECORD BEYOND NOP5");
-        const std::int32_t r = n5[static_cast<std::size_t>(p)];
-        const std::int32_t n = n5[static_cast<std::size_t>(p + 2)];
-        std::int64_t next = p + 4 + static_cast<std::int64_t>(n) + r;
-        if (ncopnp == 0 && p + 4 + n <= len) next += 1 + n5[static_cast<std::size_t>(p + 3 + n)];
-        if (n < 0 || r < 0 || next - 1 > len) base::nop5_fault(routine, p, "RECORD BEYOND NOP5");
-        f(e, n5.subspan(static_cast<std::size_t>(p - 1), static_cast<std::size_t>(next - p)));
-        p = next;
-    }
-}
-
 } // namespace
 
 void retrin(base::SuperArray& M, std::int32_t nfe, std::int32_t ninope, std::int32_t nfs,
@@ -80,8 +63,7 @@ void retrin(base::SuperArray& M, std::int32_t nfe, std::int32_t ninope, std::int
     (void)unused;
     const std::int32_t level = base::iinfo("BAVARD");
     const int imp = base::iinfo("IMPRIMANTE");
-    if (level != 0)
-        rt::writef(imp, "(1X,78('&'),/,' MODULE RETRIN : ',20A4,/,1X,78('&'))", title());
+    if (level != 0) module_banner("RETRIN");
     if (ninops == ninope) {
         rt::writef(imp, "(' %% ERREUR RETRIN : NIVEAUX IDENTIQUES : ',I6,' ET ',I6)", ninope,
                    ninops);
@@ -92,9 +74,9 @@ void retrin(base::SuperArray& M, std::int32_t nfe, std::int32_t ninope, std::int
     // The input, checked before the output level is given up.
     base::Alnopo t;
     std::int32_t nomxtb = 0, iadxtb = 0;
-    base::sdrest(M, "NOPO", nfe, ninope, base::sd_table(t), base::NTAB_NOPO, nomxtb, iadxtb);
-    const auto nop2 = M.ints(t.addr(2), 27);
-    const std::int32_t ne = nop2[4], ndim = nop2[0], ncopnp = nop2[3];
+    restore_nopo(M, nfe, ninope, t);
+    Nop2 nop2 = nopo_nop2(M, t, "RETRIN");
+    const std::int32_t ne = nop2(5), ndim = nop2(1), ncopnp = nop2(4);
     if (ncopnp == 0) {
         rt::writef(imp, "(' %% ERREUR RETRIN : POINTS ET NOEUDS NE COINCIDENT PAS.')");
         base::stop_error();
@@ -109,10 +91,10 @@ void retrin(base::SuperArray& M, std::int32_t nfe, std::int32_t ninope, std::int
     }
     // Only the kinds from the segment to the hexahedron are cut: any other is refused as the
     // element of no known shape that it is for the cutting.
-    each_record(M.ints(t.addr(5), t.len(5)), ne, ncopnp, "RETRIN",
-                [](std::int32_t, std::span<const std::int32_t> rec) {
-                    if (rec[0] < 2 || rec[0] > 7) (void)base::nbsome(0);
-                });
+    walk_nop5(nopo_array(M, t, 5, "RETRIN"), ne, nop2(26), ncopnp, "RETRIN",
+              [](std::int32_t, const RecordView& r) {
+                  if (r.code < 2 || r.code > 7) (void)base::nbsome(0);
+              });
     base::tuersd(M, "NOPO", ninops, 0);
 
     // The topology of the mesh, built silently at the same level number.
@@ -192,7 +174,7 @@ void retrin(base::SuperArray& M, std::int32_t nfe, std::int32_t ninope, std::int
                    count, reals(M, itpog, ltpog), ndim);
     for (std::string_view name : {"ELEM", "NCGE", "TPOG"})
         base::tuer(name, M);
-    if (level != 0) rt::writef(imp, "(1X,78('&'),/,' FIN DU MODULE RETRIN ',/,1X,78('&'))");
+    if (level != 0) module_end("RETRIN");
 }
 
 void trtr3t(std::span<const std::int32_t> rec, std::span<float> coor, std::span<std::int32_t> n5,
@@ -254,45 +236,44 @@ void notr3t(base::SuperArray& M, std::int32_t nfe, std::int32_t ninope, std::int
     const int imp = base::iinfo("I");
     if (level > 0) rt::writef(imp, "(1X,78('&'),/,' MODULE NOTR3T : ',20A4,/)", title());
     base::Alnopo t;
-    std::int32_t nom1 = 0, iad1 = 0, nom2 = 0, iad2 = 0, iexist = 0;
-    base::sdrest(M, "NOPO", nfe, ninope, base::sd_table(t), base::NTAB_NOPO, nom1, iad1);
+    restore_nopo(M, nfe, ninope, t);
     if (ninops == ninope) {
         rt::writef(imp, "(1X,' ERREUR NOTR3T : LE NUMERO DE NIVEAU DE LA SDE NOPO',"
                         "'DOIT ETRE DIFFERENT DE CELUI DE LA SDS NOPO')");
         base::stop_error();
     }
     // Only plane meshes of three-node triangles whose nodes are their points are cut.
-    {
-        const auto n2 = M.ints(t.addr(2), 27);
-        if (n2[0] != 2) {
-            rt::writef(imp,
-                       "(' %% ERREUR NOTR3T : NDIM = ',I6,' : SEULS LES MAILLAGES PLANS "
-                       "SONT DECOUPES')",
-                       n2[0]);
-            base::stop_error();
-        }
-        if (n2[3] != 1) {
-            rt::writef(imp, "(' %% ERREUR NOTR3T : POINTS ET NOEUDS NE COINCIDENT PAS.')");
-            base::stop_error();
-        }
-        each_record(M.ints(t.addr(5), t.len(5)), n2[4], 1, "NOTR3T",
-                    [&](std::int32_t e, std::span<const std::int32_t> rec) {
-                        if (rec[0] != 3 || rec[3] != 3) {
-                            rt::writef(imp,
-                                       "(' %% ERREUR NOTR3T : L''ELEMENT ',I6,"
-                                       "' N''EST PAS UN TRIANGLE')",
-                                       e);
-                            base::stop_error();
-                        }
-                    });
+    Nop2 in2 = nopo_nop2(M, t, "NOTR3T");
+    if (in2(1) != 2) {
+        rt::writef(imp,
+                   "(' %% ERREUR NOTR3T : NDIM = ',I6,' : SEULS LES MAILLAGES PLANS "
+                   "SONT DECOUPES')",
+                   in2(1));
+        base::stop_error();
     }
+    if (in2(4) != 1) {
+        rt::writef(imp, "(' %% ERREUR NOTR3T : POINTS ET NOEUDS NE COINCIDENT PAS.')");
+        base::stop_error();
+    }
+    const std::int32_t lnop5 = in2(26);
+    walk_nop5(nopo_array(M, t, 5, "NOTR3T"), in2(5), lnop5, 1, "NOTR3T",
+              [&](std::int32_t e, const RecordView& r) {
+                  if (r.code != 3 || r.nno != 3) {
+                      rt::writef(imp,
+                                 "(' %% ERREUR NOTR3T : L''ELEMENT ',I6,"
+                                 "' N''EST PAS UN TRIANGLE')",
+                                 e);
+                      base::stop_error();
+                  }
+              });
 
-    base::tuersd(M, "NOPO", ninops, 1);
-    base::copisd(M, "NOPO", 4, ninope, nom1, iad1, ninops, nom2, iad2);
-    base::sdrest(M, "NOPO", 0, ninope, base::sd_table(t), base::NTAB_NOPO, nom1, iad1);
-    const std::int32_t a4in = t.addr(4), l4in = t.len(4), a5in = t.addr(5), l5in = t.len(5);
+    // Level 2 given up with its own attached arrays (not those it shares with the input).
+    destroy_output(M, ninops, true, t);
     base::Alnopo o;
-    base::inicsd(M, "NOPO", ninops, base::sd_table(o), base::NTAB_NOPO, nom2, iad2);
+    copy_nopo(M, 4, ninope, ninops, o);
+    restore_nopo(M, 0, ninope, t);
+    const std::int32_t a4in = t.addr(4), l4in = t.len(4), a5in = t.addr(5), l5in = t.len(5);
+    std::int32_t iexist = 0;
     for (int i = 0; i <= 3; ++i) {
         std::int32_t ty = 0, ad = 0, ln = 0, ierr = 0;
         base::trouve(ty, base::char4(o.name(i)), ad, ln, ierr, M);
@@ -318,10 +299,13 @@ void notr3t(base::SuperArray& M, std::int32_t nfe, std::int32_t ninope, std::int
     n2[14] = np;
 
     std::int64_t w = 0;
-    each_record(M.ints(a5in, l5in), ne, 1, "NOTR3T",
-                [&](std::int32_t e, std::span<const std::int32_t> rec) {
-                    trtr3t(rec, coor, n5, w, e, noe);
-                });
+    const auto in5 = M.ints(a5in, std::max(l5in, 1));
+    walk_nop5(in5, ne, std::min(lnop5, l5in), 1, "NOTR3T",
+              [&](std::int32_t e, const RecordView& r) {
+                  trtr3t(in5.subspan(static_cast<std::size_t>(r.at - 1),
+                                     static_cast<std::size_t>(r.next - r.at)),
+                         coor, n5, w, e, noe);
+              });
     // The references and the node spread of the new records.
     std::int32_t nef = 0;
     for (std::int64_t p = 1; p <= w; p += 7 + n5[static_cast<std::size_t>(p)])
@@ -331,8 +315,7 @@ void notr3t(base::SuperArray& M, std::int32_t nfe, std::int32_t ninope, std::int
     n2[25] = static_cast<std::int32_t>(w);
     o.len(5) = static_cast<std::int32_t>(w);
     base::readre(1, base::char4(o.name(5)), o.addr(5), o.len(5), M, iexist);
-    std::int32_t nbmots = 0;
-    base::sdsauv(M, "NOPO", nfs, ninops, base::sd_table(o), base::NTAB_NOPO, nom2, iad2, nbmots);
+    save_nopo(M, nfs, ninops, o);
     if (level > 0) rt::writef(imp, "(' FIN DU MODULE NOTR3T',/,1X,78('&'))");
 }
 
