@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,20 @@ TEST(TricRuns, BannersAtPrintLevelOne) {
     testsupport::expect_clean_run(r.listing,
                                   {" MODULE TRICOO : TRIANGLE", " FIN DU MODULE TRICOO"});
     EXPECT_EQ(r.listing.find("NOMBRE DE POINTS DES COTES"), std::string::npos);
+}
+
+TEST(TricRuns, ExampleOfTheReadme) {
+    std::stringstream text;
+    text << std::ifstream(std::string(MESH_SOURCE_DIR) + "/examples/tric_retr.cmd").rdbuf();
+    RunDirectory dir;
+    const Outcome r = run(dir, text.str(), "tric_retr.nopo");
+    ASSERT_EQ(r.status, 0) << r.listing;
+    const auto four = elementcheck::check_element_mesh(r.dir + "/tric_retr.nopo");
+    EXPECT_EQ(four.elements.size(), 36u);
+    EXPECT_EQ(four.np, 28);
+    const auto three = elementcheck::check_element_mesh(r.dir + "/tric_centres.nopo");
+    EXPECT_EQ(three.elements.size(), 27u);
+    EXPECT_EQ(three.np, 19);
 }
 
 TEST(TricRuns, RefusedContours) {
