@@ -548,4 +548,10 @@ bool blank_zero(int unit) {
     return u.connected && u.blank_zero;
 }
 
+bool is_terminal(int unit) {
+    if (unit < 1 || unit > MAX_UNIT) return false;
+    const Unit& u = detail::table().units[unit];
+    return u.connected && u.fd >= 0 && ::isatty(u.fd) == 1;
+}
+
 } // namespace rt

@@ -41,21 +41,21 @@ inline constexpr int MAX_UNIT = 99;
 // Status values. Negative: end of file. Positive: errors.
 enum IoStatus : int {
     IO_OK = 0,
-    IO_END = -1,          // end of file
-    IO_BAD_UNIT = 1,      // unit number outside 1..99
-    IO_BAD_SPECIFIER = 2, // an open/close specifier value that is not allowed
-    IO_NO_FILE = 3,       // STATUS='OLD' and the file does not exist
-    IO_FILE_EXISTS = 4,   // STATUS='NEW' and the file exists
-    IO_SYSTEM = 5,        // the system refused the operation (open, read, write, seek)
-    IO_WRONG_FORM = 6,    // formatted operation on an unformatted unit, or the reverse
-    IO_WRONG_ACCESS = 7,  // sequential operation on a direct unit, or the reverse
-    IO_BAD_RECORD = 8,    // broken record marker in an unformatted file
-    IO_SHORT_RECORD = 9,  // a record shorter than what is read from it, or cut by the file end
-    IO_NO_RECORD = 10,    // a direct-access record that was never written
-    IO_BAD_VALUE = 11,    // an input field that does not convert to its item
-    IO_BAD_FORMAT = 12,   // a format text that does not parse
-    IO_RECORD_OVERFLOW = 13, // output longer than a fixed record (internal file, direct record)
-    IO_NOT_OPEN = 14,     // rewinding, backspacing... a unit that is not connected
+    IO_END = -1,               // end of file
+    IO_BAD_UNIT = 1,           // unit number outside 1..99
+    IO_BAD_SPECIFIER = 2,      // an open/close specifier value that is not allowed
+    IO_NO_FILE = 3,            // STATUS='OLD' and the file does not exist
+    IO_FILE_EXISTS = 4,        // STATUS='NEW' and the file exists
+    IO_SYSTEM = 5,             // the system refused the operation (open, read, write, seek)
+    IO_WRONG_FORM = 6,         // formatted operation on an unformatted unit, or the reverse
+    IO_WRONG_ACCESS = 7,       // sequential operation on a direct unit, or the reverse
+    IO_BAD_RECORD = 8,         // broken record marker in an unformatted file
+    IO_SHORT_RECORD = 9,       // a record shorter than what is read from it, or cut by the file end
+    IO_NO_RECORD = 10,         // a direct-access record that was never written
+    IO_BAD_VALUE = 11,         // an input field that does not convert to its item
+    IO_BAD_FORMAT = 12,        // a format text that does not parse
+    IO_RECORD_OVERFLOW = 13,   // output longer than a fixed record (internal file, direct record)
+    IO_NOT_OPEN = 14,          // rewinding, backspacing... a unit that is not connected
     IO_ALREADY_CONNECTED = 15, // opening a file that is connected to another unit
 };
 
@@ -78,13 +78,13 @@ int close(int unit, std::string_view status = {});
 struct Inquiry {
     bool exists = false;
     bool opened = false;
-    int number = -1;        // the unit connected to the file, -1 when none
-    std::string name;       // file name ("" for the standard streams)
-    std::string access;     // SEQUENTIAL, DIRECT, or UNDEFINED when not open
-    std::string form;       // FORMATTED, UNFORMATTED, or UNDEFINED
-    std::string blank;      // NULL, ZERO, or UNDEFINED
-    int recl = 0;           // direct-access record length in bytes, 0 otherwise
-    int nextrec = 0;        // direct access: the next record number
+    int number = -1;    // the unit connected to the file, -1 when none
+    std::string name;   // file name ("" for the standard streams)
+    std::string access; // SEQUENTIAL, DIRECT, or UNDEFINED when not open
+    std::string form;   // FORMATTED, UNFORMATTED, or UNDEFINED
+    std::string blank;  // NULL, ZERO, or UNDEFINED
+    int recl = 0;       // direct-access record length in bytes, 0 otherwise
+    int nextrec = 0;    // direct access: the next record number
 };
 // By unit: exists is true for the unit numbers 1..99 (an inquiry about another number is no
 // error; exists stays false). By file (trailing blanks ignored): exists says whether the file
@@ -106,6 +106,8 @@ void flush_all();
 const std::string& iomsg();
 // Whether the unit treats blanks in numeric input fields as zeros (BLANK='ZERO').
 bool blank_zero(int unit);
+// Whether the unit is connected to a terminal (a pause that waits for an answer makes sense).
+bool is_terminal(int unit);
 
 // ---- formatted sequential records: one line each, without its end-of-line character
 int read_record(int unit, std::string& rec);
@@ -123,7 +125,7 @@ int read_unformatted(int unit, std::vector<std::byte>& rec);
 
 // Builds one unformatted record from 4-byte words and other values, in order.
 class RecordWriter {
-public:
+  public:
     RecordWriter& put(std::int32_t w);
     RecordWriter& put(float r);
     RecordWriter& put(double d);
@@ -132,14 +134,14 @@ public:
     std::span<const std::byte> bytes() const { return data_; }
     int write(int unit) const { return write_unformatted(unit, data_); }
 
-private:
+  private:
     std::vector<std::byte> data_;
 };
 
 // Takes values from the front of one unformatted record; reading past its end is
 // IO_SHORT_RECORD and leaves the item unchanged. What is not taken is skipped.
 class RecordReader {
-public:
+  public:
     explicit RecordReader(std::span<const std::byte> rec) : rec_(rec) {}
     int get(std::int32_t& w);
     int get(float& r);
@@ -147,7 +149,7 @@ public:
     int get(std::span<std::int32_t> ws);
     std::size_t remaining() const { return rec_.size() - pos_; }
 
-private:
+  private:
     std::span<const std::byte> rec_;
     std::size_t pos_ = 0;
 };

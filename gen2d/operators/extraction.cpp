@@ -28,7 +28,8 @@ void trcoa2(std::span<std::int32_t> nop2, std::span<const std::int32_t> rec, std
     const std::int32_t len = static_cast<std::int32_t>(rec.size());
     if (!record_at(rec, len, ncopnp, 1, r)) record_fault("TRCOA2", 1, "ENREGISTREMENT TRONQUE");
     const std::int32_t code = r.code;
-    if (code < 3 || code > 7) {
+    // Edges of the plane elements in 2D, faces of the volume elements in 3D.
+    if (ndim == 2 ? code < 3 || code > 4 : code < 5 || code > 7) {
         rt::writef(printer(),
                    english() ? "(' ERROR TRCOA2: ELEMENT CODE',I3,'  UNKNOWN')"
                              : "(' ERREUR TRCOA2: ELEMENT DE CODE',I3,'  NON PREVU')",

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "base/startup.h"
+#include "gen2d/triangulate/insertion_steps.h"
 #include "gen2d/triangulate/kernel.h"
+#include "gen2d/triangulate/vertex_scratch.h"
 #include "runtime/format.h"
 #include "runtime/listio.h"
 
@@ -19,6 +21,62 @@ constexpr int nface[3][2] = {{3, 2}, {1, 3}, {2, 1}};
 
 inline std::size_t at(std::int32_t t, int i) {
     return 3 * std::size_t(t) - 3 + std::size_t(i) - 1;
+}
+
+VertexScratch face_of_b;
+
+// The faces in chain order around the point, starting from the smallest b, each followed by
+// the face whose b is its a: what the sort and bisection give when no two faces share their
+// b. Returns false when two do (the sort's order then decides) or a number is out of range.
+bool chain_faces(std::int32_t nf, std::span<const std::int32_t> facout, std::size_t npoints,
+                 std::int32_t* order) {
+    face_of_b.begin(npoints + 1);
+    std::int32_t first = -1;
+    for (std::int32_t k = 0; k < nf; ++k) {
+        const std::int32_t b = facout[4 * std::size_t(k) + 1];
+        if (!face_of_b.in_range(b) || face_of_b.has(b)) return false;
+        face_of_b.set(b, k);
+        if (first < 0 || b < facout[4 * std::size_t(first) + 1]) first = k;
+    }
+    std::int32_t cur = first;
+    for (std::int32_t m = 0; m < nf; ++m) {
+        order[m] = cur;
+        const std::int32_t a = facout[4 * std::size_t(cur)];
+        if (!face_of_b.in_range(a) || !face_of_b.has(a)) {
+            rt::writef(kUnit, "(' %% VERTAK : ERREUR CHAINAGE 1 ')");
+            base::tilt();
+        }
+        cur = face_of_b.get(a);
+    }
+    return true;
+}
+
+// The faces of the kept cavity triangles (those labelled KEPT) towards any other triangle.
+void boundary_faces(std::int32_t ncav, std::span<const std::int32_t> list,
+                    std::span<const std::int32_t> geo, std::span<const std::int32_t> voi,
+                    std::span<const std::int32_t> stamp, std::int32_t kept, std::int32_t& nf,
+                    std::span<std::int32_t> facout) {
+    auto st = [&](std::int32_t t) { return stamp[std::size_t(t) - 1]; };
+    nf = 0;
+    const std::int32_t capacity = std::int32_t(facout.size() / 4);
+    for (std::int32_t k = 0; k < ncav; ++k) {
+        const std::int32_t t = list[k];
+        for (int j = 1; j <= 3; ++j) {
+            const std::int32_t n = voi[at(t, j)];
+            if (n > 0 && st(n) == kept) continue;
+            if (nf >= capacity) {
+                // More faces than the table holds: the caller refuses the insertion.
+                nf = capacity + 1;
+                return;
+            }
+            std::int32_t* f = &facout[4 * std::size_t(nf)];
+            f[0] = geo[at(t, nface[j - 1][0])];
+            f[1] = geo[at(t, nface[j - 1][1])];
+            f[2] = j;
+            f[3] = t;
+            ++nf;
+        }
+    }
 }
 
 } // namespace
@@ -98,26 +156,18 @@ void voitri(std::int32_t& ncav, std::span<std::int32_t> list, std::int32_t nseed
             if (st(list[k]) == kept) list[m++] = list[k];
         ncav = m;
     }
-    nf = 0;
-    const std::int32_t capacity = std::int32_t(facout.size() / 4);
-    for (std::int32_t k = 0; k < ncav; ++k) {
-        const std::int32_t t = list[k];
-        for (int j = 1; j <= 3; ++j) {
-            const std::int32_t n = voi[at(t, j)];
-            if (n > 0 && st(n) == kept) continue;
-            if (nf >= capacity) {
-                // More faces than the table holds: the caller refuses the insertion.
-                nf = capacity + 1;
-                return;
-            }
-            std::int32_t* f = &facout[4 * std::size_t(nf)];
-            f[0] = geo[at(t, nface[j - 1][0])];
-            f[1] = geo[at(t, nface[j - 1][1])];
-            f[2] = j;
-            f[3] = t;
-            ++nf;
-        }
-    }
+    boundary_faces(ncav, list, geo, voi, stamp, kept, nf, facout);
+}
+
+void voitri_connected(std::int32_t ncav, std::span<const std::int32_t> list,
+                      std::span<const std::int32_t> geo, std::span<const std::int32_t> voi,
+                      std::int32_t itime, std::int32_t big, std::span<std::int32_t> stamp,
+                      std::int32_t& nf, std::span<std::int32_t> facout) {
+    const std::int32_t kept = static_cast<std::int32_t>(static_cast<std::uint32_t>(big) +
+                                                        static_cast<std::uint32_t>(itime));
+    for (std::int32_t k = 0; k < ncav; ++k)
+        stamp[std::size_t(list[k]) - 1] = kept;
+    boundary_faces(ncav, list, geo, voi, stamp, kept, nf, facout);
 }
 
 void vertak(std::int32_t& nt, std::int32_t ip, std::int32_t ncav, std::span<std::int32_t> list,
@@ -127,6 +177,7 @@ void vertak(std::int32_t& nt, std::int32_t ip, std::int32_t ncav, std::span<std:
             std::int32_t /*npmax*/) {
     const float eps = v2dini.eps;
     const double flat = 1.0 + 0.00512 * double(eps);
+    const double margin = std::max(1.0e-3, 100.0 * (flat - 1.0));
     const float xp = xy[2 * std::size_t(ip) - 2], yp = xy[2 * std::size_t(ip) - 1];
     float areas[kFacoutFaces];
     for (std::int32_t k = 0; k < nf; ++k) {
@@ -140,13 +191,21 @@ void vertak(std::int32_t& nt, std::int32_t ip, std::int32_t ncav, std::span<std:
             ires = s > -l2 * eps ? -(k + 1) : k + 1;
             return;
         }
-        const float la = std::sqrt((xp - xa) * (xp - xa) + (yp - ya) * (yp - ya));
-        const float lb = std::sqrt((xp - xb) * (xp - xb) + (yp - yb) * (yp - yb));
-        const float lab = std::sqrt(l2);
-        const float m = std::max({la, lb, lab});
-        if ((la + lb + lab - m) / m <= flat) {
-            ires = -(k + 1);
-            return;
+        const float qa = (xp - xa) * (xp - xa) + (yp - ya) * (yp - ya);
+        const float qb = (xp - xb) * (xp - xb) + (yp - yb) * (yp - yb);
+        // The two shorter sides exceed the longest one, m, by at least h^2 / m with h = S / m
+        // the height on it: a triangle with S^2 above 1.0E-3 m^4 is far from the flatness
+        // bound (1 + 1.0E-5 with the usual tolerance) and needs no lengths.
+        const double m2 = std::max({qa, qb, l2});
+        if (!(double(s) * double(s) > margin * m2 * m2)) {
+            const float la = std::sqrt(qa);
+            const float lb = std::sqrt(qb);
+            const float lab = std::sqrt(l2);
+            const float m = std::max({la, lb, lab});
+            if ((la + lb + lab - m) / m <= flat) {
+                ires = -(k + 1);
+                return;
+            }
         }
         areas[k] = s;
         const std::int32_t t = f[3];
@@ -185,31 +244,36 @@ void vertak(std::int32_t& nt, std::int32_t ip, std::int32_t ncav, std::span<std:
     auto tri_of = [&](std::int32_t k) { return k < ncav ? list[k] : nt - (nf - 1 - k); };
     if (nf >= 1) v2dini.last = tri_of(nf - 1);
     // Chain the new triangles around the point: the face after (a, b) is the one whose b is a.
-    trien2(std::span<std::int32_t>(keys, std::size_t(nf)),
-           std::span<std::int32_t>(tris, std::size_t(nf)), nf);
     std::int32_t chain[kFacoutFaces];
-    std::int32_t cur = tris[0];
-    for (std::int32_t m = 0; m < nf; ++m) {
-        chain[m] = tri_of(cur);
-        const std::int32_t a = facout[4 * std::size_t(cur)];
-        // Bisection in the sorted keys.
-        std::int32_t lo = 0, hi = nf - 1, found = -1;
-        while (lo <= hi) {
-            const std::int32_t mid = (lo + hi) / 2;
-            if (keys[mid] == a) {
-                found = mid;
-                break;
+    if (chain_faces(nf, facout, xy.size() / 2, chain)) {
+        for (std::int32_t m = 0; m < nf; ++m)
+            chain[m] = tri_of(chain[m]);
+    } else {
+        trien2(std::span<std::int32_t>(keys, std::size_t(nf)),
+               std::span<std::int32_t>(tris, std::size_t(nf)), nf);
+        std::int32_t cur = tris[0];
+        for (std::int32_t m = 0; m < nf; ++m) {
+            chain[m] = tri_of(cur);
+            const std::int32_t a = facout[4 * std::size_t(cur)];
+            // Bisection in the sorted keys.
+            std::int32_t lo = 0, hi = nf - 1, found = -1;
+            while (lo <= hi) {
+                const std::int32_t mid = (lo + hi) / 2;
+                if (keys[mid] == a) {
+                    found = mid;
+                    break;
+                }
+                if (keys[mid] < a)
+                    lo = mid + 1;
+                else
+                    hi = mid - 1;
             }
-            if (keys[mid] < a)
-                lo = mid + 1;
-            else
-                hi = mid - 1;
+            if (found < 0) {
+                rt::writef(kUnit, "(' %% VERTAK : ERREUR CHAINAGE 1 ')");
+                base::tilt();
+            }
+            cur = tris[found];
         }
-        if (found < 0) {
-            rt::writef(kUnit, "(' %% VERTAK : ERREUR CHAINAGE 1 ')");
-            base::tilt();
-        }
-        cur = tris[found];
     }
     for (std::int32_t m = 0; m < nf; ++m) {
         const std::int32_t t = chain[m];

@@ -6,6 +6,7 @@
 #include "base/info.h"
 #include "base/startup.h"
 #include "gen2d/triangulate/kernel.h"
+#include "gen2d/triangulate/locator.h"
 #include "runtime/format.h"
 
 namespace tri {
@@ -51,6 +52,7 @@ void trihe0(base::SuperArray& /*M*/, std::int32_t ntmax, std::int32_t npmax, std
     const float factor = 2.0f;
     np = np0 + 4;
     boite4(np, nt, xy, geo, voi, cen, ray, factor, half, centre);
+    locator::reset(xy, npmax);
 
     v2dini.eps = 0.001953125f;
     std::int32_t nfail = 0;

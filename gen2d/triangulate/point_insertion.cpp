@@ -5,7 +5,10 @@
 #include <array>
 #include <cstdlib>
 
+#include "gen2d/triangulate/insertion_steps.h"
 #include "gen2d/triangulate/kernel.h"
+#include "gen2d/triangulate/locator.h"
+#include "gen2d/triangulate/vertex_scratch.h"
 #include "runtime/format.h"
 
 namespace tri {
@@ -31,6 +34,32 @@ std::array<std::int32_t, kListWords> spare_list;
 std::array<std::int32_t, kVertexWords> spare_vertices;
 // The face table: the two vertices, the side and the triangle of each cavity boundary face.
 std::array<std::int32_t, 4 * kFacoutFaces> facout;
+VertexScratch boundary_marks;
+
+// The smallest vertex of the cavity triangles that is on none of the NF faces, 0 when there is
+// none: what poiare and poitra give, since every face is a side of a cavity triangle, without
+// sorting. A vertex number outside the table sends the caller to the sorting lists.
+bool interior_vertex(std::int32_t nf, std::span<const std::int32_t> faces, std::int32_t ncav,
+                     std::span<const std::int32_t> list, std::span<const std::int32_t> geo,
+                     std::size_t npoints, std::int32_t& iv) {
+    boundary_marks.begin(npoints + 1);
+    for (std::int32_t k = 0; k < nf; ++k) {
+        const std::int32_t a = faces[4 * std::size_t(k)], b = faces[4 * std::size_t(k) + 1];
+        if (!boundary_marks.in_range(a) || !boundary_marks.in_range(b)) return false;
+        boundary_marks.set(a, 1);
+        boundary_marks.set(b, 1);
+    }
+    iv = 0;
+    for (std::int32_t k = 0; k < ncav; ++k) {
+        const std::size_t b = 3 * std::size_t(list[k]) - 3;
+        for (std::size_t j = 0; j < 3; ++j) {
+            const std::int32_t v = geo[b + j];
+            if (!boundary_marks.in_range(v)) return false;
+            if (!boundary_marks.has(v) && (iv == 0 || v < iv)) iv = v;
+        }
+    }
+    return true;
+}
 
 } // namespace
 
@@ -74,7 +103,14 @@ void trian2(std::int32_t ip, std::int32_t& itime, std::int32_t& istart, std::int
     while (istart >= 1 && geo[at(istart, 1)] < 1)
         --istart;
     std::int32_t t = 0, is = -1;
-    if (istart >= 1) tridep(xy, nt, geo, voi, ip, istart, t, is, stamp, itime, ntmax, level);
+    // Where the walk's answer is certain a short search gives it; otherwise walk.
+    if (istart >= 1) {
+        t = locator::find(xy, nt, geo, voi, ip, istart);
+        if (t != 0)
+            is = 0;
+        else
+            tridep(xy, nt, geo, voi, ip, istart, t, is, stamp, itime, ntmax, level);
+    }
     ++itime;
     if (is < 0) {
         rt::writef(kUnit, "(' %% TRIAN2 : PB DANS TETDEP POUR ',I6)", ip);
@@ -139,28 +175,37 @@ void trian2(std::int32_t ip, std::int32_t& itime, std::int32_t& istart, std::int
     const std::int32_t big = npmax + 1;
     std::int32_t ncorr = 0, last_removed = 0;
     bool additions = true;
+    bool connected = true; // grown from the seeds through common sides, nothing removed yet
     auto remove = [&](std::int32_t tt) {
         std::int32_t m = 0;
         for (std::int32_t k = 0; k < ncav; ++k)
             if (list[k] != tt) list[m++] = list[k];
         ncav = m;
         last_removed = tt;
+        connected = false;
     };
     std::span<std::int32_t> faces(facout);
     std::span<std::int32_t> boundary = wvert.subspan(kBoundaryOffset);
     for (;;) {
         ++itime;
         if (ncav >= kMaxCavity) break;
-        for (std::int32_t k = 0; k < ncav; ++k)
-            st(list[k]) = itime;
         std::int32_t nf = 0;
-        voitri(ncav, list, nseed, seeds, geo, voi, itime, big, list.subspan(2 * std::size_t(ncav)),
-               list.subspan(4 * std::size_t(ncav)), stamp, ip, nf, faces);
+        if (connected) {
+            voitri_connected(ncav, list, geo, voi, itime, big, stamp, nf, faces);
+        } else {
+            for (std::int32_t k = 0; k < ncav; ++k)
+                st(list[k]) = itime;
+            voitri(ncav, list, nseed, seeds, geo, voi, itime, big,
+                   list.subspan(2 * std::size_t(ncav)), list.subspan(4 * std::size_t(ncav)), stamp,
+                   ip, nf, faces);
+        }
         if (nf < minfaces || nf > kMaxFaces) break;
         std::int32_t nv = 0, iv = 0;
-        poiare(nf, faces, nv, boundary);
-        if (nv == 0) break;
-        poitra(ncav, list, geo, iv, wvert, 4096, boundary, nv);
+        if (!interior_vertex(nf, faces, ncav, list, geo, xy.size() / 2, iv)) {
+            poiare(nf, faces, nv, boundary);
+            if (nv == 0) break;
+            poitra(ncav, list, geo, iv, wvert, 4096, boundary, nv);
+        }
         if (iv != 0) {
             // A cavity vertex off its boundary: a triangle around it leaves the cavity.
             std::int32_t trem = 0, istat = 8;
@@ -173,7 +218,10 @@ void trian2(std::int32_t ip, std::int32_t& itime, std::int32_t& istart, std::int
         }
         std::int32_t ires = 0;
         vertak(nt, ip, ncav, list, xy, geo, voi, cen, ray, iflag, nf, faces, ires, ntmax, npmax);
-        if (ires == 0) return;
+        if (ires == 0) {
+            locator::note(xy[2 * std::size_t(ip) - 2], xy[2 * std::size_t(ip) - 1], v2dini.last);
+            return;
+        }
         if (ncorr >= limit) break;
         ++ncorr;
         if (!additions && ires < 0) ires = -ires;

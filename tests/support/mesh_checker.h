@@ -67,6 +67,7 @@ inline SavedNopo read_nopo_file(const std::string& path) {
 // the record carries none).
 struct MeshElement {
     std::int32_t code = 0, sd = 0;
+    std::int32_t nref = 0; // the record's reference length
     std::vector<std::int32_t> nodes, edge_refs, vertex_refs;
 };
 
@@ -91,6 +92,7 @@ inline std::vector<MeshElement> decode_elements(const SavedNopo& m, std::string&
         el.code = n5[i];
         const std::int32_t r = n5[i + 1], n = n5[i + 3];
         el.sd = n5[i + 2];
+        el.nref = r;
         const std::int32_t nv = el.code <= 1 ? 1 : el.code == 2 ? 2 : el.code == 3 ? 3 : 4;
         const std::int32_t ne = el.code == 3 ? 3 : el.code == 4 ? 4 : 0;
         if (n != nv ||
@@ -216,6 +218,73 @@ inline MeshCheck check_triangle_mesh(const SavedNopo& m, std::vector<BoundaryEdg
         f << "area " << c.area << " instead of " << area << "\n";
     c.faults = f.str();
     return c;
+}
+
+// Checks a plane mesh of points, segments, triangles and quadrangles whose nodes are its
+// points against its own characteristics: every count of NOP2 (elements by kind, elements
+// with references, nodes, points, highest reference and sub-domain, NOP5 length, node spread)
+// is the one its records give, every node names a point, and every triangle and quadrangle is
+// counter-clockwise. AREA (out) the sum of the element areas.
+inline std::string check_plane_mesh(const SavedNopo& m, double* area = nullptr) {
+    std::ostringstream f;
+    std::string err;
+    const auto elems = decode_elements(m, err);
+    f << err;
+    if (m.nop2.size() < 27) return f.str();
+    auto w = [&](int k) { return m.nop2[static_cast<std::size_t>(k - 1)]; };
+    const std::size_t np = m.coordinates.size() / 2;
+    if (w(1) != 2 || w(4) != 1) f << "NDIM " << w(1) << " NCOPNP " << w(4) << "\n";
+    std::int32_t bykind[9] = {}, nef = 0, maxref = 0, maxsd = 0, spread = 0;
+    double total = 0;
+    for (std::size_t e = 0; e < elems.size(); ++e) {
+        const auto& el = elems[e];
+        if (el.code >= 1 && el.code <= 8) ++bykind[el.code];
+        if (el.nref > 0) ++nef;
+        for (std::int32_t r : el.edge_refs)
+            maxref = std::max(maxref, r);
+        for (std::int32_t r : el.vertex_refs)
+            maxref = std::max(maxref, r);
+        maxsd = std::max(maxsd, el.sd);
+        bool inside = true;
+        for (std::int32_t p : el.nodes)
+            if (p < 1 || static_cast<std::size_t>(p) > np) {
+                f << "element " << e + 1 << " has node " << p << "\n";
+                inside = false;
+            }
+        if (!el.nodes.empty()) {
+            const auto [lo, hi] = std::minmax_element(el.nodes.begin(), el.nodes.end());
+            spread = std::max(spread, *hi - *lo + 1);
+        }
+        if (!inside || (el.code != 3 && el.code != 4)) continue;
+        double a2 = 0;
+        const std::size_t n = el.nodes.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::size_t p = static_cast<std::size_t>(el.nodes[k]) - 1;
+            const std::size_t q = static_cast<std::size_t>(el.nodes[(k + 1) % n]) - 1;
+            a2 += static_cast<double>(m.coordinates[2 * p]) * m.coordinates[2 * q + 1] -
+                  static_cast<double>(m.coordinates[2 * q]) * m.coordinates[2 * p + 1];
+        }
+        if (!(a2 > 0)) f << "element " << e + 1 << " is not counter-clockwise\n";
+        total += a2 / 2;
+    }
+    const std::pair<const char*, std::pair<std::int32_t, std::int32_t>> counts[] = {
+        {"NE", {w(5), static_cast<std::int32_t>(elems.size())}},
+        {"NEPO", {w(6), bykind[1]}},
+        {"NSEG", {w(7), bykind[2]}},
+        {"NTRI", {w(8), bykind[3]}},
+        {"NQUA", {w(9), bykind[4]}},
+        {"NEF", {w(14), nef}},
+        {"NOE", {w(15), static_cast<std::int32_t>(np)}},
+        {"NP", {w(22), static_cast<std::int32_t>(np)}},
+        {"NDSR", {w(2), maxref}},
+        {"NDSD", {w(3), maxsd}},
+        {"LNOP5", {w(26), static_cast<std::int32_t>(m.nop5.size())}},
+        {"spread", {w(24), spread}},
+    };
+    for (const auto& [name, v] : counts)
+        if (v.first != v.second) f << name << " is " << v.first << " for " << v.second << "\n";
+    if (area) *area = total;
+    return f.str();
 }
 
 } // namespace testsupport

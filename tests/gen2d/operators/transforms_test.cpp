@@ -1,0 +1,127 @@
+// The affine maps of the operators in process: rotation about an axis, composition of a list,
+// and the plane symmetry of a tetrahedron mesh (the SYMP of grid3x).
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+#include "base/mesh_tables.h"
+#include "base/sd_types.h"
+#include "gen2d/operators/modnop.h"
+#include "tests/gen2d/driver/mesh_fixture.h"
+
+namespace {
+
+std::array<float, 4> apply(const std::array<float, 16>& t, float x, float y, float z) {
+    std::array<float, 4> p{x, y, z, 1};
+    base::trsfo1(p, t);
+    return p;
+}
+
+TEST(Rotaxx, ZeroAngleLeavesTheMatrix) {
+    std::array<float, 16> t{};
+    for (int k = 0; k < 16; ++k)
+        t[static_cast<std::size_t>(k)] = static_cast<float>(k + 1);
+    const auto before = t;
+    ops::rotaxx(1, 2, 3, 0.3f, 0.4f, 0.5f, 0.0f, t);
+    EXPECT_EQ(t, before);
+}
+
+TEST(Rotaxx, QuarterTurnsAboutAxesThroughAPoint) {
+    const float q = 3.1415927f / 2;
+    struct Case {
+        float dx, dy, dz;
+        std::array<float, 3> from, to; // about the axis through (1, 1, 1)
+    };
+    const Case cases[] = {
+        {0, 0, 1, {2, 1, 1}, {1, 2, 1}},  // about +z: x towards y
+        {0, 0, -1, {2, 1, 1}, {1, 0, 1}}, // about -z: the other way
+        {1, 0, 0, {1, 2, 1}, {1, 1, 2}},  // about +x: y towards z
+        {0, 1, 0, {1, 1, 2}, {2, 1, 1}},  // about +y: z towards x
+        {0, 2, 0, {1, 1, 2}, {2, 1, 1}},  // the length of the direction does not count
+    };
+    for (const auto& c : cases) {
+        std::array<float, 16> t{};
+        base::matuni(t);
+        ops::rotaxx(1, 1, 1, c.dx, c.dy, c.dz, q, t);
+        const auto p = apply(t, c.from[0], c.from[1], c.from[2]);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(p[static_cast<std::size_t>(k)], c.to[static_cast<std::size_t>(k)], 1e-5)
+                << c.dx << " " << c.dy << " " << c.dz << " coordinate " << k;
+        // The points of the axis stay.
+        const auto a = apply(t, 1 + c.dx, 1 + c.dy, 1 + c.dz);
+        EXPECT_NEAR(a[0], 1 + c.dx, 1e-5);
+        EXPECT_NEAR(a[1], 1 + c.dy, 1e-5);
+        EXPECT_NEAR(a[2], 1 + c.dz, 1e-5);
+    }
+}
+
+TEST(Matnop, TheFirstTransformationActsFirst) {
+    // A translation by (1, 0) then a quarter turn about the origin: (0, 0) -> (1, 0) -> (0, 1).
+    std::array<float, 24> param{};
+    param[0] = 1;
+    param[12 + 2] = 1;
+    param[12 + 6] = 90;
+    const std::int32_t codes[2] = {1, 3};
+    std::array<float, 9> a{};
+    std::array<float, 3> b{};
+    std::int32_t state = -1;
+    ops::matnop(2, codes, param, 2, a, b, state);
+    EXPECT_EQ(state, 0);
+    EXPECT_NEAR(b[0], 0, 1e-6);
+    EXPECT_NEAR(b[1], 1, 1e-6);
+
+    const std::int32_t only_translations[2] = {1, 0};
+    ops::matnop(2, only_translations, param, 2, a, b, state);
+    EXPECT_EQ(state, 1);
+    const std::int32_t none[2] = {0, 7};
+    ops::matnop(2, none, param, 2, a, b, state);
+    EXPECT_EQ(state, 3);
+    EXPECT_EQ(a, (std::array<float, 9>{1, 0, 0, 0, 1, 0, 0, 0, 1}));
+}
+
+TEST(Matnop, DilatationAndSymmetryIn3D) {
+    std::array<float, 12> dil{2, 3, 4, 1, 1, 1};
+    const std::int32_t d[1] = {4};
+    std::array<float, 9> a{};
+    std::array<float, 3> b{};
+    std::int32_t state = 0;
+    ops::matnop(1, d, dil, 3, a, b, state);
+    EXPECT_EQ(a, (std::array<float, 9>{2, 0, 0, 0, 3, 0, 0, 0, 4}));
+    EXPECT_EQ(b, (std::array<float, 3>{-1, -2, -3}));
+    // The plane z - 1 = 0: z' = 2 - z.
+    std::array<float, 12> sym{0, 0, 1, -1};
+    const std::int32_t s[1] = {2};
+    ops::matnop(1, s, sym, 3, a, b, state);
+    EXPECT_EQ(a, (std::array<float, 9>{1, 0, 0, 0, 1, 0, 0, 0, -1}));
+    EXPECT_EQ(b, (std::array<float, 3>{0, 0, 2}));
+}
+
+TEST(Modnop, PlaneSymmetryOfATetrahedron) {
+    base::SuperArray M(200000);
+    meshtest::init_super_array(M);
+    // A tetrahedron with references on its faces (5 on face 1 only) and on its first vertex.
+    const meshtest::MeshTable tet = {
+        3,
+        {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1},
+        {{5, 1, {1, 2, 3, 4}, {8, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, {5, 0, 0, 0}}},
+    };
+    meshtest::build_nopo(M, tet, 1);
+    std::array<float, 12> plane{0, 0, 1, 0}; // z = 0
+    const std::int32_t code[1] = {2};
+    ops::modnop(M, 0, 1, 0, 2, 1, code, plane, 1, 0, {}, 0, {});
+
+    base::Alnopo& t = base::alnopo;
+    ASSERT_GT(t.len(5), 0);
+    // Nodes (1, 3, 2, 4), faces in the order (1, 3, 2, 4), edges (3, 2, 1, 4, 6, 5), points
+    // (1, 3, 2, 4); the zero edge references stay, since the face references do.
+    EXPECT_EQ(meshtest::words(M, t.addr(5), t.len(5)),
+              (meshtest::V{5, 15, 1, 4, 1, 3, 2, 4, 1, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8, 0, 0, 0}));
+    const auto z = [&](int p) { return M.r(t.addr(4) + 3 * (p - 1) + 2); };
+    EXPECT_FLOAT_EQ(z(4), -1.0f);
+    EXPECT_FLOAT_EQ(z(2), 0.0f);
+    // The descriptor of the new level says so.
+    EXPECT_EQ(M[t.addr(0) + 29], 2);
+}
+
+} // namespace
