@@ -4,6 +4,7 @@
 // message and its question again, or the reader's end-of-input stop.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,70 @@ TEST(DialogueRuns, QuacUnitSquareWrittenThenExecuted) {
         centre = centre || (mesh.coordinates[k] == 0.5f && mesh.coordinates[k + 1] == 0.5f);
     EXPECT_TRUE(centre);
     EXPECT_EQ(r.listing.find("ERREUR"), std::string::npos) << r.listing;
+}
+
+// The values of a table of words, seen as T.
+template <class T> std::vector<T> values_as(const curvetest::Words& w) {
+    std::vector<T> v(w.size() * 4 / sizeof(T));
+    std::memcpy(v.data(), w.data(), v.size() * sizeof(T));
+    return v;
+}
+
+// The mesh saved in NAME by a run that ended normally, with its TABLES attached tables (an
+// empty mesh when they are not there).
+curvetest::SavedMesh saved(const dialoguetest::Run& r, const std::string& name,
+                           std::size_t tables) {
+    EXPECT_EQ(r.status, 0) << r.listing;
+    auto mesh = curvetest::read_saved_mesh(r.dir + "/" + name);
+    EXPECT_EQ(mesh.tables.size(), tables) << r.listing;
+    if (mesh.tables.size() != tables) mesh.tables.assign(tables, {});
+    return mesh;
+}
+
+// A file written with the meshers, operators and utilities that the interpreter runs, with
+// checks on: executed by the menu, it runs through, and the attached tables of every kind
+// come back from the saved mesh as they were answered.
+TEST(DialogueRuns, WrittenKeywordsRunThrough) {
+    const std::string answers =
+        opening("TOUT", "tout.cmd") + square_points + square_lines +
+        "QUAC\nNON\n0 1 1 4 1\n1 2 3 4\n3 1\nNON\n"
+        "TRAN\nNON\n0 1 2\n1 0\n11 21\n2.5 -1.\nNON\n"
+        "ROTA\nNON\n0 2 3\n0 0\n90. 0. 0.\nNON\n"
+        "SYMD\nNON\n0 3 4\n0 1\n1 2\n1. 0. -1.\nNON\n"
+        "DILA\nNON\n0 4 5\n0 0\n2. 3. 0. 0.\nNON\n"
+        "Q4T\nNON\n0 5 6\nNON\n"
+        "NUME\nNON\n0 6 7\n1 0\n12 22\nNON\n"
+        "OBJE\nNON\n0 8 4 1\nNON\n"
+        "MANU\nNON\n0 9 2\n3 1\n1 2 3 1 2 3\n9 2\n1 2 3 4 5\nNON\n"
+        "SAUV\nNON\n0 7 'tout.nopo' 4\n"
+        "TI 1 2\n5\n-6\n'ENTIERS'\nNON\nTR 2 2\n1.5\n-2.5\n'REELS'\nNON\n"
+        "TL 3 1\nT\n'LOGIQUE'\nNON\nTC 4 6\n'ABCDEF'\n'TEXTE'\nNON\nNON\n"
+        "INTR\nNON\n0 'tout.nopo' 10\nNON\nIMPR\nNON\n2 10\nNON\nTUER\nNON\n0 1\nNON\n"
+        "FIN\nE\ntout.cmd\nF\n";
+    const auto r = dialoguetest::run(answers, "tout.cmd");
+    EXPECT_EQ(r.listing.find("ERREUR"), std::string::npos) << r.listing;
+    EXPECT_EQ(r.listing.find("ARRET"), std::string::npos) << r.listing;
+    const auto mesh = saved(r, "tout.nopo", 4);
+    EXPECT_EQ(mesh.tables[0], (curvetest::Words{5, -6}));
+    EXPECT_EQ(values_as<float>(mesh.tables[1]), (std::vector<float>{1.5f, -2.5f}));
+    EXPECT_EQ(mesh.tables[2], (curvetest::Words{1}));
+    EXPECT_EQ(curvetest::word_text(mesh.tables[3], 0, 2), "ABCDEF  ");
+}
+
+// Values that the layout must not change: a double whose exponent has three digits (written
+// with its letter, so that it does not read back as a sum), and texts with quotes (doubled).
+TEST(DialogueRuns, TableValuesReadBackAsAnswered) {
+    const std::string answers = opening("VALEURS", "v.cmd") +
+                                "CONT\nOUI\nOBJE\nNON\n0 1 3 0\nNON\n"
+                                "SAUV\nNON\n0 1 'v.nopo' 2\nTD 5 2\n1.D300\n-2.5D-200\n"
+                                "'C''EST DOUBLE'\nNON\nTQ 4 4\n'L''A'\n'TEXTE'\nNON\nNON\n"
+                                "FIN\nE\nv.cmd\nF\n";
+    const auto r = dialoguetest::run(answers, "v.cmd");
+    const auto mesh = saved(r, "v.nopo", 2);
+    EXPECT_EQ(values_as<double>(mesh.tables[0]), (std::vector<double>{1e300, -2.5e-200}));
+    EXPECT_EQ(curvetest::word_text(mesh.tables[1], 0, 1), "L'A ");
+    // The title of the first table, as the attached-array list keeps it.
+    EXPECT_EQ(curvetest::word_text(mesh.list, 4, 4), " C'EST DOUBLE   ");
 }
 
 struct Cancel {
@@ -271,6 +336,24 @@ std::vector<Bad> bad_answers() {
          {quoted68("SAUV"), values({0, 1, 0}, "$ IMPRE NINOPO NTNOPO"),
           at41(" 'court.nopo'", "$ NOM FICHIER")},
          {" %% LE NOM DU FICHIER DOIT AVOIR AU PLUS 35 CARACTERES, SANS APOSTROPHE"}},
+        {"attached tables that the interpreter would refuse: type 7, a name given twice, a "
+         "text of 69 characters",
+         "SAUV\nNON\n0 1 'a.nopo' 2\nTA 7 2\nTA 1 1\n5\n'A'\nNON\nTA 1 1\nTX 4 69\n"
+         "TB 1 1\n6\n'B'\nNON\nNON\n",
+         {quoted68("SAUV"), values({0, 1, 2}, "$ IMPRE NINOPO NTNOPO"),
+          at41(" 'a.nopo'", "$ NOM FICHIER"),
+          at41("  'TA  '       1       1", "$ NOM TYPE NBREMOT"), at41("       5", "$ TA  (  1)"),
+          "  ' A" + std::string(61, ' ') + "'  $ CONTENU",
+          at41("  'TB  '       1       1", "$ NOM TYPE NBREMOT"), at41("       6", "$ TB  (  1)"),
+          "  ' B" + std::string(61, ' ') + "'  $ CONTENU"},
+         {" %% ERREUR LITAB : NTYTAB =     7 ET NBVAR =     2 NON ADMIS",
+          " %% ERREUR LITAB : LE TABLEAU TA   EST DEJA DECRIT",
+          " %% ERREUR LITAB : NTYTAB =     4 ET NBVAR =    69 NON ADMIS"}},
+        {"an element code that the catalogue does not hold",
+         "OBJE\nNON\n0 1 11 1\n8\n3\nNON\n",
+         {quoted68("OBJE"), values({0, 1, 3, 1}, "$ IMPRE NIVEAU NCGE IREF")},
+         {" %% LE CODE NCGE =    11 N'EST PAS AU CATALOGUE",
+          " %% LE CODE NCGE =     8 N'EST PAS AU CATALOGUE"}},
         {"a point number out of range in the review",
          "POIN\nNON\n0 1\n1 0. 0.\nOUI\nM\n5\nOUI\nI\nNON\n",
          {quoted68("POIN"), values({0, 1}, "$ IMPRE NPOINT  $"), point_comment,
