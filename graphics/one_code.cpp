@@ -1,4 +1,5 @@
 // The routines that send one output operation each, with the argument passing of their code.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -164,26 +165,46 @@ void cliphd(std::int32_t on) {
            s.text());
 }
 
+namespace {
+
+// Device coordinates are held within what every device can turn into its own integers; a
+// point that is not a number is not sent.
+constexpr float DEVICE_BOUND = 1.0e5f;
+
+bool bounded(float& v) {
+    if (std::isnan(v)) return false;
+    v = std::clamp(v, -DEVICE_BOUND, DEVICE_BOUND);
+    return true;
+}
+
+} // namespace
+
+void send_linsrn(float x1, float y1, float x2, float y2) {
+    if (!bounded(x1) || !bounded(y1) || !bounded(x2) || !bounded(y2)) return;
+    Scratch s;
+    float a[2] = {x1, y1};
+    float b[2] = {x2, y2};
+    perfgn(OP_LINSRN, Reals(a, 2), Reals(b, 2), s.r3(), s.i1(), s.i2(), s.i3(), s.status(),
+           s.text());
+}
+
+void send_txtsrn(std::string_view text, std::int32_t n, float x, float y) {
+    if (!bounded(x) || !bounded(y)) return;
+    Scratch s;
+    float p[2] = {x, y};
+    std::string t(text);
+    if (t.empty()) t = " ";
+    std::int32_t len = n;
+    perfgn(OP_TXTSRN, Reals(p, 2), Reals(p, 2), s.r3(), one(len), s.i2(), s.i3(), s.status(),
+           rt::Chars{t.data(), t.size()});
+}
+
 void linsrn(float x1, float y1, float x2, float y2) {
-    doubled([&] {
-        Scratch s;
-        float a[2] = {x1, y1};
-        float b[2] = {x2, y2};
-        perfgn(OP_LINSRN, Reals(a, 2), Reals(b, 2), s.r3(), s.i1(), s.i2(), s.i3(), s.status(),
-               s.text());
-    });
+    doubled([&] { send_linsrn(x1, y1, x2, y2); });
 }
 
 void txtsrn(std::string_view text, std::int32_t n, float x, float y) {
-    doubled([&] {
-        Scratch s;
-        float p[2] = {x, y};
-        std::string t(text);
-        if (t.empty()) t = " ";
-        std::int32_t len = n;
-        perfgn(OP_TXTSRN, Reals(p, 2), Reals(p, 2), s.r3(), one(len), s.i2(), s.i3(), s.status(),
-               rt::Chars{t.data(), t.size()});
-    });
+    doubled([&] { send_txtsrn(text, n, x, y); });
 }
 
 std::int32_t stereo(std::int32_t mode, float sep) {

@@ -42,6 +42,10 @@ void cliphd(std::int32_t on);
 // ---- device lines and texts, in cm of the drawing surface (doubled when stereo is on)
 void linsrn(float x1, float y1, float x2, float y2);
 void txtsrn(std::string_view text, std::int32_t n, float x, float y);
+// One LINSRN or TXTSRN, with no stereo doubling; coordinates are held within +-1e5 cm and a
+// point that is not a number sends nothing.
+void send_linsrn(float x1, float y1, float x2, float y2);
+void send_txtsrn(std::string_view text, std::int32_t n, float x, float y);
 
 // Stereo on (mode nonzero, eye separation |sep|) or off; 0 when done, else the device's
 // refusal.

@@ -9,6 +9,7 @@
 #include "../../support/stop_capture.h"
 #include "base/startup.h"
 #include "gen2d/triangulate/kernel.h"
+#include "gen2d/triangulate/locator.h"
 #include "kernel_fixture.h"
 
 namespace {
@@ -327,6 +328,55 @@ TEST_F(KernelTest, CavityLimitsRefuseTheInsertionWithoutWritingPastTheWorkAreas)
     EXPECT_EQ(iok, 0);
     EXPECT_EQ(out, " %% WARNING TRIAN2 : PILE SOUS DIMENSIONNEE (1) \n");
     EXPECT_EQ(g.geo, geo2);
+}
+
+} // namespace
+
+namespace {
+
+// The fast location must give the walk's answers: the same tables, slot for slot.
+TEST_F(KernelTest, FastLocationChangesNothing) {
+    std::vector<std::vector<float>> sets;
+    sets.push_back(random_points(3000, 777));
+    std::vector<float> lattice, cluster, strip, circle;
+    for (int j = 0; j < 30; ++j)
+        for (int i = 0; i < 30; ++i)
+            lattice.push_back(float(i)), lattice.push_back(float(j));
+    std::uint64_t seed = 99;
+    auto next = [&seed] {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return double(seed >> 11) / double(1ULL << 53);
+    };
+    for (int k = 0; k < 1500; ++k) {
+        // Points crowded around two centres, some very close together.
+        const double c = k % 2 ? 0.2 : 0.8, r = std::pow(next(), 2) * 0.3, a = next() * 6.2831853;
+        cluster.push_back(float(c + r * std::cos(a)));
+        cluster.push_back(float(c + r * std::sin(a)));
+        strip.push_back(float(next() * 100.0));
+        strip.push_back(float(next() * 0.01));
+    }
+    for (int k = 0; k < 300; ++k) {
+        circle.push_back(float(std::cos(k * 0.020943951)));
+        circle.push_back(float(std::sin(k * 0.020943951)));
+    }
+    sets.push_back(lattice);
+    sets.push_back(cluster);
+    sets.push_back(strip);
+    sets.push_back(circle);
+    for (std::size_t s = 0; s < sets.size(); ++s) {
+        Kernel fast(sets[s]), slow(sets[s]);
+        (void)capture([&] { fast.triangulate(); });
+        tri::locator::enable(false);
+        (void)capture([&] { slow.triangulate(); });
+        tri::locator::enable(true);
+        EXPECT_EQ(fast.nt, slow.nt) << s;
+        EXPECT_EQ(fast.geo, slow.geo) << s;
+        EXPECT_EQ(fast.voi, slow.voi) << s;
+        EXPECT_EQ(fast.cen, slow.cen) << s;
+        EXPECT_EQ(fast.ray, slow.ray) << s;
+        EXPECT_NE(fast.check().find("FERMETURE COMPLETE OK"), std::string::npos) << s;
+        EXPECT_EQ(fast.clockwise(), 0) << s;
+    }
 }
 
 } // namespace

@@ -1,0 +1,136 @@
+#include "gen2d/triangulate/locator.h"
+
+#include "gen2d/triangulate/insertion_steps.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace tri::locator {
+
+namespace detail {
+
+struct Grid {
+    bool on = true;
+    bool ready = false;
+    double x0 = 0, y0 = 0, side = 1, inv_side = 1;
+    double reach = 0; // distance from a triangle within which the walk's tolerance stops it
+    int levels = 0;
+    std::vector<std::int32_t> cells[12]; // level l has 4^l cells, row by row
+};
+
+Grid grid;
+
+inline std::size_t cell(int level, double x, double y) {
+    const std::int64_t n = std::int64_t(1) << level;
+    const double fx = (x - grid.x0) * grid.inv_side * double(n);
+    const double fy = (y - grid.y0) * grid.inv_side * double(n);
+    std::int64_t i = fx >= 0 ? std::int64_t(std::min(fx, double(n - 1))) : 0;
+    std::int64_t j = fy >= 0 ? std::int64_t(std::min(fy, double(n - 1))) : 0;
+    return std::size_t(j * n + i);
+}
+
+} // namespace detail
+
+using detail::cell;
+using detail::grid;
+
+void enable(bool on) {
+    grid.on = on;
+}
+
+void reset(std::span<const float> xy, std::int32_t npmax) {
+    grid.ready = false;
+    if (xy.size() < 8) return;
+    grid.x0 = xy[0];
+    grid.y0 = xy[1];
+    grid.side = double(xy[2]) - double(xy[0]);
+    if (!(grid.side > 0) || !std::isfinite(grid.side)) return;
+    grid.inv_side = 1.0 / grid.side;
+    // A triangle stops the walk at a point whose barycentric coordinates all exceed -1.0E-6 x
+    // 0.01: such a point lies within 2.0E-8 diameters of the triangle, and no triangle is wider
+    // than the box's diagonal. Twice that, and two units for the rounding of the sub-areas.
+    grid.reach = 4.0e-8 * grid.side * std::sqrt(2.0) + 2.0;
+    int levels = 1;
+    while (levels < 11 && (std::int64_t(1) << (2 * levels)) < std::int64_t(npmax) / 2)
+        ++levels;
+    grid.levels = levels;
+    for (int l = 0; l <= levels; ++l)
+        grid.cells[l].assign(std::size_t(1) << (2 * l), 0);
+    grid.ready = true;
+}
+
+void note(float x, float y, std::int32_t t) {
+    if (!grid.ready) return;
+    for (int l = 0; l <= grid.levels; ++l)
+        grid.cells[l][cell(l, x, y)] = t;
+}
+
+} // namespace tri::locator
+
+namespace tri {
+
+template <class S>
+std::int32_t locate(S& s, std::int32_t nt, std::int32_t ip, std::int32_t istart) {
+    using locator::detail::cell;
+    using locator::detail::grid;
+    if (!grid.on || nt < 1) return 0;
+    const double xp = s.xy[2 * std::size_t(ip) - 2], yp = s.xy[2 * std::size_t(ip) - 1];
+    auto live = [&](std::int32_t t) { return t >= 1 && t <= nt && s.g(t, 1) > 0; };
+    std::int32_t t = 0;
+    if (grid.ready) {
+        for (int l = grid.levels; l >= 0 && t == 0; --l) {
+            const std::int32_t c = grid.cells[l][cell(l, xp, yp)];
+            if (live(c)) t = c;
+        }
+    }
+    auto dist2 = [&](std::int32_t tt) {
+        const double dx = double(s.x(tt, 1)) - xp, dy = double(s.y(tt, 1)) - yp;
+        return dx * dx + dy * dy;
+    };
+    // When the caller's start is the nearer one (points given in sequence) its own walk is
+    // as short as this one.
+    if (t == 0 || (live(istart) && dist2(istart) <= dist2(t))) return 0;
+    // Visibility walk through live triangles, bounded.
+    const std::int32_t limit = 64 + 4 * std::int32_t(std::sqrt(double(nt)));
+    for (std::int32_t step = 0; step < limit; ++step) {
+        const double x1 = s.x(t, 1), y1 = s.y(t, 1);
+        const double x2 = s.x(t, 2), y2 = s.y(t, 2);
+        const double x3 = s.x(t, 3), y3 = s.y(t, 3);
+        // The same sub-areas as the walk: with P in place of vertex 1, 2, 3.
+        const double d2 = (y3 - y1) * (xp - x1) - (x3 - x1) * (yp - y1);
+        const double d3 = (yp - y1) * (x2 - x1) - (xp - x1) * (y2 - y1);
+        const double d1 = (x2 - xp) * (y3 - yp) - (y2 - yp) * (x3 - xp);
+        int side = 0;
+        if (d1 < 0)
+            side = 1;
+        else if (d2 < 0)
+            side = 2;
+        else if (d3 < 0)
+            side = 3;
+        if (side != 0) {
+            // Across a side that sees the point.
+            const std::int32_t n = s.n(t, side);
+            if (!live(n)) return 0;
+            t = n;
+            continue;
+        }
+        const double a2 = (x2 - x1) * (y3 - y1) - (y2 - y1) * (x3 - x1);
+        const double e = a2 * 1.0e-6;
+        // Sides 1, 2, 3 join vertices 2-3, 3-1, 1-2.
+        if (!(d1 > e && d2 > e && d3 > e)) return 0;
+        const double r2 = grid.reach * grid.reach;
+        const double q1 = (x3 - x2) * (x3 - x2) + (y3 - y2) * (y3 - y2);
+        const double q2 = (x1 - x3) * (x1 - x3) + (y1 - y3) * (y1 - y3);
+        const double q3 = (x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1);
+        if (d1 * d1 > r2 * q1 && d2 * d2 > r2 * q2 && d3 * d3 > r2 * q3) return t;
+        return 0;
+    }
+    return 0;
+}
+
+template std::int32_t locate<SplitStore>(SplitStore&, std::int32_t, std::int32_t, std::int32_t);
+template std::int32_t locate<PackedStore>(PackedStore&, std::int32_t, std::int32_t, std::int32_t);
+
+} // namespace tri
