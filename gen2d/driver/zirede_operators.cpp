@@ -1,6 +1,7 @@
 // The parameters of the operator keywords, read in the order of the keyword table. The
 // operators themselves are modules of their own; NUME without renumbering pairs and the
 // refused subdivision parameter of RETR are settled here.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "gen2d/driver/zirede_internal.h"
 #include "gen2d/operators/modnop.h"
 #include "gen2d/operators/qua4tr.h"
+#include "gen2d/operators/retr.h"
 #include "runtime/format.h"
 
 namespace gen2d {
@@ -55,6 +57,29 @@ Renumbering read_renumbering(base::SuperArray& M, const ZiredeState& s) {
         read_values(1, M.ints(innsd, words_of(nbnnsd, 2)));
     }
     return {nbnnf, nbnnsd};
+}
+
+// The list ":FRR" of the numbers of the defined boundary curves, in increasing order; returns
+// their count (the array exists only when it is not 0). Without a curve table, the lines
+// described through the user function name their curves by their references 1 .. NCURV.
+std::int32_t defined_curves(base::SuperArray& M, const ZiredeState& s, std::int32_t& ifrr) {
+    const std::int32_t bound = std::max(s.nslots, s.ncurv);
+    ifrr = 1;
+    if (bound <= 0) return 0;
+    std::int32_t iexist = 0, count = 0;
+    base::readre(1, ":FRR", ifrr, bound, M, iexist);
+    const bool table = s.nslots == 99 && formula::comcou.entries() > 0;
+    for (std::int32_t c = 1; c <= bound; ++c) {
+        const bool defined =
+            table ? c <= formula::comcou.entries() && M[formula::comcou.address() + c - 1] != -1
+                  : true;
+        if (defined) M[ifrr + count++] = c;
+    }
+    if (count == 0) {
+        base::tuer(":FRR", M);
+        ifrr = 1;
+    }
+    return count;
 }
 
 // Calls modnop on (NIVEA1, NIVEA2) with the one transformation ITRANS of PARAM and the pairs
@@ -135,6 +160,15 @@ void kw_operator(base::SuperArray& M, ZiredeState& s, std::string_view keyword) 
                        " %% ERREUR ZIREDE : PARAMETRE DE DECOUPE INCOMPATIBLE");
             base::stop_error();
         }
+        if (n == -1) {
+            ops::notr3t(M, 0, nivea1, 0, nivea2);
+        } else {
+            std::int32_t ifrr = 1;
+            const std::int32_t ncourb = defined_curves(M, s, ifrr);
+            ops::retrin(M, 0, nivea1, 0, nivea2, 0, n, M.ints(ifrr, ncourb), s.icourb, s.ffront);
+            if (ncourb != 0) base::tuer(":FRR", M);
+        }
+        return;
     } else if (keyword == "AFFL") {
         (void)read_int(); // NQUAD
         const std::int32_t nsat = read_int();
