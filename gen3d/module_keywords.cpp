@@ -1,15 +1,15 @@
 // The keywords of the modules of grid3x itself: the layer stacking MA23 and the surface
 // mapping SU23.
+#include "base/startup.h"
 #include "gen2d/driver/keyword_values.h"
 #include "gen3d/apnop3_internal.h"
+#include "gen3d/layer_stacking.h"
 
 namespace gen3d {
 
 void kw_ma23(base::SuperArray& M, Apnop3State& s) {
-    (void)M;
-    (void)s;
-    // The block that follows is the layer stacking's own language.
-    keyword_not_available("MA23");
+    std::int32_t lines = 0;
+    ma23dw(M, 2, base::unites.imprimante(), lines, s.user.xyz23, s.user.xyz33);
 }
 
 void kw_su23(base::SuperArray& M, Apnop3State& s) {

@@ -7,6 +7,7 @@
 #include "base/reader.h"
 #include "base/reader_entry.h"
 #include "base/typed_answers.h"
+#include "gen2d/driver/dialogue.h"
 #include "gen2d/driver/zirede.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
@@ -72,8 +73,11 @@ void run_menu(const MenuEntries& entries) {
 
 void apnopw(base::SuperArray& M, Ffront ffront) {
     run_menu({"(1X,15('*'),/,' APPEL DE ZIREDE : ( MAILLAGE 2D ) ',/,1X,15('*'),/)", "APNOPW", 72,
-              // The command-file dialogue writes the file here.
-              [] { not_available("APNOPW", "CREATION DU DATA"); }, [&] { zirede(M, ffront); }});
+              [&] {
+                  std::string name(72, ' ');
+                  cnvapn(M, name);
+              },
+              [&] { zirede(M, ffront); }});
 }
 
 } // namespace gen2d

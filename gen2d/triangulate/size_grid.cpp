@@ -88,7 +88,9 @@ void espcon(std::int32_t np, std::span<float> xy, std::int32_t nt, std::int32_t 
             tridep(xy, nt, geo, voi, scratch, start, t, is, work, stamp, ntmax, -20);
             ++stamp;
             float value = 0;
-            if (t >= 1 && t <= nt && is != -1) {
+            // A node on a vertex is read in the triangle found (IS is then minus that triangle,
+            // which for triangle 1 is also the code of a failed walk: both keep T).
+            if (t >= 1 && t <= nt) {
                 start = t;
                 std::int32_t v[3];
                 for (int k = 0; k < 3; ++k)

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "base/super_array.h"
 #include "front_fixture.h"
 #include "gen2d/triangulate/kernel.h"
+#include "tests/support/stop_capture.h"
 
 namespace {
 
@@ -111,6 +113,30 @@ TEST(FrontRun, TriangleWithItsOwnSizeClosesInOneStep) {
     ASSERT_EQ(r.end, tri::FrontEnd::closed);
     EXPECT_EQ(r.nt, 1);
     EXPECT_EQ(r.np, 3 + 12);
+}
+
+TEST(FrontRun, FullPointListAbortsTheRun) {
+    // Room for the 40 boundary and 12 box points and a few more: the square needs about 50.
+    const std::string out = testsupport::abort_output([] { const FrontRun r(square(10), 0, 60); });
+    EXPECT_NE(
+        out.find(" !!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!\n (TRIFR2) : TAILLE INSUFFISANTE !\n"
+                 "            AUGMENTER LA TAILLE DE M.\n"),
+        std::string::npos)
+        << out;
+}
+
+TEST(FrontRun, FrontWithoutAdmissiblePointEndsUnfinished) {
+    // Three points on a line: every triangle on the left of 1-2 would cross the front 3-1
+    // that runs back over it, and the point 3 lies on the line.
+    std::unique_ptr<FrontRun> r;
+    const std::string out = fronttest::printed([&] {
+        r = std::make_unique<FrontRun>(std::vector<float>{0, 0, 1, 0, 2, 0}, 0);
+    });
+    EXPECT_EQ(r->end, tri::FrontEnd::unfinished);
+    EXPECT_EQ(r->nt, 0);
+    EXPECT_NE(out.find(" (TRIFR2) : AUCUN POINT ADMIS AU SEGMENT 5 6 !!!\n"), std::string::npos)
+        << out;
+    EXPECT_NE(out.find(" (TRIFR2) : NOMBRE DE TRIANGLES CREES = 0\n"), std::string::npos);
 }
 
 } // namespace
