@@ -63,8 +63,14 @@ bool savdat(std::int32_t unit, std::string_view name) {
     }
     const std::int64_t keep = end_line == 0 ? line : end_line - 1;
     rt::rewind(unit);
-    for (std::int64_t k = 0; k < keep; ++k)
+    for (std::int64_t k = 1; k < keep; ++k)
         rt::read_record_columns(unit, rec, 0);
+    // The last line kept is written again in place: the file ends there, with its end of line
+    // even when the old file had none, so that the next line does not run on into it.
+    std::string last;
+    rt::read_record(unit, last);
+    rt::backspace(unit);
+    rt::write_record(unit, last);
     return true;
 }
 
@@ -105,16 +111,22 @@ std::int64_t table_words(std::int32_t ntytab, std::int32_t nbvar) {
     return nbvar;
 }
 
-// A text between quotes within column 72 of a line starting at column START: trailing blanks
-// go first when quotes doubled make it too long.
-std::string quoted_within(std::string_view text, std::size_t start) {
-    std::string q = quoted(text);
-    std::string_view t = text;
-    while (start - 1 + q.size() > 72 && !t.empty() && t.back() == ' ') {
-        t.remove_suffix(1);
-        q = quoted(t);
+// One text answer into NWORDS words (blank-padded), between quotes with BEFORE and AFTER
+// inside them, for a line where the opening quote stands at column 3. An answer whose quotes,
+// doubled, would carry the closing one beyond column 72 is asked again.
+std::string quoted_answer(std::int64_t nwords, std::string_view before, std::string_view after) {
+    for (;;) {
+        std::vector<std::int32_t> words(static_cast<std::size_t>(std::max<std::int64_t>(nwords, 1)),
+                                        base::ichar4("    "));
+        lectut(4, words, static_cast<std::int32_t>(words.size()));
+        std::string text(before);
+        for (std::int64_t k = 0; k < nwords; ++k)
+            text += base::char4(words[static_cast<std::size_t>(k)]);
+        text += after;
+        const std::string q = quoted_fit(text.empty() ? " " : text, 3);
+        if (!q.empty()) return q;
+        say(" %% LE TEXTE NE TIENT PAS SUR LA LIGNE ( APOSTROPHES DOUBLEES ) : REDONNER LE TEXTE");
     }
-    return q;
 }
 
 // One value of a table of type NTYTAB, read and laid out in the format of its type.
@@ -133,7 +145,11 @@ std::string table_value(std::int32_t ntytab) {
     case 5: {
         double d = 0;
         librdp(d);
-        return "  " + r_field(d, "(D20.9)");
+        // Beyond two exponent digits D20.9 drops its letter, and "0.1+301" would read back as
+        // a sum: such a value is written with its letter, three exponent digits and one digit
+        // before the point (the reader keeps a literal below 1E301 by its integer digits).
+        const std::string v = r_field(d, "(D20.9)");
+        return "  " + (v.find('D') == std::string::npos ? r_field(d, "(1P,E20.9E3)") : v);
     }
     case 6: {
         float c[2] = {0, 0};
@@ -192,15 +208,8 @@ void litab(base::SuperArray& M, std::int32_t ntab, std::int32_t unit, std::strin
             if (ntytab == 4) {
                 rt::writef(printer(), "(' --  DONNER LES ',I6,' CARACTERES DU TABLEAU ?')", nbvar);
                 say("  ' " + std::string(static_cast<std::size_t>(nbvar), '-') + "'");
-                std::vector<std::int32_t> words(
-                    static_cast<std::size_t>(std::max<std::int64_t>(nwords, 1)),
-                    base::ichar4("    "));
-                lectut(4, words, static_cast<std::int32_t>(words.size()));
-                std::string text;
-                for (std::int64_t k = 0; k < nwords; ++k)
-                    text += base::char4(words[static_cast<std::size_t>(k)]);
                 // The words alone between the quotes, as the table holds them.
-                file.line("  " + quoted_within(text.empty() ? " " : text, 3) + "   ");
+                file.line("  " + quoted_answer(nwords, "", "") + "   ");
             } else {
                 for (std::int32_t k = 1; k <= nbvar; ++k) {
                     rt::writef(printer(), "(1X,' --  ',A4,'(',I6,') = ? ')", nomtab, k);
@@ -211,12 +220,7 @@ void litab(base::SuperArray& M, std::int32_t ntab, std::int32_t unit, std::strin
             }
             rt::writef(printer(), "(' **  COMMENTAIRES SUR LE TABLEAU ',A4)", nomtab);
             say("        (60 CARACTERES MAXI ENTRE ')");
-            std::vector<std::int32_t> title(15, base::ichar4("    "));
-            lectut(4, title, 15);
-            std::string text;
-            for (const auto w : title)
-                text += base::char4(w);
-            file.line(with_comment("  " + quoted_within(" " + text + "  ", 3), "$ CONTENU", 70));
+            file.line(with_comment("  " + quoted_answer(15, " ", "  "), "$ CONTENU", 70));
             rt::writef(printer(),
                        "(' --  REDONNER LES CARACTERISTIQUES DE CE TABLEAU :',A4,"
                        "' (OUI-NON) ?')",

@@ -43,6 +43,13 @@ std::string i_field(std::int64_t v, int width = 6);
 std::string r_field(double v, std::string_view fmt);
 // TEXT between quotes, a quote inside doubled.
 std::string quoted(std::string_view text);
+// The same for a line where the opening quote stands at column START: trailing blanks are
+// dropped while the closing quote would pass column 72 (the last one the reader reads); empty
+// when it still does.
+std::string quoted_fit(std::string_view text, std::size_t start);
+// The same, the text cut as far as needed (a keyword or a title, of which the first
+// characters count).
+std::string quoted_cut(std::string_view text);
 // VALUES then, from column COLUMN (or after one blank when the values reach it), COMMENT.
 std::string with_comment(std::string values, std::string_view comment, std::size_t column = 41);
 

@@ -119,6 +119,24 @@ std::string quoted(std::string_view text) {
     return s + "'";
 }
 
+std::string quoted_fit(std::string_view text, std::size_t start) {
+    std::string q = quoted(text);
+    while (start - 1 + q.size() > 72 && !text.empty() && text.back() == ' ') {
+        text.remove_suffix(1);
+        q = quoted(text);
+    }
+    return start - 1 + q.size() > 72 ? std::string() : q;
+}
+
+std::string quoted_cut(std::string_view text) {
+    std::string q = quoted(text);
+    while (q.size() > 72 && !text.empty()) {
+        text.remove_suffix(1);
+        q = quoted(text);
+    }
+    return q;
+}
+
 std::string with_comment(std::string values, std::string_view comment, std::size_t column) {
     if (values.size() < column - 1)
         values.resize(column - 1, ' ');

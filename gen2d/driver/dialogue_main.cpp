@@ -158,7 +158,7 @@ void cnvapn(base::SuperArray& M, std::string& name) {
     base::ouvris(unit, name, " ", 0);
     State s{M, unit, name};
     // A file kept with its old lines goes on after them, under their title.
-    if (!savdat(unit, name)) s.file().line(quoted(rt::pad(base::trava1.text(1, 17), 68)));
+    if (!savdat(unit, name)) s.file().line(quoted_cut(rt::pad(base::trava1.text(1, 17), 68)));
 
     if (ask(M, Question::details)) cnvma2(M);
     interpreted_functions(s);
@@ -171,7 +171,7 @@ void cnvapn(base::SuperArray& M, std::string& name) {
         const bool ending = answer[0] == 'F' || key == "CONT" || answer.substr(0, 3) == "END";
         s.details = ending ? 0 : (ask(M, Question::details) ? 1 : 0);
         // The keyword line; the keywords that the interpreter does not know take it back.
-        s.file().line(quoted(answer));
+        s.file().line(quoted_cut(answer));
 
         bool cancel_question = false;
         if (key == "COUR") {

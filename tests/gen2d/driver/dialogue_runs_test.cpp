@@ -4,6 +4,7 @@
 // message and its question again, or the reader's end-of-input stop.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,70 @@ TEST(DialogueRuns, QuacUnitSquareWrittenThenExecuted) {
         centre = centre || (mesh.coordinates[k] == 0.5f && mesh.coordinates[k + 1] == 0.5f);
     EXPECT_TRUE(centre);
     EXPECT_EQ(r.listing.find("ERREUR"), std::string::npos) << r.listing;
+}
+
+// The values of a table of words, seen as T.
+template <class T> std::vector<T> values_as(const curvetest::Words& w) {
+    std::vector<T> v(w.size() * 4 / sizeof(T));
+    std::memcpy(v.data(), w.data(), v.size() * sizeof(T));
+    return v;
+}
+
+// The mesh saved in NAME by a run that ended normally, with its TABLES attached tables (an
+// empty mesh when they are not there).
+curvetest::SavedMesh saved(const dialoguetest::Run& r, const std::string& name,
+                           std::size_t tables) {
+    EXPECT_EQ(r.status, 0) << r.listing;
+    auto mesh = curvetest::read_saved_mesh(r.dir + "/" + name);
+    EXPECT_EQ(mesh.tables.size(), tables) << r.listing;
+    if (mesh.tables.size() != tables) mesh.tables.assign(tables, {});
+    return mesh;
+}
+
+// A file written with the meshers, operators and utilities that the interpreter runs, with
+// checks on: executed by the menu, it runs through, and the attached tables of every kind
+// come back from the saved mesh as they were answered.
+TEST(DialogueRuns, WrittenKeywordsRunThrough) {
+    const std::string answers =
+        opening("TOUT", "tout.cmd") + square_points + square_lines +
+        "QUAC\nNON\n0 1 1 4 1\n1 2 3 4\n3 1\nNON\n"
+        "TRAN\nNON\n0 1 2\n1 0\n11 21\n2.5 -1.\nNON\n"
+        "ROTA\nNON\n0 2 3\n0 0\n90. 0. 0.\nNON\n"
+        "SYMD\nNON\n0 3 4\n0 1\n1 2\n1. 0. -1.\nNON\n"
+        "DILA\nNON\n0 4 5\n0 0\n2. 3. 0. 0.\nNON\n"
+        "Q4T\nNON\n0 5 6\nNON\n"
+        "NUME\nNON\n0 6 7\n1 0\n12 22\nNON\n"
+        "OBJE\nNON\n0 8 4 1\nNON\n"
+        "MANU\nNON\n0 9 2\n3 1\n1 2 3 1 2 3\n9 2\n1 2 3 4 5\nNON\n"
+        "SAUV\nNON\n0 7 'tout.nopo' 4\n"
+        "TI 1 2\n5\n-6\n'ENTIERS'\nNON\nTR 2 2\n1.5\n-2.5\n'REELS'\nNON\n"
+        "TL 3 1\nT\n'LOGIQUE'\nNON\nTC 4 6\n'ABCDEF'\n'TEXTE'\nNON\nNON\n"
+        "INTR\nNON\n0 'tout.nopo' 10\nNON\nIMPR\nNON\n2 10\nNON\nTUER\nNON\n0 1\nNON\n"
+        "FIN\nE\ntout.cmd\nF\n";
+    const auto r = dialoguetest::run(answers, "tout.cmd");
+    EXPECT_EQ(r.listing.find("ERREUR"), std::string::npos) << r.listing;
+    EXPECT_EQ(r.listing.find("ARRET"), std::string::npos) << r.listing;
+    const auto mesh = saved(r, "tout.nopo", 4);
+    EXPECT_EQ(mesh.tables[0], (curvetest::Words{5, -6}));
+    EXPECT_EQ(values_as<float>(mesh.tables[1]), (std::vector<float>{1.5f, -2.5f}));
+    EXPECT_EQ(mesh.tables[2], (curvetest::Words{1}));
+    EXPECT_EQ(curvetest::word_text(mesh.tables[3], 0, 2), "ABCDEF  ");
+}
+
+// Values that the layout must not change: a double whose exponent has three digits (written
+// with its letter, so that it does not read back as a sum), and texts with quotes (doubled).
+TEST(DialogueRuns, TableValuesReadBackAsAnswered) {
+    const std::string answers = opening("VALEURS", "v.cmd") +
+                                "CONT\nOUI\nOBJE\nNON\n0 1 3 0\nNON\n"
+                                "SAUV\nNON\n0 1 'v.nopo' 2\nTD 5 2\n1.D300\n-2.5D-200\n"
+                                "'C''EST DOUBLE'\nNON\nTQ 4 4\n'L''A'\n'TEXTE'\nNON\nNON\n"
+                                "FIN\nE\nv.cmd\nF\n";
+    const auto r = dialoguetest::run(answers, "v.cmd");
+    const auto mesh = saved(r, "v.nopo", 2);
+    EXPECT_EQ(values_as<double>(mesh.tables[0]), (std::vector<double>{1e300, -2.5e-200}));
+    EXPECT_EQ(curvetest::word_text(mesh.tables[1], 0, 1), "L'A ");
+    // The title of the first table, as the attached-array list keeps it.
+    EXPECT_EQ(curvetest::word_text(mesh.list, 4, 4), " C'EST DOUBLE   ");
 }
 
 struct Cancel {
@@ -219,6 +284,15 @@ TEST(DialogueRuns, ExistingFileKeptGoesOnBeforeItsEnd) {
     EXPECT_EQ(curvetest::read_saved_mesh(r.dir + "/a.nopo").coordinates.size(), 6u) << r.listing;
 }
 
+// An old file without FIN and without an end of line on its last line: the new lines follow
+// it, each on its own line.
+TEST(DialogueRuns, ExistingFileWithoutEndKept) {
+    const auto r = dialoguetest::run("C\n'NOUVEAU'\nold.cmd\nNON\nNON\nNON\nFIN\nOUI\nF\n",
+                                     "old.cmd", {{"old.cmd", "'ANCIEN'\nOBJE 0 1 3 0"}});
+    EXPECT_EQ(r.status, 0) << r.listing;
+    EXPECT_EQ(r.file, (Lines{"'ANCIEN'", "OBJE 0 1 3 0", quoted68("FIN")}));
+}
+
 TEST(DialogueRuns, ExistingFileEmptied) {
     const auto r =
         dialoguetest::run("C\n'NOUVEAU'\nold.cmd\nPEUT-ETRE\nOUI\nNON\nNON\nFIN\nOUI\nF\n",
@@ -271,6 +345,85 @@ std::vector<Bad> bad_answers() {
          {quoted68("SAUV"), values({0, 1, 0}, "$ IMPRE NINOPO NTNOPO"),
           at41(" 'court.nopo'", "$ NOM FICHIER")},
          {" %% LE NOM DU FICHIER DOIT AVOIR AU PLUS 35 CARACTERES, SANS APOSTROPHE"}},
+        {"attached tables that the interpreter would refuse: type 7, a name given twice, a "
+         "text of 69 characters",
+         "SAUV\nNON\n0 1 'a.nopo' 2\nTA 7 2\nTA 1 1\n5\n'A'\nNON\nTA 1 1\nTX 4 69\n"
+         "TB 1 1\n6\n'B'\nNON\nNON\n",
+         {quoted68("SAUV"), values({0, 1, 2}, "$ IMPRE NINOPO NTNOPO"),
+          at41(" 'a.nopo'", "$ NOM FICHIER"),
+          at41("  'TA  '       1       1", "$ NOM TYPE NBREMOT"), at41("       5", "$ TA  (  1)"),
+          "  ' A" + std::string(61, ' ') + "'  $ CONTENU",
+          at41("  'TB  '       1       1", "$ NOM TYPE NBREMOT"), at41("       6", "$ TB  (  1)"),
+          "  ' B" + std::string(61, ' ') + "'  $ CONTENU"},
+         {" %% ERREUR LITAB : NTYTAB =     7 ET NBVAR =     2 NON ADMIS",
+          " %% ERREUR LITAB : LE TABLEAU TA   EST DEJA DECRIT",
+          " %% ERREUR LITAB : NTYTAB =     4 ET NBVAR =    69 NON ADMIS"}},
+        {"an element code that the catalogue does not hold",
+         "OBJE\nNON\n0 1 11 1\n8\n3\nNON\n",
+         {quoted68("OBJE"), values({0, 1, 3, 1}, "$ IMPRE NIVEAU NCGE IREF")},
+         {" %% LE CODE NCGE =    11 N'EST PAS AU CATALOGUE",
+          " %% LE CODE NCGE =     8 N'EST PAS AU CATALOGUE"}},
+        {"component line counts beyond the contour, forced points beyond the points",
+         square_points + "TRIA\nNON\n0 1 1 4 1\n1 2 3 4\n1\nOUI\n9\n1\nNON\nNON\nNON\n3\n2\n1 1\n"
+                         "7 0.5\n2\nNON\n",
+         [] {
+             Lines b = square_points_written();
+             for (const auto& l :
+                  Lines{quoted68("TRIA"),
+                        values({0, 1, 1, 4, 1}, "$ IMPRE NIVEAU NUDSD NBRELI NPROPA"),
+                        " $ LISTE DES LIGNES DU CONTOUR :", "     1     2     3     4",
+                        values({2, 1, 0}, "$ NCOMP NBRINT IOPT $"), values({3}, "$ COMPOSANTE $"),
+                        values({1}, "$ COMPOSANTE $"),
+                        at41("     2        0.50000E+00", "$ POINT INTERNE $")})
+                 b.push_back(l);
+             return b;
+         }(),
+         {" %%  ERREUR CNVAPH : NBRINT > NPOINT      4", "     REDONNER NBRINT ",
+          " ** CE CONTOUR EST DEFINI PAR LES LIGNES SUIVANTES :", "     1     2     3",
+          " ** PARCOURS DE LA LIGNE :      1 DANS LE SENS DIRECT",
+          " %% ERREUR CNVAPH : CE NOMBRE DE LIGNES N'EST PAS COMPATIBLE AVEC LE NOMBRE TOTAL DE "
+          "LIGNES (     4)",
+          "    REDONNER CE NOMBRE ", "     4",
+          " ** PARCOURS DE LA LIGNE :      4 DANS LE SENS DIRECT",
+          " %% ERREUR CNVAPH : CE POINT INTERNE N'EST PAS UN POINT GROSSIER",
+          "    REDONNER SON NUMERO <      4"}},
+        {"a line type and a ratio that the interpreter refuses",
+         square_points + "LIGN\nNON\n0 1\n3 1 2 11 -4 -1.\n0\n2.\nNON\n",
+         [] {
+             Lines b = square_points_written();
+             for (const auto& l :
+                  Lines{quoted68("LIGN"), values({0, 1}, "$ IMPRE  NDLM   $"), line_comment,
+                        "       1      3      1      2     11      0     0.200000E+01"})
+                 b.push_back(l);
+             return b;
+         }(),
+         {" %%  LE TYPE DE LIGNE  -4 DOIT ETRE >= -3", " %%  LA RAISON DOIT ETRE POSITIVE"}},
+        // In the review, line 1 changed from 6 points given by hand to 2: no NOEL line; then
+        // the table printed as it is written.
+        {"a line changed in the review, then printed",
+         square_points + "LIGN\nNON\n0 1\n6 1 2 11 -1 1.\n2 3 4 1\nOUI\nM\n1\n2 1 2 11 -1 1.\n"
+                         "OUI\nI\nNON\n",
+         [] {
+             Lines b = square_points_written();
+             for (const auto& l :
+                  Lines{quoted68("LIGN"), values({0, 1}, "$ IMPRE  NDLM   $"), line_comment,
+                        "       1      2      1      2     11     -1     0.100000E+01"})
+                 b.push_back(l);
+             return b;
+         }(),
+         {" --  NOEL(  4) ?", " --  NUMERO DE LA LIGNE A MODIFIER ?",
+          " -- LIGNE NUMERO      1 : NOELIG NEXTR1 NEXTR2 NOREFL NFFRON RAISON ?", line_comment,
+          "       1      2      1      2     11     -1     0.100000E+01\n --  RESTER"}},
+        {"an element changed in the review, then printed",
+         "CONT\nOUI\nMANU\nNON\n0 1 1\n2 1\n1 2\nOUI\nM\n1\n3 2\n1 2 3\n7 8 9\nOUI\nI\nNON\n",
+         {quoted68("MANU"), values({0, 1, 1}, "$ IMPRE NIVEAU NE"),
+          values({3, 2, 1, 2, 3}, "$ TYPE NUDSD NS1 NS2 NS3"),
+          values({7, 8, 9}, "$ NFA1 NFA2 NFA3 ")},
+         {" --  NUMERO DE L'ELEMENT A MODIFIER ?",
+          " PAR ELEMENT : SON TYPE                       (I)  NTYP",
+          " NUMERO DES         3 SOMMETS                 (I)  NSI ",
+          " REFERENCE DES      3 ARETES                  (I)  NFAI ",
+          values({3, 2, 1, 2, 3}, "$ TYPE NUDSD NS1 NS2 NS3")}},
         {"a point number out of range in the review",
          "POIN\nNON\n0 1\n1 0. 0.\nOUI\nM\n5\nOUI\nI\nNON\n",
          {quoted68("POIN"), values({0, 1}, "$ IMPRE NPOINT  $"), point_comment,
