@@ -14,6 +14,7 @@
 #include "gen2d/driver/quac.h"
 #include "gen2d/driver/word_access.h"
 #include "gen2d/driver/zirede.h"
+#include "gen2d/subdivide/tric.h"
 #include "runtime/format.h"
 #include "runtime/listio.h"
 
@@ -170,9 +171,19 @@ void automa(base::SuperArray& M, std::span<const std::int32_t> lig, std::span<co
         check_distinct(cor, npcont);
         quacoo(M, imax, jmax, nquad, cor, nof, ofa, nudsd, 0, niveau);
     } else if (method == METHOD_TRIC) {
-        // The curvilinear-triangle mesher takes here IMAX, ":COR", ":NOF", ":OFA", NUDSD, 0 and
-        // NIVEAU.
-        not_available("AUTOMA", "LE MAILLEUR TRICOO");
+        // Three sides of IMAX points each: a contour of another length would leave its last
+        // points out of the mesh unsaid.
+        if (npcont >= 3 && npcont % 3 != 0) {
+            rt::writef(imp,
+                       "(' %% ERREUR AUTOMA : POUR TRICOO LE CONTOUR A',I6,' POINTS : CE N''EST "
+                       "PAS UN MULTIPLE DE 3',/)",
+                       npcont);
+            base::stop_error();
+        }
+        // The sides follow from the points assembled (a line closed on itself inside the
+        // contour restarts it, so that fewer points may come than the lines hold).
+        imax = npcont / 3 + 1;
+        subdiv::tricoo(M, imax, cor, nof, ofa, nudsd, 0, niveau);
     } else if (method == METHOD_TRIA) {
         // The front triangulator takes here ":COR" (and its address), ":NOF", ":OFA", NPMAX,
         // NPCONT, IOPT, NPROPA, NUI, NBRINT, WEI, NUDSD, ":ARE", NARE, the control mesh and B

@@ -1,6 +1,7 @@
 // The parameters of the operator keywords, read in the order of the keyword table. The
 // operators themselves are modules of their own; NUME without renumbering pairs and the
 // refused subdivision parameter of RETR are settled here.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -12,8 +13,11 @@
 #include "gen2d/driver/keyword_values.h"
 #include "gen2d/driver/zirede.h"
 #include "gen2d/driver/zirede_internal.h"
+#include "gen2d/operators/coule.h"
+#include "gen2d/operators/gibbs.h"
 #include "gen2d/operators/modnop.h"
 #include "gen2d/operators/qua4tr.h"
+#include "gen2d/operators/retr.h"
 #include "runtime/format.h"
 
 namespace gen2d {
@@ -55,6 +59,29 @@ Renumbering read_renumbering(base::SuperArray& M, const ZiredeState& s) {
         read_values(1, M.ints(innsd, words_of(nbnnsd, 2)));
     }
     return {nbnnf, nbnnsd};
+}
+
+// The list ":FRR" of the numbers of the defined boundary curves, in increasing order; returns
+// their count (the array exists only when it is not 0). Without a curve table, the lines
+// described through the user function name their curves by their references 1 .. NCURV.
+std::int32_t defined_curves(base::SuperArray& M, const ZiredeState& s, std::int32_t& ifrr) {
+    const std::int32_t bound = std::max(s.nslots, s.ncurv);
+    ifrr = 1;
+    if (bound <= 0) return 0;
+    std::int32_t iexist = 0, count = 0;
+    base::readre(1, ":FRR", ifrr, bound, M, iexist);
+    const bool table = s.nslots == 99 && formula::comcou.entries() > 0;
+    for (std::int32_t c = 1; c <= bound; ++c) {
+        const bool defined =
+            table ? c <= formula::comcou.entries() && M[formula::comcou.address() + c - 1] != -1
+                  : true;
+        if (defined) M[ifrr + count++] = c;
+    }
+    if (count == 0) {
+        base::tuer(":FRR", M);
+        ifrr = 1;
+    }
+    return count;
 }
 
 // Calls modnop on (NIVEA1, NIVEA2) with the one transformation ITRANS of PARAM and the pairs
@@ -123,6 +150,31 @@ void kw_operator(base::SuperArray& M, ZiredeState& s, std::string_view keyword) 
         ops::qua4tr(M, 0, nivea1, 0, nivea2);
         return;
     }
+    if (keyword == "RENC" || keyword == "RENE") {
+        std::string nomtab;
+        std::int32_t noe = 0, iadr = 0;
+        ops::gibbs(M, keyword == "RENE" ? 1 : 0, 0, nivea1, 0, nivea2, nomtab, noe, iadr);
+        base::tuer(nomtab, M);
+        return;
+    }
+    if (keyword == "COUL") {
+        const std::int32_t lvect = read_int();
+        const std::int32_t nlc = read_int();
+        std::string nomcou(4, ' ');
+        base::libmaj(nomcou);
+        // The references of the curved lines go into an array of their own, so that the
+        // lines of LIGN keep theirs.
+        std::int32_t iref = 0;
+        if (nlc > 0) {
+            base::readre(1, ":CLC", iref, nlc, M, iexist);
+            read_values(1, M.ints(iref, nlc));
+        }
+        const std::span<const std::int32_t> refs =
+            nlc > 0 ? M.ints(iref, nlc) : std::span<const std::int32_t>{};
+        ops::coule1(M, 0, nivea1, 0, nivea2, lvect, nomcou.substr(0, 4), refs, nlc);
+        base::tuer(":CLC", M);
+        return;
+    }
     if (keyword == "RECO") {
         (void)read_int();  // NIVEA3
         (void)read_real(); // EPS
@@ -135,6 +187,15 @@ void kw_operator(base::SuperArray& M, ZiredeState& s, std::string_view keyword) 
                        " %% ERREUR ZIREDE : PARAMETRE DE DECOUPE INCOMPATIBLE");
             base::stop_error();
         }
+        if (n == -1) {
+            ops::notr3t(M, 0, nivea1, 0, nivea2);
+        } else {
+            std::int32_t ifrr = 1;
+            const std::int32_t ncourb = defined_curves(M, s, ifrr);
+            ops::retrin(M, 0, nivea1, 0, nivea2, 0, n, M.ints(ifrr, ncourb), s.icourb, s.ffront);
+            if (ncourb != 0) base::tuer(":FRR", M);
+        }
+        return;
     } else if (keyword == "AFFL") {
         (void)read_int(); // NQUAD
         const std::int32_t nsat = read_int();
@@ -144,15 +205,8 @@ void kw_operator(base::SuperArray& M, ZiredeState& s, std::string_view keyword) 
     } else if (keyword == "ADPO") {
         for (int k = 0; k < 4; ++k)
             (void)read_int(); // N1, ISET, ISEQ, NOESOM
-    } else if (keyword == "COUL") {
-        (void)read_int(); // LVECT
-        const std::int32_t nlc = read_int();
-        std::string nomcou(4, ' ');
-        base::libmaj(nomcou);
-        for (std::int32_t k = 0; k < nlc; ++k)
-            (void)read_int();
     }
-    // RENC, RENE, AIGU and REGU read the two levels only.
+    // AIGU and REGU read the two levels only.
     keyword_not_available(keyword);
 }
 

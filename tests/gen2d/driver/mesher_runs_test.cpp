@@ -163,10 +163,11 @@ std::vector<Case> cases() {
          head + "TRIH 0 1 1 4 0\n1 2 3 4\n1 0 21 4\nFIN\n",
          1,
          {" %% ERREUR AUTOMA : LE MAILLEUR TRIHER NON DISPONIBLE DANS CETTE VERSION"}},
-        {"TRIC prepared, mesher missing",
+        {"TRIC on a contour of four sides",
          head + "TRIC 0 1 1 4 1\n1 2 3 4\n9\nFIN\n",
          1,
-         {" %% ERREUR AUTOMA : LE MAILLEUR TRICOO NON DISPONIBLE DANS CETTE VERSION"}},
+         {" %% ERREUR AUTOMA : POUR TRICOO LE CONTOUR A     8 POINTS : CE N'EST PAS UN MULTIPLE "
+          "DE 3"}},
         {"control mesh file missing (its message at print levels above 0)",
          head + "TRIA 2 1 1 4 0\n1 2 3 4\n1 0 10 'controle.nopo' 2 'tailles.b' 3\n4\nFIN\n",
          134,
