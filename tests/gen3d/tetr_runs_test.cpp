@@ -22,18 +22,11 @@ using testsupport::read_nopo_file;
 using testsupport::SavedNopo;
 using V = std::vector<std::int32_t>;
 
-std::string example(const std::string& name) {
-    std::ifstream in(std::string(MESH_SOURCE_DIR) + "/examples/" + name);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 TEST(Tetr, TwoHexahedraSharingAFaceGiveTwelveConformingTetrahedra) {
     // The example's two cubes; the faces carry the references 1, 2 (bottom and top) and 3 (the
     // right side of the second cube).
     testsupport::RunDirectory run("grid3x");
-    ASSERT_EQ(run.run({{"cubes.cmd", example("grid3x_deux_cubes.cmd")},
+    ASSERT_EQ(run.run({{"cubes.cmd", gen3dtest::example_text("grid3x_deux_cubes.cmd")},
                        {"tetr.cmd", "'TETR'\nINTR 0 1 'deux_cubes.nopo'\nTETR 0 1 2\n"
                                     "SAUV 0 2 0 'tetra.nopo'\nFIN\n"}}),
               0)
