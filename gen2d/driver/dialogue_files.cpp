@@ -63,8 +63,14 @@ bool savdat(std::int32_t unit, std::string_view name) {
     }
     const std::int64_t keep = end_line == 0 ? line : end_line - 1;
     rt::rewind(unit);
-    for (std::int64_t k = 0; k < keep; ++k)
+    for (std::int64_t k = 1; k < keep; ++k)
         rt::read_record_columns(unit, rec, 0);
+    // The last line kept is written again in place: the file ends there, with its end of line
+    // even when the old file had none, so that the next line does not run on into it.
+    std::string last;
+    rt::read_record(unit, last);
+    rt::backspace(unit);
+    rt::write_record(unit, last);
     return true;
 }
 

@@ -14,6 +14,8 @@
 #include "gen2d/driver/zirede.h"
 #include "gen2d/driver/zirede_internal.h"
 #include "gen2d/operators/adpnop.h"
+#include "gen2d/operators/coule.h"
+#include "gen2d/operators/gibbs.h"
 #include "gen2d/operators/modnop.h"
 #include "gen2d/operators/qua4tr.h"
 #include "gen2d/operators/retr.h"
@@ -149,6 +151,31 @@ void kw_operator(base::SuperArray& M, ZiredeState& s, std::string_view keyword) 
         ops::qua4tr(M, 0, nivea1, 0, nivea2);
         return;
     }
+    if (keyword == "RENC" || keyword == "RENE") {
+        std::string nomtab;
+        std::int32_t noe = 0, iadr = 0;
+        ops::gibbs(M, keyword == "RENE" ? 1 : 0, 0, nivea1, 0, nivea2, nomtab, noe, iadr);
+        base::tuer(nomtab, M);
+        return;
+    }
+    if (keyword == "COUL") {
+        const std::int32_t lvect = read_int();
+        const std::int32_t nlc = read_int();
+        std::string nomcou(4, ' ');
+        base::libmaj(nomcou);
+        // The references of the curved lines go into an array of their own, so that the
+        // lines of LIGN keep theirs.
+        std::int32_t iref = 0;
+        if (nlc > 0) {
+            base::readre(1, ":CLC", iref, nlc, M, iexist);
+            read_values(1, M.ints(iref, nlc));
+        }
+        const std::span<const std::int32_t> refs =
+            nlc > 0 ? M.ints(iref, nlc) : std::span<const std::int32_t>{};
+        ops::coule1(M, 0, nivea1, 0, nivea2, lvect, nomcou.substr(0, 4), refs, nlc);
+        base::tuer(":CLC", M);
+        return;
+    }
     if (keyword == "RECO") {
         (void)read_int();  // NIVEA3
         (void)read_real(); // EPS
@@ -183,15 +210,8 @@ void kw_operator(base::SuperArray& M, ZiredeState& s, std::string_view keyword) 
         const std::int32_t noesom = read_int();
         ops::adpnop(M, n1, iset, iseq, 0, 0, 0, noesom, 0, nivea1, 0, nivea2);
         return;
-    } else if (keyword == "COUL") {
-        (void)read_int(); // LVECT
-        const std::int32_t nlc = read_int();
-        std::string nomcou(4, ' ');
-        base::libmaj(nomcou);
-        for (std::int32_t k = 0; k < nlc; ++k)
-            (void)read_int();
     }
-    // RENC, RENE, AIGU and REGU read the two levels only.
+    // AIGU and REGU read the two levels only.
     keyword_not_available(keyword);
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/info.h"
+#include "gen2d/triangulate/insertion_steps.h"
 #include "gen2d/triangulate/kernel.h"
 #include "runtime/format.h"
 
@@ -104,18 +105,19 @@ void echenb(std::span<float> xy, std::int32_t n, std::span<float> h) {
     }
 }
 
-void calrce(std::span<const float> xy, std::span<const std::int32_t> v, float area2,
-            std::span<float> c, float& r2) {
-    const float x1 = xy[2 * v[0] - 2], y1 = xy[2 * v[0] - 1];
-    const float x2 = xy[2 * v[1] - 2], y2 = xy[2 * v[1] - 1];
-    const float x3 = xy[2 * v[2] - 2], y3 = xy[2 * v[2] - 1];
+void circle(float x1, float y1, float x2, float y2, float x3, float y3, float area2, float& cx,
+            float& cy, float& r2) {
     const float a = ((x2 + x1) * (x1 - x2) + (y2 + y1) * (y1 - y2)) * 0.5f;
     const float b = ((x3 + x1) * (x1 - x3) + (y3 + y1) * (y1 - y3)) * 0.5f;
-    const float cx = ((y1 - y3) * a - (y1 - y2) * b) / area2;
-    const float cy = ((x1 - x2) * b - (x1 - x3) * a) / area2;
-    c[0] = cx;
-    c[1] = cy;
+    cx = ((y1 - y3) * a - (y1 - y2) * b) / area2;
+    cy = ((x1 - x2) * b - (x1 - x3) * a) / area2;
     r2 = (x1 - cx) * (x1 - cx) + (y1 - cy) * (y1 - cy);
+}
+
+void calrce(std::span<const float> xy, std::span<const std::int32_t> v, float area2,
+            std::span<float> c, float& r2) {
+    circle(xy[2 * v[0] - 2], xy[2 * v[0] - 1], xy[2 * v[1] - 2], xy[2 * v[1] - 1], xy[2 * v[2] - 2],
+           xy[2 * v[2] - 1], area2, c[0], c[1], r2);
 }
 
 void boul2(std::span<const float> xy, std::span<const std::int32_t> v, std::span<float> c,

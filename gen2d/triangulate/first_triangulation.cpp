@@ -2,9 +2,11 @@
 // sequences, and the recycling of the points whose insertion failed.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "base/info.h"
 #include "base/startup.h"
+#include "gen2d/triangulate/insertion_steps.h"
 #include "gen2d/triangulate/kernel.h"
 #include "gen2d/triangulate/locator.h"
 #include "runtime/format.h"
@@ -63,11 +65,34 @@ void trihe0(base::SuperArray& /*M*/, std::int32_t ntmax, std::int32_t npmax, std
     std::span<std::int32_t> list = aaz.subspan(nt_off);
     std::span<std::int32_t> stamp = det.first(std::size_t(ntmax));
     std::span<std::int32_t> wvert = det.subspan(std::size_t(ntmax));
+    // The insertions work on packed records (one cache line per triangle) that start from the
+    // two box triangles and are written back into the tables at the end.
+    const std::size_t cap =
+        std::min({geo.size() / 3, voi.size() / 3, cen.size() / 2, ray.size(), stamp.size()});
+    static std::vector<PackedTriangle> records;
+    if (records.size() < cap) records.resize(cap);
+    PackedStore packed{xy, std::span<PackedTriangle>(records.data(), cap)};
+    SplitStore split{xy, geo, voi, cen, ray, stamp};
+    for (std::int32_t t = 1; t <= nt; ++t) {
+        packed.set_vertices(t, split.g(t, 1), split.g(t, 2), split.g(t, 3));
+        for (int i = 1; i <= 3; ++i)
+            packed.n(t, i) = split.n(t, i);
+        packed.cx(t) = split.cx(t), packed.cy(t) = split.cy(t), packed.r2(t) = split.r2(t);
+        packed.st(t) = split.st(t);
+    }
+    auto write_back = [&] {
+        for (std::int32_t t = 1; t <= nt; ++t) {
+            for (int i = 1; i <= 3; ++i)
+                split.g(t, i) = packed.g(t, i), split.n(t, i) = packed.n(t, i);
+            split.cx(t) = packed.cx(t), split.cy(t) = packed.cy(t), split.r2(t) = packed.r2(t);
+            split.st(t) = packed.st(t);
+        }
+    };
     std::int32_t iok = 0;
     auto insert = [&](std::int32_t ip, std::int32_t& start) {
         ++itime;
-        trian2(ip, itime, start, np, nt, xy, geo, voi, cen, ray, iok, list, stamp, wvert, ntmax,
-               npmax, 0, level, nlib, tcar, nhead, tca2);
+        tri::insert(packed, ip, itime, start, nt, iok, list, wvert, ntmax, npmax, level, nlib, tcar,
+                    nhead, tca2);
         return iok == 1;
     };
 
@@ -92,7 +117,10 @@ void trihe0(base::SuperArray& /*M*/, std::int32_t ntmax, std::int32_t npmax, std
             aaz[std::size_t(nfail++)] = ip;
     }
 
-    if (level > 8 || level < 0) conto2(nt, geo, voi);
+    if (level > 8 || level < 0) {
+        write_back();
+        conto2(nt, geo, voi);
+    }
 
     // Recycling passes with a smaller tolerance after every pass without progress.
     std::int32_t stalled = 0;
@@ -118,6 +146,7 @@ void trihe0(base::SuperArray& /*M*/, std::int32_t ntmax, std::int32_t npmax, std
         nfail = again;
     }
 
+    write_back();
     np = np0 + 12;
     if (level > 3) rt::writef(imp, "(' FIN INSERTION DES POINTS DONNES')");
 }

@@ -1,5 +1,7 @@
 #include "gen2d/triangulate/locator.h"
 
+#include "gen2d/triangulate/insertion_steps.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -7,7 +9,7 @@
 
 namespace tri::locator {
 
-namespace {
+namespace detail {
 
 struct Grid {
     bool on = true;
@@ -20,16 +22,30 @@ struct Grid {
 
 Grid grid;
 
-inline std::size_t cell(int level, double x, double y) {
-    const std::int64_t n = std::int64_t(1) << level;
-    const double fx = (x - grid.x0) * grid.inv_side * double(n);
-    const double fy = (y - grid.y0) * grid.inv_side * double(n);
-    std::int64_t i = fx >= 0 ? std::int64_t(std::min(fx, double(n - 1))) : 0;
-    std::int64_t j = fy >= 0 ? std::int64_t(std::min(fy, double(n - 1))) : 0;
-    return std::size_t(j * n + i);
+// The cell of (x, y) at the finest level, as column and row.
+struct Cell {
+    std::uint32_t i, j;
+};
+inline Cell finest(double x, double y) {
+    const double n = double(std::int64_t(1) << grid.levels);
+    const double fx = (x - grid.x0) * grid.inv_side * n;
+    const double fy = (y - grid.y0) * grid.inv_side * n;
+    const std::uint32_t top = (1u << grid.levels) - 1;
+    const std::uint32_t i = fx >= 0 ? std::uint32_t(std::min(fx, double(top))) : 0;
+    const std::uint32_t j = fy >= 0 ? std::uint32_t(std::min(fy, double(top))) : 0;
+    return {i, j};
+}
+// Its index at level l.
+inline std::size_t index(Cell c, int l) {
+    const int shift = grid.levels - l;
+    return (std::size_t(c.j >> shift) << l) + std::size_t(c.i >> shift);
 }
 
-} // namespace
+} // namespace detail
+
+using detail::finest;
+using detail::grid;
+using detail::index;
 
 void enable(bool on) {
     grid.on = on;
@@ -58,27 +74,31 @@ void reset(std::span<const float> xy, std::int32_t npmax) {
 
 void note(float x, float y, std::int32_t t) {
     if (!grid.ready) return;
+    const detail::Cell c = finest(x, y);
     for (int l = 0; l <= grid.levels; ++l)
-        grid.cells[l][cell(l, x, y)] = t;
+        grid.cells[l][index(c, l)] = t;
 }
 
-std::int32_t find(std::span<const float> xy, std::int32_t nt, std::span<const std::int32_t> geo,
-                  std::span<const std::int32_t> voi, std::int32_t ip, std::int32_t istart) {
+} // namespace tri::locator
+
+namespace tri {
+
+template <class S>
+std::int32_t locate(S& s, std::int32_t nt, std::int32_t ip, std::int32_t istart) {
+    using locator::detail::grid;
     if (!grid.on || nt < 1) return 0;
-    const double xp = xy[2 * std::size_t(ip) - 2], yp = xy[2 * std::size_t(ip) - 1];
-    auto live = [&](std::int32_t t) {
-        return t >= 1 && t <= nt && geo[3 * std::size_t(t) - 3] > 0;
-    };
+    const double xp = s.xy[2 * std::size_t(ip) - 2], yp = s.xy[2 * std::size_t(ip) - 1];
+    auto live = [&](std::int32_t t) { return t >= 1 && t <= nt && s.g(t, 1) > 0; };
     std::int32_t t = 0;
     if (grid.ready) {
+        const locator::detail::Cell here = locator::detail::finest(xp, yp);
         for (int l = grid.levels; l >= 0 && t == 0; --l) {
-            const std::int32_t c = grid.cells[l][cell(l, xp, yp)];
+            const std::int32_t c = grid.cells[l][locator::detail::index(here, l)];
             if (live(c)) t = c;
         }
     }
     auto dist2 = [&](std::int32_t tt) {
-        const std::size_t v = std::size_t(geo[3 * std::size_t(tt) - 3]);
-        const double dx = double(xy[2 * v - 2]) - xp, dy = double(xy[2 * v - 1]) - yp;
+        const double dx = double(s.x(tt, 1)) - xp, dy = double(s.y(tt, 1)) - yp;
         return dx * dx + dy * dy;
     };
     // When the caller's start is the nearer one (points given in sequence) its own walk is
@@ -87,11 +107,9 @@ std::int32_t find(std::span<const float> xy, std::int32_t nt, std::span<const st
     // Visibility walk through live triangles, bounded.
     const std::int32_t limit = 64 + 4 * std::int32_t(std::sqrt(double(nt)));
     for (std::int32_t step = 0; step < limit; ++step) {
-        const std::int32_t* g = &geo[3 * std::size_t(t) - 3];
-        const std::size_t v1 = std::size_t(g[0]), v2 = std::size_t(g[1]), v3 = std::size_t(g[2]);
-        const double x1 = xy[2 * v1 - 2], y1 = xy[2 * v1 - 1];
-        const double x2 = xy[2 * v2 - 2], y2 = xy[2 * v2 - 1];
-        const double x3 = xy[2 * v3 - 2], y3 = xy[2 * v3 - 1];
+        const double x1 = s.x(t, 1), y1 = s.y(t, 1);
+        const double x2 = s.x(t, 2), y2 = s.y(t, 2);
+        const double x3 = s.x(t, 3), y3 = s.y(t, 3);
         // The same sub-areas as the walk: with P in place of vertex 1, 2, 3.
         const double d2 = (y3 - y1) * (xp - x1) - (x3 - x1) * (yp - y1);
         const double d3 = (yp - y1) * (x2 - x1) - (xp - x1) * (y2 - y1);
@@ -104,8 +122,8 @@ std::int32_t find(std::span<const float> xy, std::int32_t nt, std::span<const st
         else if (d3 < 0)
             side = 3;
         if (side != 0) {
-            // Across the side that sees the point; start from the next side to avoid loops.
-            const std::int32_t n = voi[3 * std::size_t(t) - 4 + side];
+            // Across a side that sees the point.
+            const std::int32_t n = s.n(t, side);
             if (!live(n)) return 0;
             t = n;
             continue;
@@ -124,4 +142,7 @@ std::int32_t find(std::span<const float> xy, std::int32_t nt, std::span<const st
     return 0;
 }
 
-} // namespace tri::locator
+template std::int32_t locate<SplitStore>(SplitStore&, std::int32_t, std::int32_t, std::int32_t);
+template std::int32_t locate<PackedStore>(PackedStore&, std::int32_t, std::int32_t, std::int32_t);
+
+} // namespace tri

@@ -14,9 +14,7 @@ namespace tri::locator {
 void reset(std::span<const float> xy, std::int32_t npmax);
 // Remembers triangle T, which has point (X, Y) as a vertex.
 void note(float x, float y, std::int32_t t);
-// The triangle that holds point IP when the answer is certain; 0 otherwise.
-std::int32_t find(std::span<const float> xy, std::int32_t nt, std::span<const std::int32_t> geo,
-                  std::span<const std::int32_t> voi, std::int32_t ip, std::int32_t istart);
+// The search itself is tri::locate (insertion_steps.h).
 // Turns the fast location on or off (on by default); for checking that it changes nothing.
 void enable(bool on);
 

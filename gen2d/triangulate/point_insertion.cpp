@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "base/startup.h"
 #include "gen2d/triangulate/insertion_steps.h"
 #include "gen2d/triangulate/kernel.h"
 #include "gen2d/triangulate/locator.h"
@@ -25,10 +26,6 @@ constexpr std::size_t kListWords = 5 * 1023;
 constexpr std::size_t kBoundaryOffset = 4096;
 constexpr std::size_t kVertexWords = kBoundaryOffset + 2 * 1024;
 
-inline std::size_t at(std::int32_t t, int i) {
-    return 3 * std::size_t(t) - 3 + std::size_t(i) - 1;
-}
-
 // Work areas of the insertion used when the caller's are shorter than the limits need.
 std::array<std::int32_t, kListWords> spare_list;
 std::array<std::int32_t, kVertexWords> spare_vertices;
@@ -39,9 +36,23 @@ VertexScratch boundary_marks;
 // The smallest vertex of the cavity triangles that is on none of the NF faces, 0 when there is
 // none: what poiare and poitra give, since every face is a side of a cavity triangle, without
 // sorting. A vertex number outside the table sends the caller to the sorting lists.
-bool interior_vertex(std::int32_t nf, std::span<const std::int32_t> faces, std::int32_t ncav,
-                     std::span<const std::int32_t> list, std::span<const std::int32_t> geo,
-                     std::size_t npoints, std::int32_t& iv) {
+template <class S>
+bool interior_vertex(S& s, std::int32_t nf, std::span<const std::int32_t> faces, std::int32_t ncav,
+                     std::span<const std::int32_t> list, std::size_t npoints, std::int32_t& iv) {
+    if (nf <= 16) {
+        // Few faces: scans of the face table, which is at hand.
+        iv = 0;
+        for (std::int32_t k = 0; k < ncav; ++k) {
+            for (int j = 1; j <= 3; ++j) {
+                const std::int32_t v = s.g(list[k], j);
+                bool on = false;
+                for (std::int32_t f = 0; f < nf && !on; ++f)
+                    on = faces[4 * std::size_t(f)] == v || faces[4 * std::size_t(f) + 1] == v;
+                if (!on && (iv == 0 || v < iv)) iv = v;
+            }
+        }
+        return true;
+    }
     boundary_marks.begin(npoints + 1);
     for (std::int32_t k = 0; k < nf; ++k) {
         const std::int32_t a = faces[4 * std::size_t(k)], b = faces[4 * std::size_t(k) + 1];
@@ -51,14 +62,31 @@ bool interior_vertex(std::int32_t nf, std::span<const std::int32_t> faces, std::
     }
     iv = 0;
     for (std::int32_t k = 0; k < ncav; ++k) {
-        const std::size_t b = 3 * std::size_t(list[k]) - 3;
-        for (std::size_t j = 0; j < 3; ++j) {
-            const std::int32_t v = geo[b + j];
+        for (int j = 1; j <= 3; ++j) {
+            const std::int32_t v = s.g(list[k], j);
             if (!boundary_marks.in_range(v)) return false;
             if (!boundary_marks.has(v) && (iv == 0 || v < iv)) iv = v;
         }
     }
     return true;
+}
+
+// The sorting lists of poiare and poitra on a copy of the cavity's vertices.
+template <class S>
+void sorted_interior_vertex(S& s, std::int32_t nf, std::span<const std::int32_t> faces,
+                            std::int32_t ncav, std::span<const std::int32_t> list,
+                            std::span<std::int32_t> wvert, std::int32_t& nv, std::int32_t& iv) {
+    std::array<std::int32_t, 3 * kMaxCavity> cavity;
+    std::array<std::int32_t, kMaxCavity> order;
+    for (std::int32_t k = 0; k < ncav; ++k) {
+        for (int j = 1; j <= 3; ++j)
+            cavity[3 * std::size_t(k) + std::size_t(j) - 1] = s.g(list[k], j);
+        order[std::size_t(k)] = k + 1;
+    }
+    std::span<std::int32_t> boundary = wvert.subspan(kBoundaryOffset);
+    poiare(nf, faces, nv, boundary);
+    if (nv == 0) return;
+    poitra(ncav, order, cavity, iv, wvert, 4096, boundary, nv);
 }
 
 } // namespace
@@ -79,37 +107,35 @@ std::int32_t peauas(std::span<const std::int32_t> tcar, std::int32_t nlib,
     return 0;
 }
 
-void trian2(std::int32_t ip, std::int32_t& itime, std::int32_t& istart, std::int32_t /*np*/,
-            std::int32_t& nt, std::span<float> xy, std::span<std::int32_t> geo,
-            std::span<std::int32_t> voi, std::span<float> cen, std::span<float> ray,
-            std::int32_t& iok, std::span<std::int32_t> list, std::span<std::int32_t> stamp,
-            std::span<std::int32_t> wvert, std::int32_t ntmax, std::int32_t npmax,
-            std::int32_t iflag, std::int32_t level, std::int32_t nlib,
+template <class S>
+void insert(S& s, std::int32_t ip, std::int32_t& itime, std::int32_t& istart, std::int32_t& nt,
+            std::int32_t& iok, std::span<std::int32_t> list, std::span<std::int32_t> wvert,
+            std::int32_t ntmax, std::int32_t npmax, std::int32_t level, std::int32_t nlib,
             std::span<const std::int32_t> tcar, std::int32_t nhead,
             std::span<const std::int32_t> tca2) {
     iok = 1;
-    const std::size_t nreset = std::min<std::size_t>(std::size_t(std::max(ntmax, 0)), stamp.size());
+    const std::size_t nreset = std::size_t(std::max(ntmax, 0));
     auto reset_stamps = [&](bool with_list) {
-        std::fill_n(stamp.begin(), nreset, 0);
+        s.clear_stamps(nreset);
         if (with_list) std::fill_n(list.begin(), std::min(nreset, list.size()), 0);
         itime = 1;
     };
     if (itime >= npmax - 2) reset_stamps(true);
     if (list.size() < kListWords) list = spare_list;
     if (wvert.size() < kVertexWords) wvert = spare_vertices;
-    auto st = [&](std::int32_t t) -> std::int32_t& { return stamp[std::size_t(t) - 1]; };
+    const std::span<const float> xy = s.xy;
 
     if (istart > nt) istart = nt;
-    while (istart >= 1 && geo[at(istart, 1)] < 1)
+    while (istart >= 1 && s.g(istart, 1) < 1)
         --istart;
     std::int32_t t = 0, is = -1;
     // Where the walk's answer is certain a short search gives it; otherwise walk.
     if (istart >= 1) {
-        t = locator::find(xy, nt, geo, voi, ip, istart);
+        t = locate(s, nt, ip, istart);
         if (t != 0)
             is = 0;
         else
-            tridep(xy, nt, geo, voi, ip, istart, t, is, stamp, itime, ntmax, level);
+            walk(s, nt, ip, istart, t, is, itime, level);
     }
     ++itime;
     if (is < 0) {
@@ -122,7 +148,7 @@ void trian2(std::int32_t ip, std::int32_t& itime, std::int32_t& istart, std::int
     std::int32_t seeds[2] = {t, 0};
     std::int32_t nseed = 1, minfaces = 3;
     if (is > 0) {
-        seeds[1] = voi[at(t, is)];
+        seeds[1] = s.n(t, is);
         nseed = 2;
         minfaces = 4;
     }
@@ -135,16 +161,16 @@ void trian2(std::int32_t ip, std::int32_t& itime, std::int32_t& istart, std::int
     std::int32_t queue[kMaxQueue + 3];
     std::int32_t nqueue = 0, ncav = 0;
     for (std::int32_t k = 0; k < nseed; ++k) {
-        st(seeds[k]) = itime;
+        s.st(seeds[k]) = itime;
         queue[nqueue++] = seeds[k];
     }
     for (std::int32_t q = 0; q < nqueue; ++q) {
         const std::int32_t c = queue[q];
         if (!is_seed(c)) {
-            if (geo[at(c, 1)] < 0) continue;
-            const double dx = xp - double(cen[2 * std::size_t(c) - 2]);
-            const double dy = yp - double(cen[2 * std::size_t(c) - 1]);
-            if (!(dx * dx + dy * dy <= double(ray[std::size_t(c) - 1]))) continue;
+            if (s.g(c, 1) < 0) continue;
+            const double dx = xp - double(s.cx(c));
+            const double dy = yp - double(s.cy(c));
+            if (!(dx * dx + dy * dy <= double(s.r2(c)))) continue;
         }
         if (ncav >= kMaxCavity) {
             rt::writef(kUnit, "(' %% WARNING TRIAN2 : PILE SOUS DIMENSIONNEE (1) ')");
@@ -157,14 +183,18 @@ void trian2(std::int32_t ip, std::int32_t& itime, std::int32_t& istart, std::int
             iok = 0;
             return;
         }
+        // Fetch the three neighbours together rather than one after the other.
+        const std::int32_t nb[3] = {s.n(c, 1), s.n(c, 2), s.n(c, 3)};
+        for (std::int32_t n : nb)
+            if (n > 0) s.prefetch(n);
         for (int j = 1; j <= 3; ++j) {
-            const std::int32_t n = voi[at(c, j)];
-            if (n <= 0 || geo[at(n, 1)] <= 0 || st(n) == itime) continue;
-            const std::int32_t edge[2] = {geo[at(c, nface[j - 1][0])], geo[at(c, nface[j - 1][1])]};
+            const std::int32_t n = nb[j - 1];
+            if (n <= 0 || s.g(n, 1) <= 0 || s.st(n) == itime) continue;
+            const std::int32_t edge[2] = {s.g(c, nface[j - 1][0]), s.g(c, nface[j - 1][1])};
             if (std::int64_t(edge[0]) + edge[1] <= nhead &&
                 peauas(tcar, nlib, tca2, nhead, edge) != 0)
                 continue;
-            st(n) = itime;
+            s.st(n) = itime;
             queue[nqueue++] = n;
         }
     }
@@ -185,39 +215,42 @@ void trian2(std::int32_t ip, std::int32_t& itime, std::int32_t& istart, std::int
         connected = false;
     };
     std::span<std::int32_t> faces(facout);
-    std::span<std::int32_t> boundary = wvert.subspan(kBoundaryOffset);
     for (;;) {
         ++itime;
         if (ncav >= kMaxCavity) break;
         std::int32_t nf = 0;
         if (connected) {
-            voitri_connected(ncav, list, geo, voi, itime, big, stamp, nf, faces);
+            cavity_whole(s, ncav, list, itime, big, nf, faces);
         } else {
             for (std::int32_t k = 0; k < ncav; ++k)
-                st(list[k]) = itime;
-            voitri(ncav, list, nseed, seeds, geo, voi, itime, big,
-                   list.subspan(2 * std::size_t(ncav)), list.subspan(4 * std::size_t(ncav)), stamp,
-                   ip, nf, faces);
+                s.st(list[k]) = itime;
+            cavity_part(s, ncav, list, nseed, seeds, itime, big,
+                        list.subspan(2 * std::size_t(ncav)), list.subspan(4 * std::size_t(ncav)),
+                        ip, nf, faces);
         }
         if (nf < minfaces || nf > kMaxFaces) break;
-        std::int32_t nv = 0, iv = 0;
-        if (!interior_vertex(nf, faces, ncav, list, geo, xy.size() / 2, iv)) {
-            poiare(nf, faces, nv, boundary);
+        std::int32_t nv = 1, iv = 0;
+        if (!interior_vertex(s, nf, faces, ncav, list, xy.size() / 2, iv)) {
+            sorted_interior_vertex(s, nf, faces, ncav, list, wvert, nv, iv);
             if (nv == 0) break;
-            poitra(ncav, list, geo, iv, wvert, 4096, boundary, nv);
         }
         if (iv != 0) {
-            // A cavity vertex off its boundary: a triangle around it leaves the cavity.
-            std::int32_t trem = 0, istat = 8;
-            seled3(geo, voi, ncav, list, nseed, seeds, iv, trem, ip, istat);
+            // A cavity vertex off its boundary: the first triangle around it that is not a
+            // seed leaves the cavity (seled3).
+            std::int32_t trem = 0;
+            for (std::int32_t k = 0; k < ncav && trem == 0; ++k) {
+                const std::int32_t c = list[k];
+                if ((s.g(c, 1) == iv || s.g(c, 2) == iv || s.g(c, 3) == iv) && !is_seed(c))
+                    trem = c;
+            }
             ++ncorr;
-            if (istat != 0) break;
+            if (trem == 0) break;
             remove(trem);
             additions = false;
             continue;
         }
         std::int32_t ires = 0;
-        vertak(nt, ip, ncav, list, xy, geo, voi, cen, ray, iflag, nf, faces, ires, ntmax, npmax);
+        fan(s, nt, ip, ncav, list, nf, faces, ires);
         if (ires == 0) {
             locator::note(xy[2 * std::size_t(ip) - 2], xy[2 * std::size_t(ip) - 1], v2dini.last);
             return;
@@ -235,11 +268,11 @@ void trian2(std::int32_t ip, std::int32_t& itime, std::int32_t& istart, std::int
             continue;
         }
         // Face nearly aligned with the point: the triangle across it joins, or its own leaves.
-        const std::int32_t n = voi[at(tc, f[2])];
+        const std::int32_t n = s.n(tc, f[2]);
         if (n == 0 || n == last_removed) {
             if (is_seed(tc)) break;
             remove(tc);
-        } else if (geo[at(n, 1)] <= 0) {
+        } else if (s.g(n, 1) <= 0) {
             remove(tc);
             additions = false;
         } else {
@@ -247,6 +280,34 @@ void trian2(std::int32_t ip, std::int32_t& itime, std::int32_t& istart, std::int
         }
     }
     iok = 0;
+}
+
+#define TRI_INSERT(S)                                                                              \
+    template void insert<S>(S&, std::int32_t, std::int32_t&, std::int32_t&, std::int32_t&,         \
+                            std::int32_t&, std::span<std::int32_t>, std::span<std::int32_t>,       \
+                            std::int32_t, std::int32_t, std::int32_t, std::int32_t,                \
+                            std::span<const std::int32_t>, std::int32_t,                           \
+                            std::span<const std::int32_t>);
+TRI_INSERT(SplitStore)
+TRI_INSERT(PackedStore)
+#undef TRI_INSERT
+
+void trian2(std::int32_t ip, std::int32_t& itime, std::int32_t& istart, std::int32_t /*np*/,
+            std::int32_t& nt, std::span<float> xy, std::span<std::int32_t> geo,
+            std::span<std::int32_t> voi, std::span<float> cen, std::span<float> ray,
+            std::int32_t& iok, std::span<std::int32_t> list, std::span<std::int32_t> stamp,
+            std::span<std::int32_t> wvert, std::int32_t ntmax, std::int32_t npmax,
+            std::int32_t /*iflag*/, std::int32_t level, std::int32_t nlib,
+            std::span<const std::int32_t> tcar, std::int32_t nhead,
+            std::span<const std::int32_t> tca2) {
+    SplitStore s{xy, geo, voi, cen, ray, stamp};
+    // Every triangle needs its stamp and its place in the tables.
+    if (nt > s.capacity() || ip < 1 || std::size_t(ip) > xy.size() / 2) {
+        rt::writef(kUnit, "(' %% ERREUR TRIAN2 : TABLEAUX TROP PETITS POUR ',I10,' ELEMENTS')", nt);
+        base::stop_error();
+    }
+    insert(s, ip, itime, istart, nt, iok, list, wvert, ntmax, npmax, level, nlib, tcar, nhead,
+           tca2);
 }
 
 } // namespace tri

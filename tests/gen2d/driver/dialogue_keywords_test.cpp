@@ -187,6 +187,14 @@ std::vector<Case> cases() {
           at41("'m.nopo'   2", "$ NOM ET NIVEAU DU MAILLAGE INITIAL"),
           at41("'b.b'   3", "$ NOM ET NIVEAU DE LA B DE CONTROLE"), values({3}, "$ COMPOSANTE $"),
           values({1}, "$ COMPOSANTE $"), at41("     5        0.25000E+00", "$ POINT INTERNE $")}},
+        // No contour line: neither the comment nor a number line; inner components, which
+        // would have no line to take, are asked again.
+        {"TRIA",
+         "0 1 1 0 1\n2\n0\nNON\nNON\nNON\nNON",
+         "NON",
+         " NOMBRE DE COMPOSANTES INTERNES ",
+         {values({0, 1, 1, 0, 1}, "$ IMPRE NIVEAU NUDSD NBRELI NPROPA"),
+          values({1, 0, 0}, "$ NCOMP NBRINT IOPT $"), values({0}, "$ COMPOSANTE $")}},
         // One component with a fifth value of 0: its line count negated.
         {"TRIH",
          "0 1 1 4 0\n1 2 3 4\n0\nNON\nNON\nNON",

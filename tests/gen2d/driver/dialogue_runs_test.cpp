@@ -284,6 +284,15 @@ TEST(DialogueRuns, ExistingFileKeptGoesOnBeforeItsEnd) {
     EXPECT_EQ(curvetest::read_saved_mesh(r.dir + "/a.nopo").coordinates.size(), 6u) << r.listing;
 }
 
+// An old file without FIN and without an end of line on its last line: the new lines follow
+// it, each on its own line.
+TEST(DialogueRuns, ExistingFileWithoutEndKept) {
+    const auto r = dialoguetest::run("C\n'NOUVEAU'\nold.cmd\nNON\nNON\nNON\nFIN\nOUI\nF\n",
+                                     "old.cmd", {{"old.cmd", "'ANCIEN'\nOBJE 0 1 3 0"}});
+    EXPECT_EQ(r.status, 0) << r.listing;
+    EXPECT_EQ(r.file, (Lines{"'ANCIEN'", "OBJE 0 1 3 0", quoted68("FIN")}));
+}
+
 TEST(DialogueRuns, ExistingFileEmptied) {
     const auto r =
         dialoguetest::run("C\n'NOUVEAU'\nold.cmd\nPEUT-ETRE\nOUI\nNON\nNON\nFIN\nOUI\nF\n",
@@ -354,6 +363,67 @@ std::vector<Bad> bad_answers() {
          {quoted68("OBJE"), values({0, 1, 3, 1}, "$ IMPRE NIVEAU NCGE IREF")},
          {" %% LE CODE NCGE =    11 N'EST PAS AU CATALOGUE",
           " %% LE CODE NCGE =     8 N'EST PAS AU CATALOGUE"}},
+        {"component line counts beyond the contour, forced points beyond the points",
+         square_points + "TRIA\nNON\n0 1 1 4 1\n1 2 3 4\n1\nOUI\n9\n1\nNON\nNON\nNON\n3\n2\n1 1\n"
+                         "7 0.5\n2\nNON\n",
+         [] {
+             Lines b = square_points_written();
+             for (const auto& l :
+                  Lines{quoted68("TRIA"),
+                        values({0, 1, 1, 4, 1}, "$ IMPRE NIVEAU NUDSD NBRELI NPROPA"),
+                        " $ LISTE DES LIGNES DU CONTOUR :", "     1     2     3     4",
+                        values({2, 1, 0}, "$ NCOMP NBRINT IOPT $"), values({3}, "$ COMPOSANTE $"),
+                        values({1}, "$ COMPOSANTE $"),
+                        at41("     2        0.50000E+00", "$ POINT INTERNE $")})
+                 b.push_back(l);
+             return b;
+         }(),
+         {" %%  ERREUR CNVAPH : NBRINT > NPOINT      4", "     REDONNER NBRINT ",
+          " ** CE CONTOUR EST DEFINI PAR LES LIGNES SUIVANTES :", "     1     2     3",
+          " ** PARCOURS DE LA LIGNE :      1 DANS LE SENS DIRECT",
+          " %% ERREUR CNVAPH : CE NOMBRE DE LIGNES N'EST PAS COMPATIBLE AVEC LE NOMBRE TOTAL DE "
+          "LIGNES (     4)",
+          "    REDONNER CE NOMBRE ", "     4",
+          " ** PARCOURS DE LA LIGNE :      4 DANS LE SENS DIRECT",
+          " %% ERREUR CNVAPH : CE POINT INTERNE N'EST PAS UN POINT GROSSIER",
+          "    REDONNER SON NUMERO <      4"}},
+        {"a line type and a ratio that the interpreter refuses",
+         square_points + "LIGN\nNON\n0 1\n3 1 2 11 -4 -1.\n0\n2.\nNON\n",
+         [] {
+             Lines b = square_points_written();
+             for (const auto& l :
+                  Lines{quoted68("LIGN"), values({0, 1}, "$ IMPRE  NDLM   $"), line_comment,
+                        "       1      3      1      2     11      0     0.200000E+01"})
+                 b.push_back(l);
+             return b;
+         }(),
+         {" %%  LE TYPE DE LIGNE  -4 DOIT ETRE >= -3", " %%  LA RAISON DOIT ETRE POSITIVE"}},
+        // In the review, line 1 changed from 6 points given by hand to 2: no NOEL line; then
+        // the table printed as it is written.
+        {"a line changed in the review, then printed",
+         square_points + "LIGN\nNON\n0 1\n6 1 2 11 -1 1.\n2 3 4 1\nOUI\nM\n1\n2 1 2 11 -1 1.\n"
+                         "OUI\nI\nNON\n",
+         [] {
+             Lines b = square_points_written();
+             for (const auto& l :
+                  Lines{quoted68("LIGN"), values({0, 1}, "$ IMPRE  NDLM   $"), line_comment,
+                        "       1      2      1      2     11     -1     0.100000E+01"})
+                 b.push_back(l);
+             return b;
+         }(),
+         {" --  NOEL(  4) ?", " --  NUMERO DE LA LIGNE A MODIFIER ?",
+          " -- LIGNE NUMERO      1 : NOELIG NEXTR1 NEXTR2 NOREFL NFFRON RAISON ?", line_comment,
+          "       1      2      1      2     11     -1     0.100000E+01\n --  RESTER"}},
+        {"an element changed in the review, then printed",
+         "CONT\nOUI\nMANU\nNON\n0 1 1\n2 1\n1 2\nOUI\nM\n1\n3 2\n1 2 3\n7 8 9\nOUI\nI\nNON\n",
+         {quoted68("MANU"), values({0, 1, 1}, "$ IMPRE NIVEAU NE"),
+          values({3, 2, 1, 2, 3}, "$ TYPE NUDSD NS1 NS2 NS3"),
+          values({7, 8, 9}, "$ NFA1 NFA2 NFA3 ")},
+         {" --  NUMERO DE L'ELEMENT A MODIFIER ?",
+          " PAR ELEMENT : SON TYPE                       (I)  NTYP",
+          " NUMERO DES         3 SOMMETS                 (I)  NSI ",
+          " REFERENCE DES      3 ARETES                  (I)  NFAI ",
+          values({3, 2, 1, 2, 3}, "$ TYPE NUDSD NS1 NS2 NS3")}},
         {"a point number out of range in the review",
          "POIN\nNON\n0 1\n1 0. 0.\nOUI\nM\n5\nOUI\nI\nNON\n",
          {quoted68("POIN"), values({0, 1}, "$ IMPRE NPOINT  $"), point_comment,

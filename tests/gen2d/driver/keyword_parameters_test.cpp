@@ -21,11 +21,8 @@ struct Case {
 const Case cases[] = {
     {"RECO", "1 2  3 0.001 1  0 0"},
     {"AFFL", "1 2 0 3  4 5 6"},
-    {"RENC", "1 2"},
-    {"RENE", "1 2"},
     {"AIGU", "1 2"},
     {"REGU", "1 2"},
-    {"COUL", "1 2  64 2 'COUL' 3 4"},
 };
 
 TEST(KeywordParameters, ReadThenStopNamingTheKeyword) {

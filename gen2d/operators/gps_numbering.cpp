@@ -1,0 +1,377 @@
+// The Gibbs-Poole-Stockmeyer numbering: a pseudo-diameter of the node graph, the level
+// structures rooted at its two ends, their combination into one structure of small width, and
+// the numbering level by level that takes nodes of small degree first.
+#include <algorithm>
+#include <vector>
+
+#include "base/allocator.h"
+#include "gen2d/operators/frame.h"
+#include "gen2d/operators/gibbs.h"
+#include "gen2d/operators/gps_steps.h"
+#include "runtime/format.h"
+
+namespace ops {
+
+Gibbcc gibbcc;
+
+namespace {
+
+// Word K (from 1) of S.
+inline std::int32_t& at(Words1 s, std::int64_t k) {
+    return s[static_cast<std::size_t>(k - 1)];
+}
+inline std::int32_t at(CWords1 s, std::int64_t k) {
+    return s[static_cast<std::size_t>(k - 1)];
+}
+
+// The list of node I: NVOI(MUNE(I)) .. NVOI(MUNE(I+1) - 1).
+inline CWords1 neighbours(CWords1 nvoi, CWords1 mune, std::int32_t i) {
+    const std::int32_t first = at(mune, i), next = at(mune, i + 1);
+    return nvoi.subspan(static_cast<std::size_t>(first - 1),
+                        static_cast<std::size_t>(std::max(next - first, 0)));
+}
+
+// Sorts N nodes of S from position FIRST by increasing degree, keeping the order of equals.
+void sort_by_degree(Words1 s, std::int32_t first, std::int32_t n, CWords1 deg) {
+    auto b = s.begin() + (first - 1);
+    std::stable_sort(b, b + n,
+                     [&](std::int32_t x, std::int32_t y) { return at(deg, x) < at(deg, y); });
+}
+
+// NOE words of the block K (from 1) of an array of blocks of LEN words.
+Words1 block(Words1 a, std::int32_t k, std::int32_t len) {
+    return a.subspan(static_cast<std::size_t>(k - 1) * static_cast<std::size_t>(len),
+                     static_cast<std::size_t>(len));
+}
+
+} // namespace
+
+void gibb2(std::int32_t noe, CWords1 nvoi, CWords1 mune, Words1 deg, std::int32_t& ibw,
+           std::int64_t& ipf) {
+    gibbcc.maxdeg() = 0;
+    ibw = 0;
+    ipf = 0;
+    for (std::int32_t i = 1; i <= noe; ++i) {
+        const auto l = neighbours(nvoi, mune, i);
+        const std::int32_t n = static_cast<std::int32_t>(l.size());
+        at(deg, i) = n - 1;
+        if (n < 2) continue;
+        const std::int32_t m = *std::ranges::min_element(l);
+        gibbcc.maxdeg() = std::max(gibbcc.maxdeg(), n - 1);
+        const std::int32_t w = i - m + 1;
+        ipf += w;
+        ibw = std::max(ibw, w);
+    }
+}
+
+void gibb4(std::int32_t root, CWords1 nvoi, CWords1 mune, Words1 level, Words1 list,
+           std::int32_t& lastw, std::int32_t& lastfirst, std::int32_t& nlev, std::int32_t& maxw,
+           std::int32_t limit) {
+    std::int32_t first = nlev, last = nlev, end = nlev + 1;
+    at(level, root) = 1;
+    at(list, first) = root;
+    std::int32_t c = 1;
+    maxw = 0;
+    for (;;) {
+        ++c;
+        for (std::int32_t p = first; p <= last; ++p)
+            for (std::int32_t g : neighbours(nvoi, mune, at(list, p)))
+                if (at(level, g) == 0) {
+                    at(level, g) = c;
+                    at(list, end++) = g;
+                }
+        lastfirst = first;
+        lastw = last - first + 1;
+        maxw = std::max(maxw, lastw);
+        if (maxw >= limit) break; // abandoned: no narrower than the best one found
+        if (end == last + 1) break;
+        first = last + 1;
+        last = end - 1;
+    }
+    nlev = c;
+}
+
+void gibb5(Words1 dest, CWords1 src, std::int32_t& ndest, std::int32_t nsrc, CWords1 deg) {
+    for (std::int32_t k = 1; k <= nsrc; ++k)
+        at(dest, ndest + k) = at(src, k);
+    sort_by_degree(dest, ndest + 1, nsrc, deg);
+    ndest += nsrc;
+}
+
+void gibb3(std::int32_t noe, std::int32_t& start, std::int32_t& end, CWords1 nvoi, CWords1 mune,
+           Words1 level, Words1 lstart, Words1 lend, CWords1 deg, Words1 list, Words1 last,
+           Words1 cand, std::int32_t& tie) {
+    std::int32_t limit = noe, candidate = start, startw = 0, endw = 0, ncand = 0, ci = 0;
+    bool first = true;
+    for (;;) {
+        std::ranges::fill(level.first(static_cast<std::size_t>(noe)), 0);
+        std::int32_t lastw = 0, lastfirst = 0, nlev = 1, maxw = 0;
+        gibb4(candidate, nvoi, mune, level, list, lastw, lastfirst, nlev, maxw, limit);
+        const std::int32_t depth = nlev - 1;
+        if (first || depth > gibbcc.depth()) {
+            // A deeper structure: the search starts again from this node. One abandoned at the
+            // width limit is built again whole, so that every node of the part has its level.
+            if (maxw >= limit && limit < noe) {
+                std::ranges::fill(level.first(static_cast<std::size_t>(noe)), 0);
+                nlev = 1;
+                gibb4(candidate, nvoi, mune, level, list, lastw, lastfirst, nlev, maxw, noe);
+            }
+            first = false;
+            start = candidate;
+            gibbcc.depth() = nlev - 1;
+            limit = noe;
+            startw = maxw;
+            std::ranges::copy(level.first(static_cast<std::size_t>(noe)), lstart.begin());
+            for (std::int32_t k = 1; k <= lastw; ++k)
+                at(last, k) = at(list, lastfirst + k - 1);
+            ncand = 0;
+            gibb5(cand, last, ncand, lastw, deg);
+            ci = 1;
+            candidate = at(cand, ci);
+            continue;
+        }
+        if (maxw < limit) {
+            limit = maxw;
+            end = candidate;
+            endw = maxw;
+            std::ranges::copy(level.first(static_cast<std::size_t>(noe)), lend.begin());
+        }
+        if (ci >= ncand) {
+            tie = endw <= startw ? 2 : 1;
+            return;
+        }
+        candidate = at(cand, ++ci);
+    }
+}
+
+void gibb6(std::int32_t noe, Words1 mark, CWords1 lstart, Words1 lend, Words1 width) {
+    const std::int32_t depth = gibbcc.depth();
+    std::fill_n(width.begin(), depth, 0);
+    for (std::int32_t i = 1; i <= noe; ++i) {
+        at(mark, i) = 1;
+        const std::int32_t l = depth + 1 - at(lend, i);
+        at(lend, i) = l;
+        if (l > depth) continue;
+        if (l == at(lstart, i))
+            ++at(width, l);
+        else
+            at(mark, i) = 0;
+    }
+}
+
+std::int32_t gibb7(Words1 sizes, Words1 starts) {
+    const std::int32_t n = gibbcc.ncomp();
+    if (n == 0) return 0;
+    std::vector<std::pair<std::int32_t, std::int32_t>> c;
+    for (std::int32_t k = 1; k <= n; ++k)
+        c.emplace_back(at(sizes, k), at(starts, k));
+    std::ranges::stable_sort(c, [](const auto& x, const auto& y) { return x.first > y.first; });
+    for (std::int32_t k = 1; k <= n; ++k) {
+        at(sizes, k) = c[static_cast<std::size_t>(k - 1)].first;
+        at(starts, k) = c[static_cast<std::size_t>(k - 1)].second;
+    }
+    return 1;
+}
+
+void gibb8(CWords1 lstart, Words1 lend, Words1 width, CWords1 comp, CWords1 sizes, CWords1 starts,
+           Words1 w1, Words1 w2, std::int32_t tie, std::int32_t& dir) {
+    const std::int32_t depth = gibbcc.depth();
+    dir = 1;
+    for (std::int32_t k = 1; k <= gibbcc.ncomp(); ++k) {
+        const std::int32_t n = at(sizes, k), s = at(starts, k);
+        std::copy_n(width.begin(), depth, w1.begin());
+        std::copy_n(width.begin(), depth, w2.begin());
+        for (std::int32_t p = s; p < s + n; ++p) {
+            const std::int32_t v = at(comp, p);
+            ++at(w1, at(lstart, v));
+            ++at(w2, at(lend, v));
+        }
+        std::int32_t m1 = 0, m2 = 0;
+        for (std::int32_t l = 1; l <= depth; ++l) {
+            if (at(w1, l) + at(w2, l) == 2 * at(width, l)) continue;
+            m1 = std::max(m1, at(w1, l));
+            m2 = std::max(m2, at(w2, l));
+        }
+        const bool by_end = m2 < m1 || (m1 == m2 && tie == 2);
+        if (by_end) {
+            std::copy_n(w2.begin(), depth, width.begin());
+        } else {
+            for (std::int32_t p = s; p < s + n; ++p) {
+                const std::int32_t v = at(comp, p);
+                at(lend, v) = at(lstart, v);
+            }
+            std::copy_n(w1.begin(), depth, width.begin());
+            if (k == 1) dir = -1;
+        }
+    }
+}
+
+void gibb9(std::int32_t noe, std::int32_t start, std::int32_t& next, CWords1 nvoi, CWords1 mune,
+           Words1 nnew, CWords1 lcomb, CWords1 deg, std::int32_t ldir, std::int32_t& ibw,
+           std::int64_t& ipf, std::int32_t step, Words1 work) {
+    const std::int32_t depth = gibbcc.depth(), len = noe + 1;
+    Words1 rowbw = block(work, 1, len), levnodes = block(work, 2, len), ptr = block(work, 3, len),
+           same = block(work, 4, len), other = block(work, 5, len), queue = block(work, 6, len),
+           nextq = block(work, 7, len);
+    std::ranges::fill(rowbw, 0);
+    // The nodes of each combined level, in increasing number: level k is levnodes(ptr(k)) ..
+    // levnodes(ptr(k+1) - 1).
+    std::fill_n(ptr.begin(), depth + 1, 0);
+    for (std::int32_t i = 1; i <= noe; ++i) {
+        const std::int32_t l = at(lcomb, i);
+        if (l >= 1 && l <= depth) ++at(ptr, l + 1);
+    }
+    at(ptr, 1) = 1;
+    for (std::int32_t k = 2; k <= depth + 1; ++k)
+        at(ptr, k) += at(ptr, k - 1);
+    {
+        std::vector<std::int32_t> fill(ptr.begin(), ptr.begin() + depth);
+        for (std::int32_t i = 1; i <= noe; ++i) {
+            const std::int32_t l = at(lcomb, i);
+            if (l >= 1 && l <= depth) at(levnodes, fill[static_cast<std::size_t>(l - 1)]++) = i;
+        }
+    }
+
+    std::int32_t li = ldir > 0 ? 0 : depth + 1;
+    std::int32_t nq = 1;
+    at(queue, 1) = start;
+    at(nnew, start) = -1;
+    for (;;) {
+        li += ldir;
+        std::int32_t nn = 0;
+        std::int32_t qi = 0;
+        for (;;) {
+            while (qi < nq) {
+                const std::int32_t node = at(queue, ++qi);
+                at(nnew, node) = next;
+                next += step;
+                std::int32_t ns = 0, no = 0;
+                for (std::int32_t g : neighbours(nvoi, mune, node)) {
+                    const std::int32_t ng = at(nnew, g);
+                    if (ng == 0) {
+                        at(nnew, g) = -1;
+                        if (at(lcomb, g) == at(lcomb, node))
+                            at(same, ++ns) = g;
+                        else
+                            at(other, ++no) = g;
+                    } else if (ng > 0) {
+                        const std::int32_t d = (at(nnew, node) - ng) * step + 1;
+                        const std::int32_t row = step > 0 ? at(nnew, node) : ng;
+                        at(rowbw, row) = std::max(at(rowbw, row), d);
+                    }
+                }
+                gibb5(queue, same, nq, ns, deg);
+                gibb5(nextq, other, nn, no, deg);
+            }
+            // The queue is exhausted: the unnumbered node of least degree of this level.
+            std::int32_t best = 0;
+            if (li >= 1 && li <= depth)
+                for (std::int32_t p = at(ptr, li); p < at(ptr, li + 1); ++p) {
+                    const std::int32_t v = at(levnodes, p);
+                    if (at(nnew, v) == 0 && (best == 0 || at(deg, v) < at(deg, best))) best = v;
+                }
+            if (best == 0) break;
+            at(nnew, best) = -1;
+            at(queue, ++nq) = best;
+        }
+        if (nn == 0) break;
+        std::copy_n(nextq.begin(), nn, queue.begin());
+        nq = nn;
+    }
+    for (std::int32_t r = 1; r <= noe; ++r) {
+        ibw = std::max(ibw, at(rowbw, r));
+        ipf += at(rowbw, r);
+    }
+}
+
+void gibb1(base::SuperArray& M, std::int32_t noe, CWords1 mune, CWords1 nvoi, Words1 nnew) {
+    std::fill_n(nnew.begin(), noe, 0);
+    std::int32_t a2 = 0;
+    base::adress(1, ":GI2", a2, 4 * noe, M);
+    const Words1 gi2 = M.ints(a2, 4 * noe);
+    const Words1 deg = block(gi2, 1, noe), lstart = block(gi2, 2, noe), mark = block(gi2, 3, noe),
+                 lend = block(gi2, 4, noe);
+    std::int32_t ibw0 = 0;
+    std::int64_t ipf0 = 0;
+    gibb2(noe, nvoi, mune, deg, ibw0, ipf0);
+
+    // Nodes without neighbours take the last numbers, in increasing order.
+    std::int32_t front = 1, back = noe;
+    for (std::int32_t i = 1; i <= noe; ++i)
+        if (at(deg, i) < 1) at(nnew, i) = back--;
+
+    std::int32_t ibw = 0;
+    std::int64_t ipf = 0;
+    while (back >= front) {
+        std::int32_t start = 0;
+        for (std::int32_t i = 1; i <= noe; ++i)
+            if (at(nnew, i) == 0 && (start == 0 || at(deg, i) < at(deg, start))) start = i;
+        if (start == 0) break;
+
+        std::int32_t end = 0, tie = 1, a3 = 0;
+        base::adress(1, ":GI3", a3, 3 * noe, M);
+        const Words1 gi3 = M.ints(a3, 3 * noe);
+        gibb3(noe, start, end, nvoi, mune, mark, lstart, lend, deg, block(gi3, 1, noe),
+              block(gi3, 2, noe), block(gi3, 3, noe), tie);
+        base::tuer(":GI3", M);
+        std::int32_t ldir = 1;
+        if (at(deg, end) < at(deg, start)) {
+            start = end;
+            ldir = -1;
+        }
+
+        // The combination: fixed nodes, then the components of the nodes left, largest first.
+        // Room for as many components as nodes, however many separate pieces the mesh has.
+        std::int32_t a4 = 0;
+        const std::int32_t l4 = 6 * noe + 1;
+        base::adress(1, ":GI4", a4, l4, M);
+        const Words1 gi4 = M.ints(a4, l4);
+        const Words1 comp = block(gi4, 1, noe), width = block(gi4, 2, noe), w1 = block(gi4, 3, noe),
+                     w2 = block(gi4, 4, noe), sizes = block(gi4, 5, noe),
+                     starts = gi4.subspan(5 * static_cast<std::size_t>(noe));
+        gibb6(noe, mark, lstart, lend, width);
+        std::int32_t pos = 1, ncomp = 0;
+        for (std::int32_t i = 1; i <= noe; ++i) {
+            if (at(mark, i) != 0) continue;
+            std::int32_t lastw = 0, lastfirst = 0, nlev = pos, maxw = 0;
+            const std::int32_t before = pos;
+            gibb4(i, nvoi, mune, mark, comp, lastw, lastfirst, nlev, maxw, noe);
+            // The nodes collected run to the end of the last level scanned.
+            pos = lastfirst + lastw;
+            ++ncomp;
+            at(sizes, ncomp) = pos - before;
+            at(starts, ncomp) = before;
+        }
+        gibbcc.ncomp() = ncomp;
+        std::int32_t dir = 1;
+        if (gibb7(sizes, starts) != 0)
+            gibb8(lstart, lend, width, comp, sizes, starts, w1, w2, tie, dir);
+        base::tuer(":GI4", M);
+
+        const std::int32_t step = ldir * dir;
+        std::int32_t next = step > 0 ? front : back;
+        std::int32_t a5 = 0;
+        base::adress(1, ":GI5", a5, 7 * noe + 7, M);
+        gibb9(noe, start, next, nvoi, mune, nnew, lend, deg, ldir, ibw, ipf, step,
+              M.ints(a5, 7 * noe + 7));
+        base::tuer(":GI5", M);
+        if (step < 0)
+            back = next;
+        else
+            front = next;
+    }
+
+    if (ibw0 < ibw) {
+        at(nnew, 1) = 0;
+        ibw = ibw0;
+        ipf = ipf0;
+    }
+    base::tuer(":GI2", M);
+    if (print_level() > 1)
+        rt::writef(printer(),
+                   "(/,' LARGEUR DE DEMI-BANDE INITIALE :',I6,'    PROFIL INITIAL :',I6,/,"
+                   "' LARGEUR DE DEMI-BANDE FINALE   :',I6,'    PROFIL FINAL   :',I6)",
+                   ibw0, static_cast<long long>(ipf0), ibw, static_cast<long long>(ipf));
+}
+
+} // namespace ops
