@@ -8,8 +8,13 @@
 #include "base/allocator.h"
 #include "base/typed_answers.h"
 #include "gen2d/driver/keyword_values.h"
+#include "gen2d/driver/user_routines.h"
+#include "gen2d/operators/adpnop.h"
+#include "gen2d/operators/coule.h"
+#include "gen2d/operators/gibbs.h"
 #include "gen2d/operators/modnop.h"
 #include "gen2d/operators/qua4tr.h"
+#include "gen2d/operators/retr.h"
 #include "gen3d/apnop3_internal.h"
 #include "gen3d/tetr.h"
 
@@ -113,24 +118,36 @@ void kw_operator(base::SuperArray& M, std::string_view keyword) {
         (void)read_pairs(M);
         keyword_not_available(keyword);
     } else if (keyword == "RETR") {
-        (void)gen2d::read_int(); // N
-        keyword_not_available(keyword);
+        // No curves in grid3x: the boundary function linked by default is never called.
+        const std::int32_t n = gen2d::read_int();
+        ops::retrin(M, 0, nivea1, 0, nivea2, 0, n, {}, 0, gen2d::ffront);
+        return;
     } else if (keyword == "ADPO") {
-        for (int k = 0; k < 7; ++k)
-            (void)gen2d::read_int(); // N1, ISET, ISEQ, ISETE, ISEPE, ISEHE, NOESOM
-        keyword_not_available(keyword);
+        std::array<std::int32_t, 7> v{}; // N1, ISET, ISEQ, ISETE, ISEPE, ISEHE, NOESOM
+        for (auto& x : v)
+            x = gen2d::read_int();
+        ops::adpnop(M, v[0], v[1], v[2], v[3], v[4], v[5], v[6], 0, nivea1, 0, nivea2);
+        return;
     } else if (keyword == "COUL") {
-        (void)gen2d::read_int(); // LVECT
+        const std::int32_t lvect = gen2d::read_int();
         const std::int32_t nlc = gen2d::read_int();
         std::string nomcou(4, ' ');
         base::libmaj(nomcou);
         // The reference list stays in ":COL" after COUL.
         std::int32_t icol = 0, iexist = 0;
         base::readre(1, ":COL", icol, nlc, M, iexist);
-        gen2d::read_values(1, M.ints(icol, nlc > 0 ? nlc : 0));
-        keyword_not_available(keyword);
+        const auto refs = M.ints(icol, nlc > 0 ? nlc : 0);
+        gen2d::read_values(1, refs);
+        ops::coule1(M, 0, nivea1, 0, nivea2, lvect, nomcou, refs, nlc);
+        return;
     }
-    // RENC and RENE read the two levels only.
+    if (keyword == "RENC" || keyword == "RENE") {
+        std::string nomtab;
+        std::int32_t noe = 0, iadr = 0;
+        ops::gibbs(M, keyword == "RENE" ? 1 : 0, 0, nivea1, 0, nivea2, nomtab, noe, iadr);
+        base::tuer(nomtab, M);
+        return;
+    }
     keyword_not_available(keyword);
 }
 

@@ -19,17 +19,11 @@
 #include "formula/tables.h"
 #include "gen2d/driver/sauver.h"
 #include "gen2d/operators/frame.h"
+#include "gen3d/formula_slots.h"
 #include "runtime/format.h"
 #include "runtime/listio.h"
 
 namespace gen3d {
-
-namespace {
-
-constexpr std::int32_t FORMULA_WORDS = 10400;
-constexpr std::int32_t COU_WORDS = 297;
-
-} // namespace
 
 void f2d3in(base::SuperArray& M, std::int32_t unit, std::int32_t mode, std::int32_t& lines) {
     const int imp = base::iinfo("I");
@@ -60,33 +54,8 @@ void f2d3in(base::SuperArray& M, std::int32_t unit, std::int32_t mode, std::int3
         return;
     }
     // The formulas are compiled afresh for each SU23 that gives them.
-    std::int32_t ierr = 0;
-    formula::fonini(M, FORMULA_WORDS, ierr);
-    if (ierr != 0) base::stop_error();
-    std::int32_t icou = 0, iexist = 0;
-    base::readre(1, ":COU", icou, COU_WORDS, M, iexist);
-    std::ranges::fill(M.ints(icou, COU_WORDS), -1);
-    formula::comcou.name() = base::ichar4(":COU");
-    formula::comcou.address() = icou;
-    formula::comcou.entries() = COU_WORDS;
-    for (;;) {
-        std::string name;
-        std::int32_t fnum = -1, status = 0;
-        formula::fondef(M, name, fnum, status);
-        if (status < 0) break;
-        if (status > 0) continue; // reported by the formula language; reading goes on
-        const int comp = name[0] == 'X' ? 1 : name[0] == 'Y' ? 2 : name[0] == 'Z' ? 3 : 0;
-        if (comp == 0) continue;
-        const bool digits = name.size() >= 3 && name[1] >= '0' && name[1] <= '9' &&
-                            name[2] >= '0' && name[2] <= '9';
-        const int n = digits ? (name[1] - '0') * 10 + (name[2] - '0') : 0;
-        if (n < 1 || n > COU_WORDS / 3) {
-            rt::writef(imp, "(' ** WARNING F2D3IN : LA FONCTION ',A,' N''EST PAS RANGEE')",
-                       name.substr(0, std::max<std::size_t>(1, name.find_last_not_of(' ') + 1)));
-            continue;
-        }
-        M[icou + 3 * (n - 1) + comp - 1] = fnum;
-    }
+    start_formula_slots(M);
+    read_formula_slots(M, "F2D3IN");
 }
 
 void f2d3d1(base::SuperArray& M, float x, float y, float& xn, float& yn, float& zn,
