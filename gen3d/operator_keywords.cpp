@@ -14,6 +14,7 @@
 #include "gen2d/operators/gibbs.h"
 #include "gen2d/operators/modnop.h"
 #include "gen2d/operators/qua4tr.h"
+#include "gen2d/operators/recolc.h"
 #include "gen2d/operators/retr.h"
 #include "gen3d/apnop3_internal.h"
 #include "gen3d/tetr.h"
@@ -49,6 +50,11 @@ Pairs read_pairs(base::SuperArray& M) {
     return p;
 }
 
+void free_pairs(base::SuperArray& M) {
+    base::tuer("NNF ", M);
+    base::tuer("NNSD", M);
+}
+
 // modnop from NIVEA1 to NIVEA2 with the one transformation CODE of RECORD, the orientation
 // flag ISYM and the pairs, which are freed afterwards.
 void run_modnop(base::SuperArray& M, std::int32_t nivea1, std::int32_t nivea2, const Pairs& p,
@@ -59,8 +65,7 @@ void run_modnop(base::SuperArray& M, std::int32_t nivea1, std::int32_t nivea2, c
     const std::int32_t codes[1] = {code};
     ops::modnop(M, 0, nivea1, 0, nivea2, 1, codes, record, isym, p.nbnnf,
                 pair_words(p.innf, p.nbnnf), p.nbnnsd, pair_words(p.innsd, p.nbnnsd));
-    base::tuer("NNF ", M);
-    base::tuer("NNSD", M);
+    free_pairs(M);
 }
 
 // The transformation record: 12 one-word reals, cleared; the values read go to the given
@@ -112,11 +117,15 @@ void kw_operator(base::SuperArray& M, std::string_view keyword) {
         return;
     }
     if (keyword == "RECO") {
-        (void)gen2d::read_int();  // NIVEA3
-        (void)gen2d::read_real(); // EPS
-        (void)gen2d::read_int();  // IOPT
-        (void)read_pairs(M);
-        keyword_not_available(keyword);
+        const std::int32_t nivea3 = gen2d::read_int();
+        const float eps = gen2d::read_real();
+        const std::int32_t iopt = gen2d::read_int();
+        const Pairs pairs = read_pairs(M);
+        ops::recolc(M, eps, 0, nivea1, 0, nivea2, iopt, 0, nivea3);
+        // The pairs renumber the glued mesh in place.
+        if (pairs.any()) run_modnop(M, nivea3, nivea3, pairs, 0, {}, 0);
+        free_pairs(M);
+        return;
     } else if (keyword == "RETR") {
         // No curves in grid3x: the boundary function linked by default is never called.
         const std::int32_t n = gen2d::read_int();

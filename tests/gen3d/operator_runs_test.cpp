@@ -185,3 +185,23 @@ TEST(Grid3xOperators, NodesRenumberedAndAddedOnVolumeMeshes) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Grid3xOperators, TwoCubesGluedAlongTheirCommonFace) {
+    // The unit cube and its translation by x + 1, glued with renumbered sub-domains.
+    testsupport::RunDirectory run("grid3x");
+    ASSERT_EQ(run.run({{"reco.cmd", unit_cube_job("TRAN 0 1 2 0 0 1. 0. 0.\n"
+                                                  "RECO 0 1 2 3 0.001 0 0 1 1 6\n"
+                                                  "SAUV 0 3 0 'reco.nopo'\nFIN\n")}}),
+              0)
+        << run.listing();
+    const SavedNopo m = read_nopo_file(run.path() + "/reco.nopo");
+    EXPECT_EQ(m.nop2[11], 2);
+    EXPECT_EQ(m.nop2[14], 12); // the four points of the common face once
+    expect_conforming_volume_mesh(m, 2.0);
+    for (const auto& e : elements_of(m))
+        EXPECT_EQ(e.subdomain, 6);
+}
+
+} // namespace
