@@ -201,16 +201,27 @@ void Refiner::nested(int slot, int v, std::int32_t c) {
     counts[static_cast<std::size_t>(v - 1)] = c;
     const Piece p = at(slot);
     if (p.code != 2) register_edges(p, counts);
+    single(slot, p.code, counts);
+}
+
+void Refiner::single(int slot, std::int32_t code, Counts counts) {
     bool again = true;
     while (again) {
         again = false;
-        if (p.code == 2)
+        if (code == 2)
             segmun(slot, counts, again);
-        else if (p.code == 3)
+        else if (code == 3)
             triaun(slot, counts, again);
         else
             quadun(slot, counts, again);
     }
+}
+
+bool Refiner::deeper(const Piece& corner, Counts& c, std::int32_t count) {
+    if (count <= 1) return false;
+    c = {count - 1, 0, 0, 0};
+    if (corner.code != 2) register_edges(corner, c);
+    return true;
 }
 
 void Refiner::cut(std::int32_t k, const Counts& c) {
@@ -221,26 +232,18 @@ void Refiner::cut(std::int32_t k, const Counts& c) {
     for (int v = 0; v < p.n; ++v)
         listed += c[static_cast<std::size_t>(v)] != 0;
     if (p.code >= 2 && p.code <= 4) register_edges(p, c);
-    Counts counts = c;
-    bool again = true;
     switch (p.code) {
     case 2:
         if (listed == 1)
-            while (again) {
-                again = false;
-                segmun(slot, counts, again);
-            }
+            single(slot, 2, c);
         else
-            segmde(slot, counts);
+            segmde(slot, c);
         break;
     case 3:
         if (listed == 1)
-            while (again) {
-                again = false;
-                triaun(slot, counts, again);
-            }
+            single(slot, 3, c);
         else
-            triade(slot, counts);
+            triade(slot, c);
         break;
     case 4: {
         int first = -1, second = -1;
@@ -248,14 +251,11 @@ void Refiner::cut(std::int32_t k, const Counts& c) {
             if (c[static_cast<std::size_t>(v)] != 0) (first < 0 ? first : second) = v;
         const bool adjacent = listed == 2 && (second - first == 1 || (first == 0 && second == 3));
         if (listed == 1)
-            while (again) {
-                again = false;
-                quadun(slot, counts, again);
-            }
+            single(slot, 4, c);
         else if (adjacent)
-            quadde(slot, counts);
+            quadde(slot, c);
         else
-            quadtr(slot, counts);
+            quadtr(slot, c);
         break;
     }
     default:
@@ -285,8 +285,7 @@ void Refiner::segmun(int slot, Counts& c, bool& again) {
     put(slot, corner);
     append(child(p, 2, {{'C', 0, m}, {'V', b, nb}}));
     ++nseg;
-    again = count > 1;
-    if (again) c = {count - 1, 0, 0, 0};
+    again = deeper(corner, c, count);
 }
 
 void Refiner::segmde(int slot, Counts c) {
@@ -325,11 +324,7 @@ void Refiner::triaun(int slot, Counts& c, bool& again) {
         }
         ntri += 2;
     }
-    again = count > 1;
-    if (again) {
-        c = {count - 1, 0, 0, 0};
-        register_edges(corner, c);
-    }
+    again = deeper(corner, c, count);
 }
 
 void Refiner::triade(int slot, Counts c) {
@@ -400,8 +395,9 @@ void affnop(base::SuperArray& M, std::int32_t nfe, std::int32_t ninope, std::int
     // A listed number that is no point of the mesh is refused, not passed over.
     for (std::int32_t v : listed)
         if (v < 1 || v > noe) {
-            rt::writef(imp, "(' %% ERREUR AFFNOP : LE SOMMET ',I6,' N''EST PAS UN POINT DU "
-                            "MAILLAGE (NOE =',I6,')')",
+            rt::writef(imp,
+                       "(' %% ERREUR AFFNOP : LE SOMMET ',I6,' N''EST PAS UN POINT DU "
+                       "MAILLAGE (NOE =',I6,')')",
                        v, noe);
             base::stop_error();
         }

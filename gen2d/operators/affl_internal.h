@@ -85,6 +85,11 @@ class Refiner {
     void register_edges(const Piece& p, const Counts& c);
     // Runs the single-vertex routine of P's kind on SLOT, whose vertex V (local) has count C.
     void nested(int slot, int v, std::int32_t c);
+    // The single-vertex routine of CODE on SLOT, repeated as long as it asks for it.
+    void single(int slot, std::int32_t code, Counts counts);
+    // After a cut at a vertex of count COUNT: the corner is cut again when COUNT is above 1, at
+    // its first vertex with the count lowered, its edges there registered.
+    bool deeper(const Piece& corner, Counts& c, std::int32_t count);
     float x(std::int32_t p) const { return coor.at(2 * static_cast<std::size_t>(p - 1)); }
     float y(std::int32_t p) const { return coor.at(2 * static_cast<std::size_t>(p - 1) + 1); }
 };

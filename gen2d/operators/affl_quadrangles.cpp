@@ -34,11 +34,7 @@ void Refiner::quadun(int slot, Counts& c, bool& again) {
     append(child(p, 4, {{'V', b, node(b)}, {'V', cc, node(cc)}, {'C', 0, g}, {'E', a, mab}}));
     append(child(p, 4, {{'V', cc, node(cc)}, {'V', d, node(d)}, {'E', d, mda}, {'C', 0, g}}));
     nqua += 2;
-    again = count > 1;
-    if (again) {
-        c = {count - 1, 0, 0, 0};
-        register_edges(corner, c);
-    }
+    again = deeper(corner, c, count);
 }
 
 void Refiner::quadde(int slot, Counts c) {

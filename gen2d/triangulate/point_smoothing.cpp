@@ -30,6 +30,8 @@ class Ball {
     // Room for the balls of up to kRoom triangles without taking memory from the heap.
     static constexpr std::size_t kRoom = 32;
 
+    Ball(const Ball&) = delete; // the views point into the object itself
+    Ball& operator=(const Ball&) = delete;
     explicit Ball(std::size_t n) : n_(n), m_((n + 3) / 4 * 4) {
         float* f = local_.data();
         std::int32_t* i = local_at_.data();
@@ -133,8 +135,9 @@ class Ball {
         at_[to] = at_[from];
     }
     std::size_t n_, m_;
-    std::array<float, 9 * kRoom> local_{};
-    std::array<std::int32_t, kRoom> local_at_{};
+    // Filled by set() and weigh() before they are read.
+    std::array<float, 9 * kRoom> local_;
+    std::array<std::int32_t, kRoom> local_at_;
     std::vector<float> heap_;
     std::vector<std::int32_t> heap_at_;
     float *x1_, *y1_, *x2_, *y2_, *x3_, *y3_, *fixed_, *q_, *w_;
@@ -161,7 +164,7 @@ void regpoi(std::span<const std::int32_t> geo, std::span<float> cen, std::span<f
         std::array<std::int32_t, 2> others;
         float ex, ey;
     };
-    std::array<Far, Ball::kRoom> near{};
+    std::array<Far, Ball::kRoom> near; // the first N are filled below
     std::vector<Far> far_away(n > Ball::kRoom ? n : 0);
     const std::span<Far> fars =
         n > Ball::kRoom ? std::span<Far>(far_away) : std::span<Far>(near).first(n);

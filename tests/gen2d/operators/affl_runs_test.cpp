@@ -9,29 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/element_mesh_check.h"
-#include "tests/support/grid2x_run.h"
+#include "tests/gen2d/operators/operator_run.h"
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string listing;
-    bool saved;
-    elementcheck::ElementMesh mesh;
-};
-
-Outcome run(const std::string& text) {
-    testsupport::RunDirectory dir;
-    Outcome r;
-    r.status = dir.run({{"job.cmd", text}});
-    r.listing = dir.listing();
-    const std::string path = dir.path() + "/result.nopo";
-    r.saved = std::ifstream(path).good();
-    if (r.saved && r.status == 0) r.mesh = elementcheck::check_element_mesh(path);
-    testsupport::expect_clean_run(r.listing, {});
-    return r;
-}
+using operatortest::Outcome;
+using operatortest::run;
 
 // The square of side 2 meshed by QUAC into 2 x 2 cells: nodes 1..9 row by row from (0, 0),
 // the centre node 5; quadrangles when NQUAD is 1, triangles when 0.
@@ -44,7 +27,7 @@ std::string square(int nquad) {
 const std::string save = "SAUV 0\n 2 0 'result.nopo'\nFIN\n";
 
 std::int32_t word(const Outcome& r, int w) {
-    return r.mesh.nop2.at(static_cast<std::size_t>(w - 1));
+    return operatortest::nop2_word(r, w);
 }
 
 double area(const elementcheck::ElementMesh& m) {

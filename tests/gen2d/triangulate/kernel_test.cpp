@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "../../support/stop_capture.h"
@@ -434,6 +435,26 @@ TEST_F(KernelTest, TheFirstTriangulationEqualsInsertionsIntoTheTables) {
     EXPECT_EQ(r.voi, k.voi);
     EXPECT_EQ(r.cen, k.cen);
     EXPECT_EQ(r.ray, k.ray);
+}
+
+TEST_F(KernelTest, CoordinatesThatAreNotNumbersStopTheRunTheDescribedWay) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<float> sets[] = {
+        {0, 0, nan, 1, 1, 1}, // one point nowhere
+        {nan, 0, 1, 1, 0, 1}, // the box itself nowhere
+        {0, 0, inf, 1, 1, 1},
+    };
+    for (const auto& pts : sets) {
+        const std::string out = abort_output([&] {
+            kerneltest::settings(0);
+            Kernel k(pts);
+            k.triangulate();
+        });
+        EXPECT_NE(out.find(" %% TRIAN2 : PB DANS TETDEP POUR "), std::string::npos) << out;
+        EXPECT_NE(out.find(" %% ERREUR  TRIHE0 : CYCLE INFERNAL --> STOP "), std::string::npos)
+            << out;
+    }
 }
 
 TEST_F(KernelTest, TablesTooSmallForTheTrianglesStopTheRun) {

@@ -242,4 +242,48 @@ TEST_F(TrihParts, ReferencesOfTheFinalElements) {
     EXPECT_EQ(rea, (V{11, 12, 0, 0, 0, 0}));
 }
 
+// Two triangles 1-2-3 and 1-3-4 on the diagonal 1-3; the swap to 2-4 is tried.
+struct Pair {
+    F xy;
+    V geo = {1, 2, 3, 1, 3, 4};
+    V voi = {0, 2, 0, 0, 0, 1};
+};
+
+TEST_F(TrihParts, CornerSwapKeepsTheDiagonalThatAClockwiseTriangleWouldReplace) {
+    // Vertex 3 is a reflex corner of the quadrilateral: the diagonal 2-4 runs outside.
+    Pair p{{0, 0, 4, 0, 1, 1, 0, 4}};
+    std::int32_t ires = 5;
+    tri::swacoi(1, 2, p.geo, p.voi, p.xy, 2, 4, ires);
+    EXPECT_EQ(ires, -1);
+    // The same triangles, each written from its vertex at the diagonal's far end.
+    EXPECT_EQ(p.geo, (V{2, 3, 1, 4, 1, 3}));
+    EXPECT_EQ(p.voi, (V{2, 0, 0, 1, 0, 0}));
+}
+
+TEST_F(TrihParts, CornerSwapOfEqualQuality) {
+    // A square standing on a corner: both diagonals give the same triangles up to symmetry,
+    // well above a fifth of the quality before, so the swap is made.
+    Pair p{{0, 0, 1, -1, 2, 0, 1, 1}};
+    std::int32_t ires = 5;
+    tri::swacoi(1, 2, p.geo, p.voi, p.xy, 2, 4, ires);
+    EXPECT_EQ(ires, 0);
+    EXPECT_EQ(p.geo, (V{2, 3, 4, 4, 1, 2}));
+    EXPECT_EQ(p.voi, (V{0, 2, 0, 0, 1, 0}));
+}
+
+TEST_F(TrihParts, RegularisationWithoutPoorTrianglesOnlySwapsCorners) {
+    // The reflex quadrilateral again: its worst 1/Q is below the threshold given, so no point
+    // moves, and the corner triangle keeps its diagonal; the quality summary comes once.
+    Pair p{{0, 0, 4, 0, 1, 1, 0, 4}};
+    const F before = p.xy;
+    V mark(4, 0);
+    base::trava1.bavard() = 2;
+    meshtest::PrinterCapture out;
+    tri::regtri(2, 4, p.xy, p.geo, p.voi, 2, mark, 1.0e6f);
+    EXPECT_EQ(p.xy, before);
+    const auto lines = out.lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].substr(0, 38), " ** MESQUA :  QUALITES MINI ET MAXI : ");
+}
+
 } // namespace
