@@ -187,6 +187,21 @@ void triher(base::SuperArray& M, std::span<float> cor, std::int32_t icor,
                         "' LE MAILLAGE N''EST PAS CONSTRUIT')");
         base::stop_error();
     }
+    if (asked == 1) {
+        // A forced point outside the domain would stay in the mesh as a point of no element.
+        std::vector<char> used(static_cast<std::size_t>(np) + 1, 0);
+        for (std::int32_t t = 1; t <= nt; ++t)
+            if (vtx(geo, t, 1) > 0)
+                for (std::int32_t k = 1; k <= 3; ++k)
+                    used[static_cast<std::size_t>(vtx(geo, t, k))] = 1;
+        bool outside = false;
+        for (std::int32_t k = 1; k <= nbrint; ++k) {
+            if (used[static_cast<std::size_t>(nbrnoe + k + 4)] != 0) continue;
+            rt::writef(imp, "(' %% ERREUR TRIHER : LE POINT DONNE',I6,' EST HORS DU DOMAINE')", k);
+            outside = true;
+        }
+        if (outside) base::stop_error();
+    }
     if (asked == 1)
         trihe2(words(ntmax), npmax, cor, poi, geo, cen, ray, voi, aaz, det, iopt, npropa, are,
                nbare, nt, np, nbrint, nlib, tcar, nhead, tca2);

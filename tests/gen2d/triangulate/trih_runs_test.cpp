@@ -320,6 +320,12 @@ TEST(TrihRuns, FaultyDomainsStopWithTheirMessage) {
          {" %% ERREUR CHKDOM : L'ARETE IMPOSEE       5       6 (POINTS DU CONTOUR) N'A PAS LE "
           "DOMAINE A SA SEULE GAUCHE",
           " %% ERREUR TRIHER : LE DOMAINE EST MAL DEFINI, LE MAILLAGE N'EST PAS CONSTRUIT"}},
+        {"forced point outside the domain",
+         quad +
+             "POIN 1\n5\n1 1 0. 0.\n2 2 4. 0.\n3 3 4. 1.\n4 4 1. 2.\n5 5 5. 5.\n"
+             "TRIH 1\n1 1 4 1\n1 2 3 4\n1 1 0\n4\n5 0.5\n" +
+             save,
+         {" %% ERREUR TRIHER : LE POINT DONNE     1 EST HORS DU DOMAINE"}},
         {"negative size of a forced point",
          quad +
              "POIN 1\n5\n1 1 0. 0.\n2 2 4. 0.\n3 3 4. 1.\n4 4 1. 2.\n5 5 2. 0.5\n"
