@@ -137,6 +137,19 @@ void recolc(base::SuperArray& M, float eps, std::int32_t nf1, std::int32_t niv1,
     }
     const auto n51 = nopo_array(M, t1, 5, "RECOLC").first(static_cast<std::size_t>(a(26)));
     const auto n52 = nopo_array(M, t2, 5, "RECOLC").first(static_cast<std::size_t>(b(26)));
+    // Every record lies in its NOP5 and every node names a point of its mesh.
+    for (int mesh = 1; mesh <= 2; ++mesh) {
+        const auto n5 = mesh == 1 ? n51 : n52;
+        const std::int32_t np = mesh == 1 ? a(22) : b(22);
+        walk_nop5(n5, mesh == 1 ? a(5) : b(5), static_cast<std::int32_t>(n5.size()), 1, "RECOLC",
+                  [&](std::int32_t, const RecordView& r) {
+                      for (std::int32_t k = 0; k < r.nno; ++k) {
+                          const std::int32_t v = n5[static_cast<std::size_t>(r.at + 3 + k)];
+                          if (v < 1 || v > np)
+                              record_fault("RECOLC", r.at, "NUMERO DE NOEUD HORS DU MAILLAGE");
+                      }
+                  });
+    }
 
     // The coincident points.
     GlueState g;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "base/allocator.h"
 #include "base/info.h"
@@ -118,8 +119,8 @@ EdgeHash edge_hash(base::SuperArray& M, std::span<std::int32_t> are, std::int32_
 
 void check_recovery(std::int32_t mode, std::span<const std::int32_t> geo,
                     std::span<const std::int32_t> voi, std::int32_t nt,
-                    std::span<const std::int32_t> are, std::int32_t nbare, std::int32_t np0,
-                    std::string_view prefix) {
+                    std::span<const std::int32_t> are, std::int32_t nbare, std::int32_t nbrnoe,
+                    std::int32_t nbrint, std::int32_t np, std::string_view prefix) {
     const int imp = base::iinfo("IMPRIMANTE");
     if (mode == 3) {
         // The box triangulation is no mesh of the domain: nothing is built from it.
@@ -128,11 +129,26 @@ void check_recovery(std::int32_t mode, std::span<const std::int32_t> geo,
                    prefix);
         base::stop_error();
     }
-    if (chkdom(geo, voi, nt, are, nbare, np0) != 0) {
+    if (chkdom(geo, voi, nt, are, nbare, nbrnoe + nbrint) != 0) {
         rt::writef(imp, "(A,'LE DOMAINE EST MAL DEFINI,',' LE MAILLAGE N''EST PAS CONSTRUIT')",
                    prefix);
         base::stop_error();
     }
+    std::vector<char> used(static_cast<std::size_t>(std::max(np, 0)) + 1, 0);
+    for (std::int32_t t = 1; t <= nt; ++t)
+        if (vtx(geo, t, 1) > 0)
+            for (std::int32_t k = 1; k <= 3; ++k) {
+                const std::int32_t v = vtx(geo, t, k);
+                if (v >= 1 && v <= np) used[static_cast<std::size_t>(v)] = 1;
+            }
+    bool outside = false;
+    for (std::int32_t k = 1; k <= nbrint; ++k) {
+        const std::int64_t v = static_cast<std::int64_t>(nbrnoe) + k + 4;
+        if (v <= np && used[static_cast<std::size_t>(v)] != 0) continue;
+        rt::writef(imp, "(A,'LE POINT DONNE',I6,' EST HORS DU DOMAINE')", prefix, k);
+        outside = true;
+    }
+    if (outside) base::stop_error();
 }
 
 void build_triangle_mesh(base::SuperArray& M, std::span<const std::int32_t> geo, std::int32_t nt,

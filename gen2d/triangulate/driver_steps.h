@@ -46,11 +46,13 @@ EdgeHash edge_hash(base::SuperArray& M, std::span<std::int32_t> are, std::int32_
                    std::int32_t nbrnoe, std::span<const std::int32_t> ofa, const char* routine);
 
 // After the recovery of mode 1: edges still lost (MODE 3) or a domain that the exterior
-// removal did not separate are no mesh of the domain: message and clean stop.
+// removal did not separate are no mesh of the domain, and a forced point outside the domain
+// would stay in the mesh as a point of no element: each gets its message, then a clean stop.
+// The NBRNOE contour points and NBRINT forced points come first among the NP points.
 void check_recovery(std::int32_t mode, std::span<const std::int32_t> geo,
                     std::span<const std::int32_t> voi, std::int32_t nt,
-                    std::span<const std::int32_t> are, std::int32_t nbare, std::int32_t np0,
-                    std::string_view prefix);
+                    std::span<const std::int32_t> are, std::int32_t nbare, std::int32_t nbrnoe,
+                    std::int32_t nbrint, std::int32_t np, std::string_view prefix);
 
 // The mesh structure NOPO at level NINOPO (file argument NFNOPO) of the NT triangles of GEO
 // (":GEO", freed), sub-domain NDSDE, references from NOF and the hash, coordinates at ICOR;

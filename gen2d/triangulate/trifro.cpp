@@ -162,7 +162,7 @@ void trifro(base::SuperArray& M, std::span<float> cor, std::int32_t icor,
            np0);
     // Edges left lost, or a domain not separated from the box, would give the front its sizes
     // from a triangulation that is not the domain's.
-    check_recovery(mode, geo, voi, nt, are, nbare, np0, kPrefix);
+    check_recovery(mode, geo, voi, nt, are, nbare, nbrnoe, nbrint, np, kPrefix);
     for (std::int64_t k = 1; k <= 2LL * nbare; ++k)
         wd(are, k, "TRIFRO") = wd(bre, k, "TRIFRO");
     base::tuer(":BRE", M);

@@ -93,7 +93,8 @@ void triher(base::SuperArray& M, std::span<float> cor, std::int32_t icor,
     const std::int32_t asked = mode;
     trihe1(M, words(ntmax), npmax, cor, geo, cen, ray, voi, aaz, sav, cor, mode, are, nbare, nt, np,
            np0);
-    if (asked == 1) check_recovery(mode, geo, voi, nt, are, nbare, np0, " %% ERREUR TRIHER : ");
+    if (asked == 1)
+        check_recovery(mode, geo, voi, nt, are, nbare, nbrnoe, nbrint, np, " %% ERREUR TRIHER : ");
     if (asked == 1)
         trihe2(words(ntmax), npmax, cor, poi, geo, cen, ray, voi, aaz, det, iopt, npropa, are,
                nbare, nt, np, nbrint, nlib, tcar, nhead, tca2);

@@ -83,6 +83,14 @@ std::vector<Case> cases() {
          1,
          {" MODULE DTRI3D : X", " ** FIN NORMALE DU MODULE DTRI3D",
           " %% ERREUR APNOP3 : MOT CLE FINI INCONNU"}},
+        {"RETR into no parts",
+         "'X'\nOBJE 0 1 7 0\nRETR 0 1 2 0\nFIN\n",
+         1,
+         {" %% ERREUR RETRIN : PARAMETRE DE DECOUPE :      0"}},
+        {"RETR into a negative number of parts",
+         "'X'\nOBJE 0 1 7 0\nRETR 0 1 2 -1\nFIN\n",
+         1,
+         {" %% ERREUR RETRIN : PARAMETRE DE DECOUPE :     -1"}},
         {"MA23 of a volume mesh",
          "'X'\nOBJE 0 1 7 0\nMA23\n0 1 2\nTRAN 1 0. 0. 1.\nFIN\nGO\nFIN\n",
          1,
@@ -351,10 +359,6 @@ std::vector<Case> cases() {
          1,
          {"DEGENERESENCE NON PROGRAMME RD = ",
           " %% ERREUR MA23EL : COLONNE DEGENEREE SUR UN TRIANGLE A LA COUCHE      1"}},
-        {"the surface mapping",
-         "'X'\nOBJE 1 1 4 0\nSU23 1 1 2 0\nFIN\n",
-         1,
-         {" %% ERREUR APNOP3 : MOT CLE SU23 NON DISPONIBLE DANS CETTE VERSION"}},
     };
 }
 

@@ -284,6 +284,22 @@ TEST(TrihRuns, FaultyDomainsStopWithTheirMessage) {
          "TRIH 1\n1 1 8 1\n1 2 3 4 5 6 7 8\n2 0 1\n4 4\n" +
              save,
          {" %% ERREUR TRIHER : "}},
+        {"two separate squares: the flood from the first edge never reaches the second",
+         "'DEUX CARRES'\nPOIN 1\n8\n1 1 0. 0.\n2 2 1. 0.\n3 3 1. 1.\n4 4 0. 1.\n"
+         "5 5 2. 0.\n6 6 3. 0.\n7 7 3. 1.\n8 8 2. 1.\nLIGN 1\n8\n1 2 1 2 11 0 1.\n"
+         "2 2 2 3 12 0 1.\n3 2 3 4 13 0 1.\n4 2 4 1 14 0 1.\n5 2 5 6 15 0 1.\n"
+         "6 2 6 7 16 0 1.\n7 2 7 8 17 0 1.\n8 2 8 5 18 0 1.\n"
+         "TRIH 1\n1 1 8 1\n1 2 3 4 5 6 7 8\n2 0 1\n4 4\n" +
+             save,
+         {" %% ERREUR CHKDOM : L'ARETE IMPOSEE       5       6 (POINTS DU CONTOUR) N'A PAS LE "
+          "DOMAINE A SA SEULE GAUCHE",
+          " %% ERREUR TRIHER : LE DOMAINE EST MAL DEFINI, LE MAILLAGE N'EST PAS CONSTRUIT"}},
+        {"forced point outside the domain",
+         quad +
+             "POIN 1\n5\n1 1 0. 0.\n2 2 4. 0.\n3 3 4. 1.\n4 4 1. 2.\n5 5 5. 5.\n"
+             "TRIH 1\n1 1 4 1\n1 2 3 4\n1 1 0\n4\n5 0.5\n" +
+             save,
+         {" %% ERREUR TRIHER : LE POINT DONNE     1 EST HORS DU DOMAINE"}},
         {"negative size of a forced point",
          quad +
              "POIN 1\n5\n1 1 0. 0.\n2 2 4. 0.\n3 3 4. 1.\n4 4 1. 2.\n5 5 2. 0.5\n"
