@@ -40,9 +40,10 @@ template <class Visit> void walk(const MeshView& mesh, int ndim, Visit&& visit) 
             if (p < 1 || p > np) base::nop5_fault("VOLU", at, "NUMERO DE POINT HORS DE NOP4");
         }
         auto x = [&](int i, int d) {
-            return mesh.nop4[static_cast<std::size_t>(ndim) *
-                                 static_cast<std::size_t>(points[static_cast<std::size_t>(i - 1)] - 1) +
-                             static_cast<std::size_t>(d)];
+            return mesh
+                .nop4[static_cast<std::size_t>(ndim) *
+                          static_cast<std::size_t>(points[static_cast<std::size_t>(i - 1)] - 1) +
+                      static_cast<std::size_t>(d)];
         };
         visit(k, ncge, npo, x);
     }
@@ -68,7 +69,8 @@ void volu2d(const MeshView& mesh, std::int32_t& nerr, std::int32_t& nchecked) {
             if (c == 1 || v < worst) worst = v;
         }
         if (worst <= 0) {
-            if (nerr == 0) rt::writef(imp, "(A)", " %% ERREUR VOLU2D : ELEMENTS DE SURFACE NEGATIVE");
+            if (nerr == 0)
+                rt::writef(imp, "(A)", " %% ERREUR VOLU2D : ELEMENTS DE SURFACE NEGATIVE");
             ++nerr;
             rt::writef(imp, "(' L''ELEMENT',I6,' DE CODE ',I6,' A POUR SURFACE : ',G15.7)", k, ncge,
                        worst);
@@ -105,7 +107,8 @@ void volu3d(const MeshView& mesh, std::int32_t& nerr, std::int32_t& nchecked) {
             t = triple(1, 2, 3, 4);
         }
         if (t <= 0) {
-            if (nerr == 0) rt::writef(imp, "(/,A,/)", " %% ERREUR VOLU3D : ELEMENTS DE VOLUME NEGATIF");
+            if (nerr == 0)
+                rt::writef(imp, "(/,A,/)", " %% ERREUR VOLU3D : ELEMENTS DE VOLUME NEGATIF");
             ++nerr;
             rt::writef(imp, "(1X,' L''ELEMENT',I6,' DE CODE ',I6,' A POUR VOLUME : ',G15.7)", k,
                        ncge, t);
@@ -125,10 +128,11 @@ void geodet(base::SuperArray& M, std::string_view type, std::int32_t file, std::
                      iadxtb);
         auto view = [&](int i) { return base::alnopo.len(i) > 0; };
         if (view(2) && view(5) && base::alnopo.len(2) >= 22) {
-            MeshView mesh{M.ints(base::alnopo.addr(2), base::alnopo.len(2)),
-                          view(4) ? std::span<const float>(M.reals(base::alnopo.addr(4), base::alnopo.len(4)))
-                                  : std::span<const float>(),
-                          M.ints(base::alnopo.addr(5), base::alnopo.len(5))};
+            MeshView mesh{
+                M.ints(base::alnopo.addr(2), base::alnopo.len(2)),
+                view(4) ? std::span<const float>(M.reals(base::alnopo.addr(4), base::alnopo.len(4)))
+                        : std::span<const float>(),
+                M.ints(base::alnopo.addr(5), base::alnopo.len(5))};
             ne = mesh.nop2[4];
             if (mesh.nop2[0] == 2) volu2d(mesh, nerr, nchecked);
             if (mesh.nop2[0] == 3) volu3d(mesh, nerr, nchecked);
@@ -144,13 +148,16 @@ void geodet(base::SuperArray& M, std::string_view type, std::int32_t file, std::
                    tx(" ** INFO GEODET : AUCUN ELEMENT N'A ETE TESTE ",
                       " ** INFO GEODET : NO ELEMENT WAS CHECKED "));
     } else {
-        rt::writef(imp, "(1X,A)", tx(" ** INFO GEODET : TEST OK ", " ** INFO GEODET : ALL IS RIGHT "));
+        rt::writef(imp, "(1X,A)",
+                   tx(" ** INFO GEODET : TEST OK ", " ** INFO GEODET : ALL IS RIGHT "));
     }
     if (nerr == 0 && nchecked > 0 && ne > nchecked) {
         if (langue == 1)
-            rt::writef(imp, "(1X,' ** INFO GEODET :',I8,' ELEMENT(S) NOT CHECKED ')", ne - nchecked);
+            rt::writef(imp, "(1X,' ** INFO GEODET :',I8,' ELEMENT(S) NOT CHECKED ')",
+                       ne - nchecked);
         else
-            rt::writef(imp, "(1X,' ** INFO GEODET :',I8,' ELEMENT(S) NON TESTE(S) ')", ne - nchecked);
+            rt::writef(imp, "(1X,' ** INFO GEODET :',I8,' ELEMENT(S) NON TESTE(S) ')",
+                       ne - nchecked);
     }
     if (bavard > 0)
         rt::writef(imp, "(1X,78('&'),/,A,/,1X,78('&'))",

@@ -17,7 +17,7 @@ struct DriverSettings {
     float shrink = 0.8f;   // shrink coefficient, 0.25..0.95
     std::int32_t flag = 1; // handed to the loops with the ratio
     std::int32_t load_case = 1;
-    std::int32_t stereo = 0; // 0..3
+    std::int32_t stereo = 0;              // 0..3
     std::array<std::int32_t, 11> faces{}; // count, then up to 10 references
     // Per slot: the node count and the address of the node coordinates of a 3D mesh whose
     // nodes are not its points; (0, 1) when there is none.
@@ -27,11 +27,9 @@ struct DriverSettings {
     std::int32_t nodes_available = 1; // nodes can be numbered (3D)
     std::string mesh_name = std::string(72, ' ');
     std::string b_name = std::string(72, ' ');
-    float size = 0; // plot size as typed
+    float size = 0;                                     // plot size as typed
     float longitude = 30, latitude = 30, aperture = 10; // degrees
-    DriverSettings() {
-        node_address.fill(1);
-    }
+    DriverSettings() { node_address.fill(1); }
 };
 
 // The plot status shared with the loops.

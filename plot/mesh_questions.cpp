@@ -47,12 +47,19 @@ void not_found() {
 // A label of 25 characters, a number, " : " and the reals.
 void print_point(std::string_view label, std::int32_t n, std::span<const float> x) {
     std::string fmt = "(A,I6,' : '";
-    for (std::size_t k = 0; k < x.size(); ++k) fmt += k == 0 ? ",G15.7" : ",2X,G15.7";
+    for (std::size_t k = 0; k < x.size(); ++k)
+        fmt += k == 0 ? ",G15.7" : ",2X,G15.7";
     fmt += ")";
     switch (x.size()) {
-    case 1: rt::writef(imp(), fmt, padded(label, 25), n, x[0]); break;
-    case 2: rt::writef(imp(), fmt, padded(label, 25), n, x[0], x[1]); break;
-    default: rt::writef(imp(), fmt, padded(label, 25), n, x[0], x[1], x[2]); break;
+    case 1:
+        rt::writef(imp(), fmt, padded(label, 25), n, x[0]);
+        break;
+    case 2:
+        rt::writef(imp(), fmt, padded(label, 25), n, x[0], x[1]);
+        break;
+    default:
+        rt::writef(imp(), fmt, padded(label, 25), n, x[0], x[1], x[2]);
+        break;
     }
 }
 
@@ -136,9 +143,9 @@ void konkat(std::vector<std::int32_t>& list, std::int32_t& n) {
 }
 
 void clnoin(std::int32_t ncopnp, std::span<const std::int32_t> n5, std::int32_t& ia,
-            std::int32_t& ncge, std::int32_t& nno, std::span<std::int32_t> nodes,
-            std::int32_t& npo, std::span<std::int32_t> points, std::int32_t& ips,
-            std::int32_t& ipa, std::int32_t& ipf) {
+            std::int32_t& ncge, std::int32_t& nno, std::span<std::int32_t> nodes, std::int32_t& npo,
+            std::span<std::int32_t> points, std::int32_t& ips, std::int32_t& ipa,
+            std::int32_t& ipf) {
     const std::int32_t start = ia;
     base::clnoia(ncopnp, n5, ia, ncge, ips, ipa, ipf, npo, points);
     // The nodes stand after the first four words of the record; clnoia has checked them.
@@ -154,9 +161,11 @@ void cnvoin(const std::string& file, std::string_view type, std::int32_t& code, 
     const std::string t4 = padded(type, 4);
     for (;;) {
         rt::writef(imp(), "(/,A)", "  --  INFORMATIONS SOUHAITEES : ");
-        line("      TABLEAU '" + t4.substr(0, 3) + "2'    (0) , " + "      ELEMENT(S)        (1) , ");
+        line("      TABLEAU '" + t4.substr(0, 3) + "2'    (0) , " +
+             "      ELEMENT(S)        (1) , ");
         line(std::string("      REFERENCE         (2) , ") + "      SOUS-DOMAINE      (3) , ");
-        line(std::string("      COORDONNEES       (4) , ") + "      CONTENU (IM" + t4 + ")  (5) , ");
+        line(std::string("      COORDONNEES       (4) , ") + "      CONTENU (IM" + t4 +
+             ")  (5) , ");
         line(std::string("      AIRES OU VOLUMES  (6) , ") + "      FIN               (7) . ");
         const std::string a = read4();
         const std::string a1 = a.substr(0, 1), a2 = a.substr(0, 2), a3 = a.substr(0, 3);
@@ -254,7 +263,9 @@ void infono(base::SuperArray& M, std::int32_t code, std::int32_t level,
     const std::int32_t ne = nop2[4], n1 = nop2[15];
     // Only the points whose coordinates all lie in NOP4 are known.
     const std::int32_t np = std::clamp(nop2[21], 0, lnop4 / ndim);
-    auto coords = [&](std::int32_t p) { return std::span<const float>(M.reals(anop4 + ndim * (p - 1), ndim)); };
+    auto coords = [&](std::int32_t p) {
+        return std::span<const float>(M.reals(anop4 + ndim * (p - 1), ndim));
+    };
     const auto n5 = ints_of(M, anop5, lnop5);
     std::vector<std::int32_t> nodes(4096), points(4096);
 
@@ -410,14 +421,16 @@ void infoge(base::SuperArray& M, std::int32_t code, std::int32_t level, const Ge
     const std::int32_t nbsom = geo2[1], nbvol = geo2[4];
     if (code == 1) {
         base::imgeo2(geo2, ints_of(M, g.addr[3], g.len[3]), nbvol, ints_of(M, g.addr[4], g.len[4]),
-                     geo2[3], ints_of(M, g.addr[5], g.len[5]), geo2[2], reals_of(M, g.addr[6], g.len[6]),
-                     ints_of(M, g.addr[7], g.len[7]), geo2[0], nbsom, 2);
+                     geo2[3], ints_of(M, g.addr[5], g.len[5]), geo2[2],
+                     reals_of(M, g.addr[6], g.len[6]), ints_of(M, g.addr[7], g.len[7]), geo2[0],
+                     nbsom, 2);
         return;
     }
     if (code == 6) {
         Collector found(tx(" POINTS DE REFERENCE", " POINTS WITH REFERENCE"), n);
         const auto geo7 = ints_of(M, g.addr[7], g.len[7]);
-        const std::int32_t nv = std::min<std::int32_t>(nbsom, static_cast<std::int32_t>(geo7.size()));
+        const std::int32_t nv =
+            std::min<std::int32_t>(nbsom, static_cast<std::int32_t>(geo7.size()));
         for (std::int32_t i = 0; i < nv; ++i)
             if (geo7[static_cast<std::size_t>(i)] == n) found.add(i + 1);
         found.finish();
@@ -441,7 +454,8 @@ void infoge(base::SuperArray& M, std::int32_t code, std::int32_t level, const Ge
     }
     if (code == 11) {
         const auto geo6 = reals_of(M, g.addr[6], g.len[6]);
-        if (n >= 1 && n <= nbsom && 3 * static_cast<std::int64_t>(n) <= static_cast<std::int64_t>(geo6.size()))
+        if (n >= 1 && n <= nbsom &&
+            3 * static_cast<std::int64_t>(n) <= static_cast<std::int64_t>(geo6.size()))
             print_point(tx(" COORDONNEES DU POINT", " LOCATION OF POINT"), n,
                         geo6.subspan(static_cast<std::size_t>(3 * (n - 1)), 3));
         else

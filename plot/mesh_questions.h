@@ -20,9 +20,9 @@ void konkat(std::vector<std::int32_t>& list, std::int32_t& n);
 // Decodes the element record at IA of N5 (IA moves to the next record): code, nodes, points
 // and the positions in N5 of its vertex, edge and face references (0 when absent).
 void clnoin(std::int32_t ncopnp, std::span<const std::int32_t> n5, std::int32_t& ia,
-            std::int32_t& ncge, std::int32_t& nno, std::span<std::int32_t> nodes,
-            std::int32_t& npo, std::span<std::int32_t> points, std::int32_t& ips,
-            std::int32_t& ipa, std::int32_t& ipf);
+            std::int32_t& ncge, std::int32_t& nno, std::span<std::int32_t> nodes, std::int32_t& npo,
+            std::span<std::int32_t> points, std::int32_t& ips, std::int32_t& ipa,
+            std::int32_t& ipf);
 
 // The dialogue: CODE the question (0 the end), N, X, Y its parameters.
 void cnvoin(const std::string& file, std::string_view type, std::int32_t& code, std::int32_t& n,

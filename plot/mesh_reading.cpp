@@ -99,12 +99,14 @@ bool read_mesh_file(base::SuperArray& M, const std::string& name) {
     };
     if (iostat != 0) {
         if (langue == 1)
-            rt::writef(imp, "('  %% ERROR TRNOPW : WRONG FILE NAME         OR ','FILE ',I2,"
-                            "' ALREADY OPEN    : ',A)",
+            rt::writef(imp,
+                       "('  %% ERROR TRNOPW : WRONG FILE NAME         OR ','FILE ',I2,"
+                       "' ALREADY OPEN    : ',A)",
                        unit, name);
         else
-            rt::writef(imp, "('  %% ERREUR TRNOPW : MAUVAIS NOM DE FICHIER OU ','FICHIER ',I2,"
-                            "' DEJA ATTACHE : ',A)",
+            rt::writef(imp,
+                       "('  %% ERREUR TRNOPW : MAUVAIS NOM DE FICHIER OU ','FICHIER ',I2,"
+                       "' DEJA ATTACHE : ',A)",
                        unit, name);
         return give_up();
     }

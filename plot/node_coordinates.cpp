@@ -30,7 +30,8 @@ constexpr int HEX_EDGES[12][2] = {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {1, 5}, {2, 6}
 constexpr int TRI_NEXT[3] = {2, 3, 1};
 constexpr int QUA_NEXT[4] = {2, 3, 4, 1};
 constexpr int TET_FACES[4][4] = {{1, 3, 2, 0}, {1, 4, 3, 0}, {1, 2, 4, 0}, {2, 3, 4, 0}};
-constexpr int PEN_FACES[5][4] = {{1, 3, 2, 0}, {1, 4, 6, 3}, {1, 2, 5, 4}, {4, 5, 6, 0}, {2, 3, 6, 5}};
+constexpr int PEN_FACES[5][4] = {
+    {1, 3, 2, 0}, {1, 4, 6, 3}, {1, 2, 5, 4}, {4, 5, 6, 0}, {2, 3, 6, 5}};
 constexpr int HEX_FACES[6][4] = {{1, 4, 3, 2}, {1, 5, 8, 4}, {1, 2, 6, 5},
                                  {5, 6, 7, 8}, {2, 3, 7, 6}, {3, 4, 8, 7}};
 
@@ -171,11 +172,14 @@ void corno1(std::int32_t ndim, std::int32_t n1, std::int32_t iset, std::int32_t 
             for (int e = 1; e <= ncge; ++e)
                 edges.push_back({e, ncge == 3 ? TRI_NEXT[e - 1] : QUA_NEXT[e - 1]});
         } else if (ncge == 5) {
-            for (const auto& e : TET_EDGES) edges.push_back({e[0], e[1]});
+            for (const auto& e : TET_EDGES)
+                edges.push_back({e[0], e[1]});
         } else if (ncge == 6) {
-            for (const auto& e : PEN_EDGES) edges.push_back({e[0], e[1]});
+            for (const auto& e : PEN_EDGES)
+                edges.push_back({e[0], e[1]});
         } else if (ncge == 7) {
-            for (const auto& e : HEX_EDGES) edges.push_back({e[0], e[1]});
+            for (const auto& e : HEX_EDGES)
+                edges.push_back({e[0], e[1]});
         } else {
             not_handled();
             return;
@@ -191,8 +195,8 @@ void corno1(std::int32_t ndim, std::int32_t n1, std::int32_t iset, std::int32_t 
                         x[d] = j == 1 ? 0.7886751f * a[d] + 0.21132487f * b[d]
                                       : 0.21132487f * a[d] + 0.7886751f * b[d];
                     else
-                        x[d] = a[d] + static_cast<float>(j) * (b[d] - a[d]) /
-                                          static_cast<float>(n1 + 1);
+                        x[d] = a[d] +
+                               static_cast<float>(j) * (b[d] - a[d]) / static_cast<float>(n1 + 1);
                 }
                 out.put(++k, x);
             }
@@ -210,20 +214,24 @@ void corno1(std::int32_t ndim, std::int32_t n1, std::int32_t iset, std::int32_t 
         for (int i = 0; i < n; ++i) {
             float y[3];
             vertex(f[i], y);
-            for (int d = 0; d < 3; ++d) x[d] += y[d];
+            for (int d = 0; d < 3; ++d)
+                x[d] += y[d];
         }
-        for (int d = 0; d < 3; ++d) x[d] /= static_cast<float>(n);
+        for (int d = 0; d < 3; ++d)
+            x[d] /= static_cast<float>(n);
         if (k < nno) out.put(++k, x);
     };
     if (ncge == 5 && iset != 0) {
-        for (const auto& f : TET_FACES) face(f);
+        for (const auto& f : TET_FACES)
+            face(f);
     } else if (ncge == 6 && (iset != 0 || iseq != 0)) {
         for (int i = 0; i < 5; ++i) {
             const bool tri = PEN_FACES[i][3] == 0;
             if ((tri && iset != 0) || (!tri && iseq != 0)) face(PEN_FACES[i]);
         }
     } else if (ncge == 7 && iseq != 0) {
-        for (const auto& f : HEX_FACES) face(f);
+        for (const auto& f : HEX_FACES)
+            face(f);
     }
     if (k >= nno) return;
     // The interior node.
@@ -238,11 +246,13 @@ void corno1(std::int32_t ndim, std::int32_t n1, std::int32_t iset, std::int32_t 
         for (int v = 1; v <= nv && v <= npo; ++v) {
             float y[3];
             vertex(v, y);
-            for (int d = 0; d < 3; ++d) x[d] += y[d];
+            for (int d = 0; d < 3; ++d)
+                x[d] += y[d];
         }
         const int n = std::min(nv, npo);
         if (n > 0)
-            for (int d = 0; d < 3; ++d) x[d] /= static_cast<float>(n);
+            for (int d = 0; d < 3; ++d)
+                x[d] /= static_cast<float>(n);
         out.put(++k, x);
         return;
     }
@@ -302,8 +312,7 @@ void noenop(base::SuperArray& M, std::int32_t file, std::int32_t level,
         corno1(ndim, n1, iset, iseq, table, ncge, nno, nodes, npo, points, coorel, coordinates,
                flag);
     }
-    if (bavard != 0)
-        rt::writef(imp, "(/,1X,78('&'),/,' FIN DU MODULE NOENOP ',/,1X,78('&'),/)");
+    if (bavard != 0) rt::writef(imp, "(/,1X,78('&'),/,' FIN DU MODULE NOENOP ',/,1X,78('&'),/)");
 }
 
 } // namespace plot

@@ -23,8 +23,8 @@ void continue_or_end(std::int32_t& status) {
     const int c = comtro.current();
     if (comtrm.view(c) == 0) comtrm.view(c) = 1;
     for (;;) {
-        rt::writel(base::iinfo("I"),
-                   std::string(tx(" --  CONTINUER (OUI-NON) ?    ", " --  CONTINUE (YES-NO) ?      ")));
+        rt::writel(base::iinfo("I"), std::string(tx(" --  CONTINUER (OUI-NON) ?    ",
+                                                    " --  CONTINUE (YES-NO) ?      ")));
         std::string rep(4, ' ');
         base::libmaj(rep);
         std::int32_t yes = 0, ierr = 0;

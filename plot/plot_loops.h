@@ -13,11 +13,11 @@ namespace plot {
 // What the driver hands to both loops.
 struct LoopArguments {
     std::int32_t& status;
-    std::int32_t file;                    // 0: the structures stay in M
-    std::span<std::int32_t> kinds;        // ctrqno words 3-12
-    std::span<std::int32_t> b_units;      // words 33-42
-    std::span<std::int32_t> b_levels;     // words 43-52
-    std::span<std::int32_t> choices;      // words 53-58
+    std::int32_t file;                // 0: the structures stay in M
+    std::span<std::int32_t> kinds;    // ctrqno words 3-12
+    std::span<std::int32_t> b_units;  // words 33-42
+    std::span<std::int32_t> b_levels; // words 43-52
+    std::span<std::int32_t> choices;  // words 53-58
     float& shrink;
     float& ratio;
     std::int32_t& flag;

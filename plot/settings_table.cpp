@@ -78,16 +78,15 @@ std::string_view items_text(std::int32_t items, bool in3d) {
                                                 "MAILLAGE SHRINKE"};
     static constexpr std::string_view en2[5] = {"NO MESH", "TRIANGULATION", "GEOMETRIC BOUNDARY",
                                                 "REFERENCED BOUNDARY", "SHRINKED MESH"};
-    static constexpr std::string_view fr3[9] = {
-        "PAS DE MAILLAGE",
-        "ARETES DE LA PEAU (TOUTES)",
-        "ARETES DE LA PEAU (VISIBLES)",
-        "ARETES DE LA PEAU (CACHEES)",
-        "PEAU SHRINKEE (TOUTES FACES)",
-        "SHRINK DE LA PEAU (FACES VUES)",
-        "SHRINK OUTER SURFACE (UNSEEN FACES)",
-        "TOUS LES ELEMENTS",
-        "TOUS LES ELEMENTS (SHRINK)"};
+    static constexpr std::string_view fr3[9] = {"PAS DE MAILLAGE",
+                                                "ARETES DE LA PEAU (TOUTES)",
+                                                "ARETES DE LA PEAU (VISIBLES)",
+                                                "ARETES DE LA PEAU (CACHEES)",
+                                                "PEAU SHRINKEE (TOUTES FACES)",
+                                                "SHRINK DE LA PEAU (FACES VUES)",
+                                                "SHRINK OUTER SURFACE (UNSEEN FACES)",
+                                                "TOUS LES ELEMENTS",
+                                                "TOUS LES ELEMENTS (SHRINK)"};
     static constexpr std::string_view en3[9] = {"NO MESH",
                                                 "EDGES OF OUTER SURFACE (ALL)",
                                                 "EDGES OF OUTER SURFACE (VISIBLE)",
@@ -124,18 +123,18 @@ void print_table() {
     if (in3d) {
         const int e = view_entry(c, shown_view());
         const bool by_angles = comtrg.mode(e) == 0;
-        row_text(15, "MODE D'OBSERVATION", "OBSERVATION MODE",
-                 by_angles ? tx("LONGITUDE / OX  LATITUDE  OUVERTURE",
-                                "LONGITUDE / OX  LATITUDE  APERTURE")
-                           : tx("POINT REGARDE   POINT OBSERVATEUR",
-                                "VIEWED POINT   VIEWING POINT"));
+        row_text(
+            15, "MODE D'OBSERVATION", "OBSERVATION MODE",
+            by_angles
+                ? tx("LONGITUDE / OX  LATITUDE  OUVERTURE", "LONGITUDE / OX  LATITUDE  APERTURE")
+                : tx("POINT REGARDE   POINT OBSERVATEUR", "VIEWED POINT   VIEWING POINT"));
         if (by_angles) {
             row_reals(16, "LONGIT. LATIT.  OUVERTURE", "LONGIT. LATIT.  APERTURE",
                       comtrg.longitude(e) * RAD_TO_DEG, comtrg.latitude(e) * RAD_TO_DEG,
                       comtrg.aperture(e) * RAD_TO_DEG);
         } else {
-            row_reals(17, "POINT REGARDE", "VIEWED POINT", comtrg.viewed(e, 0),
-                      comtrg.viewed(e, 1), comtrg.viewed(e, 2));
+            row_reals(17, "POINT REGARDE", "VIEWED POINT", comtrg.viewed(e, 0), comtrg.viewed(e, 1),
+                      comtrg.viewed(e, 2));
             row_reals(18, "POINT D'OBSERVATION", "OBSERVATION POINT", comtrg.eye(e, 0),
                       comtrg.eye(e, 1), comtrg.eye(e, 2));
         }
@@ -167,22 +166,34 @@ void print_table() {
             row_text(55, "SELECTION DES FACES", "SELECTION OF FACES",
                      s.faces[0] == 0 ? tx("NON", "NO") : tx("OUI", "YES"));
         row_text(56, "ORIENTATION DES FACES", "FACE ORIENTATION",
-                 comlog[6] == 0 ? tx("ORIENTEES", "ORIENTED") : tx("NON ORIENTEES", "NOT ORIENTED"));
+                 comlog[6] == 0 ? tx("ORIENTEES", "ORIENTED")
+                                : tx("NON ORIENTEES", "NOT ORIENTED"));
         static constexpr std::string_view sfr[4] = {" NON", " ATTENUEE", " NORMALE", " ACCENTUEE"};
         static constexpr std::string_view sen[4] = {" NO", " LOW", " NORMAL", " HIGH"};
         const std::size_t k = static_cast<std::size_t>(std::clamp(s.stereo, 0, 3));
         row_text(88, "STEREOSCOPIE", "STEREO VISION", tx(sfr[k], sen[k]));
     }
     row_text(60, "LEGENDE", "LEGEND", comtru.legend() == 1 ? tx("OUI", "YES") : tx("NON", "NO"));
-    static constexpr std::string_view nfr[10] = {
-        "AUCUN",         "ELEMENTS",          "POINTS",
-        "NOEUDS",        "SOUS-DOMAINES",     "TOUTES REFERENCES",
-        "REFERENCE DES POINTS", "REFERENCE DES NOEUDS", "REFERENCE DES ARETES",
-        "REFERENCE DES FACES"};
-    static constexpr std::string_view nen[10] = {
-        "NONE",        "ELEMENTS",       "POINTS",           "NODES",           "SUB-DOMAINS",
-        "ALL REFERENCES", "POINT REFERENCES", "NODE REFERENCES", "EDGE REFERENCES",
-        "FACE REFERENCES"};
+    static constexpr std::string_view nfr[10] = {"AUCUN",
+                                                 "ELEMENTS",
+                                                 "POINTS",
+                                                 "NOEUDS",
+                                                 "SOUS-DOMAINES",
+                                                 "TOUTES REFERENCES",
+                                                 "REFERENCE DES POINTS",
+                                                 "REFERENCE DES NOEUDS",
+                                                 "REFERENCE DES ARETES",
+                                                 "REFERENCE DES FACES"};
+    static constexpr std::string_view nen[10] = {"NONE",
+                                                 "ELEMENTS",
+                                                 "POINTS",
+                                                 "NODES",
+                                                 "SUB-DOMAINS",
+                                                 "ALL REFERENCES",
+                                                 "POINT REFERENCES",
+                                                 "NODE REFERENCES",
+                                                 "EDGE REFERENCES",
+                                                 "FACE REFERENCES"};
     const std::size_t nk = static_cast<std::size_t>(std::clamp(ctrqno.number_kind(), 0, 9));
     row_text(70, "NUMERO", "NUMBER", tx(nfr[nk], nen[nk]));
     static constexpr std::string_view lfr[4] = {"CONTINU", "POINTILLE", "TIRETE", "MIXTE"};
@@ -234,7 +245,8 @@ void displacement_file(base::SuperArray& M) {
     DriverSettings& s = settings();
     const int c = comtro.current();
     for (;;) {
-        line(tx(" FICHIER DES DEPLACEMENTS ?   ' '->QUITTER", " DISPLACEMENT FILE ?          ' '->QUIT"));
+        line(tx(" FICHIER DES DEPLACEMENTS ?   ' '->QUITTER",
+                " DISPLACEMENT FILE ?          ' '->QUIT"));
         std::string name = read_name();
         std::string trimmed = name;
         if (gfx::longg(trimmed) == 0) {
@@ -345,8 +357,8 @@ void items_to_draw() {
 
 void numbers() {
     const bool in3d = three_d();
-    const bool nodes = !in3d || (settings().nodes_available == 1 &&
-                                 (ctrqno.items() == 1 || ctrqno.items() == 7));
+    const bool nodes =
+        !in3d || (settings().nodes_available == 1 && (ctrqno.items() == 1 || ctrqno.items() == 7));
     line(tx(" PAS DE NUMERO : 0", " NO NUMBER     : 0"));
     if (nodes)
         line(tx(" ELEMENT : 1 - POINT : 2 - NOEUD : 3", " ELEMENT : 1 - POINT : 2 - NODE  : 3"));
@@ -372,7 +384,8 @@ void numbers() {
     ctrqno.number_kind() = std::clamp(k, 0, in3d ? 9 : 8);
     if (answer > 3) {
         rt::writef(imp(), "(A,A,A)", "  --  ",
-                   padded(answer == 4 ? tx(" SOUS-DOMAINE", " SUB-DOMAIN") : " REFERENCE", 44), " :");
+                   padded(answer == 4 ? tx(" SOUS-DOMAINE", " SUB-DOMAIN") : " REFERENCE", 44),
+                   " :");
         line(tx("  POUR TOUS NUMEROS  :  0", "  FOR ALL NUMBERS    :  0"));
         line(tx("  DE NUMERO N DONNE  :  N ?", "  OF GIVEN NUMBER N  :  N ?"));
         ctrqno.given_number() = read_int();
@@ -389,7 +402,8 @@ std::int32_t ask_line_type(std::string_view fr, std::string_view en) {
 }
 
 void line_types() {
-    if (ctrqno.items() != 0) ctrqno.line_type() = ask_line_type(" MAILLAGE INITIAL", " INITIAL MESH");
+    if (ctrqno.items() != 0)
+        ctrqno.line_type() = ask_line_type(" MAILLAGE INITIAL", " INITIAL MESH");
     if (ctrqno.deformed_items() != 0)
         ctrqno.deformed_line_type() = ask_line_type(" MAILLAGE DEFORME", " DEFORMED MESH");
 }
@@ -449,7 +463,8 @@ void observation(int item) {
         if (item == 17)
             line(tx(" POINT REGARDE        ( X Y Z )   ?", " VIEWED POINT         ( X Y Z )   ?"));
         else
-            line(tx(" POINT D'OBSERVATION   ( X Y Z )   ?", " OBSERVATION POINT     ( X Y Z )   ?"));
+            line(
+                tx(" POINT D'OBSERVATION   ( X Y Z )   ?", " OBSERVATION POINT     ( X Y Z )   ?"));
         for (int k = 0; k < 3; ++k) {
             const float x = read_real();
             if (item == 17)
@@ -535,10 +550,10 @@ Choice settings_dialogue(base::SuperArray& M, std::int32_t& status) {
             break;
         case 20: {
             for (int k = 1; k <= comtro.slots(); ++k)
-                rt::writef(imp(), "(A,A)",
-                           padded(tx(" --  FICHIER DEJA TRAITE  :", " --  FILE ALREADY USED    :"),
-                                  37),
-                           ctrqsd.mesh(k));
+                rt::writef(
+                    imp(), "(A,A)",
+                    padded(tx(" --  FICHIER DEJA TRAITE  :", " --  FILE ALREADY USED    :"), 37),
+                    ctrqsd.mesh(k));
             line(tx(" NOM DU FICHIER DE MAILLAGE       ?", " NAME OF FILE CONTAINING THE MESH ?"));
             const std::string name = read_name();
             base::tuer("NAF2", M);
@@ -558,7 +573,8 @@ Choice settings_dialogue(base::SuperArray& M, std::int32_t& status) {
             break;
         case 23:
             if (shrink_items(ctrqno.items())) {
-                line(tx(" COEFFICIENT DE SHRINK            ?", " SHRINK RATIO                     ?"));
+                line(tx(" COEFFICIENT DE SHRINK            ?",
+                        " SHRINK RATIO                     ?"));
                 const float r = read_real();
                 s.shrink = r != r ? 0.8f : std::clamp(r, 0.25f, 0.95f);
             }
@@ -570,7 +586,8 @@ Choice settings_dialogue(base::SuperArray& M, std::int32_t& status) {
             if (comtrt[1] == 1) {
                 comtrt[1] = 0;
             } else {
-                line(tx(" TAILLE EN CM. OU 0.              ?", " SIZE IN CM. OR 0.                ?"));
+                line(tx(" TAILLE EN CM. OU 0.              ?",
+                        " SIZE IN CM. OR 0.                ?"));
                 const float size = read_real();
                 if (size != 0) {
                     s.size = size;
@@ -604,7 +621,8 @@ Choice settings_dialogue(base::SuperArray& M, std::int32_t& status) {
             break;
         case 53:
             for (;;) {
-                line(tx(" CRITERE DE COPLANERITE           ?", " COPLANARITY CRITERIUM            ?"));
+                line(tx(" CRITERE DE COPLANERITE           ?",
+                        " COPLANARITY CRITERIUM            ?"));
                 const float e = read_real();
                 if (e > 0) {
                     comeps = e;

@@ -23,7 +23,9 @@ inline constexpr int NUM_VIEWS = 5;
 template <int N> struct MixedBlock : base::WordBlock<N> {
     float& r(int i) { return *reinterpret_cast<float*>(&this->w[i]); }
     float r(int i) const { return *reinterpret_cast<const float*>(&this->w[i]); }
-    std::span<std::int32_t> words(int first, int count) { return {&this->w[first], static_cast<std::size_t>(count)}; }
+    std::span<std::int32_t> words(int first, int count) {
+        return {&this->w[first], static_cast<std::size_t>(count)};
+    }
     std::span<float> reals(int first, int count) {
         return {reinterpret_cast<float*>(&this->w[first]), static_cast<std::size_t>(count)};
     }

@@ -81,8 +81,8 @@ void stereo_for_plot(int c) {
         const double d = double(comtrg.viewed(e, k)) - double(comtrg.eye(e, k));
         d2 += d * d;
     }
-    const float shift = static_cast<float>(std::sqrt(d2) * std::tan(double(comtrg.aperture(e))) /
-                                           50.0 * s.stereo);
+    const float shift =
+        static_cast<float>(std::sqrt(d2) * std::tan(double(comtrg.aperture(e))) / 50.0 * s.stereo);
     if (gfx::stereo(1, shift) != 0) {
         const int imp = base::iinfo("I");
         rt::writef(imp, "(A)",
@@ -125,7 +125,7 @@ void plot_current(base::SuperArray& M, std::int32_t& status) {
     ctrqno[1] = c;
     const std::int32_t file = 0;
     if (s.pending == 1 && status == STATUS_SETTINGS) status = STATUS_AGAIN;
-    LoopArguments a{status,         file,     ctrqno.kinds(), ctrqno.b_units(), ctrqno.b_levels(),
+    LoopArguments a{status,           file,     ctrqno.kinds(), ctrqno.b_units(), ctrqno.b_levels(),
                     ctrqno.choices(), s.shrink, s.ratio,        s.flag,           s.load_case};
     if (ctrqno.kind(c) > 0) {
         trnopo(M, a);
@@ -215,11 +215,10 @@ void end_of_run(base::SuperArray& M) {
                                   " NAME OF NEW FILE CONTAINING THE MESH     ? "));
                     std::string fname(72, ' ');
                     base::libcar(fname);
-                    rt::writef(imp, "(A,A)",
-                               padded(tx("  ** SAUVEGARDE SUR LE FICHIER :",
-                                         "  ** SAVING ON FILE :"),
-                                      37),
-                               fname);
+                    rt::writef(
+                        imp, "(A,A)",
+                        padded(tx("  ** SAUVEGARDE SUR LE FICHIER :", "  ** SAVING ON FILE :"), 37),
+                        fname);
                     std::int32_t iostat = 0;
                     base::ouvrir(unit, fname, "NEW,UNFORMATTED", 0, iostat);
                     if (iostat == 0) break;
