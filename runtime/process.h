@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rt {
 
@@ -26,6 +27,11 @@ LocalTime local_time();
 std::int64_t wall_seconds();
 // User CPU time of the process, in seconds.
 double cpu_seconds();
+
+// Runs a program found on PATH with the given arguments (args[0] is its name), without a
+// shell: every argument reaches the program as it stands. Waits for it and returns its exit
+// status, 127 when it could not be started. Every open output unit is flushed first.
+int run_program(const std::vector<std::string>& args);
 
 // Runs a command through the shell and waits for it; returns the system() status.
 // Every open output unit is flushed first so that the listing stays in order.

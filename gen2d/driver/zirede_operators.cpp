@@ -13,10 +13,12 @@
 #include "gen2d/driver/keyword_values.h"
 #include "gen2d/driver/zirede.h"
 #include "gen2d/driver/zirede_internal.h"
+#include "gen2d/operators/adpnop.h"
 #include "gen2d/operators/coule.h"
 #include "gen2d/operators/gibbs.h"
 #include "gen2d/operators/modnop.h"
 #include "gen2d/operators/qua4tr.h"
+#include "gen2d/operators/recolc.h"
 #include "gen2d/operators/retr.h"
 #include "runtime/format.h"
 
@@ -176,11 +178,16 @@ void kw_operator(base::SuperArray& M, ZiredeState& s, std::string_view keyword) 
         return;
     }
     if (keyword == "RECO") {
-        (void)read_int();  // NIVEA3
-        (void)read_real(); // EPS
-        (void)read_int();  // IOPT
-        read_renumbering(M, s);
-    } else if (keyword == "RETR") {
+        const std::int32_t nivea3 = read_int();
+        const float eps = read_real();
+        const std::int32_t iopt = read_int();
+        const Renumbering pairs = read_renumbering(M, s);
+        ops::recolc(M, eps, 0, nivea1, 0, nivea2, iopt, 0, nivea3);
+        // The pairs renumber the glued mesh in place.
+        if (pairs) call_modnop(M, nivea3, nivea3, pairs, 0, {}, 0);
+        return;
+    }
+    if (keyword == "RETR") {
         const std::int32_t n = read_int();
         if (n <= 0 && n != -1) {
             rt::writef(printer_unit(), "(A,/)",
@@ -203,8 +210,12 @@ void kw_operator(base::SuperArray& M, ZiredeState& s, std::string_view keyword) 
         base::readre(1, ":SAT", isat, nsat, M, iexist);
         read_values(1, M.ints(isat, std::max(nsat, 0)));
     } else if (keyword == "ADPO") {
-        for (int k = 0; k < 4; ++k)
-            (void)read_int(); // N1, ISET, ISEQ, NOESOM
+        const std::int32_t n1 = read_int();
+        const std::int32_t iset = read_int();
+        const std::int32_t iseq = read_int();
+        const std::int32_t noesom = read_int();
+        ops::adpnop(M, n1, iset, iseq, 0, 0, 0, noesom, 0, nivea1, 0, nivea2);
+        return;
     }
     // AIGU and REGU read the two levels only.
     keyword_not_available(keyword);

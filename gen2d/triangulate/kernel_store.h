@@ -38,14 +38,21 @@ struct SplitStore {
     void set_vertices(std::int32_t t, std::int32_t a, std::int32_t b, std::int32_t c) {
         g(t, 1) = a, g(t, 2) = b, g(t, 3) = c;
     }
+    // The same with the coordinates of the three vertices at hand.
+    void set_vertices(std::int32_t t, std::int32_t a, std::int32_t b, std::int32_t c,
+                      const float (&)[3], const float (&)[3]) {
+        set_vertices(t, a, b, c);
+    }
     void prefetch(std::int32_t t) {
         __builtin_prefetch(&geo[3 * std::size_t(t) - 3]);
         __builtin_prefetch(&stamp[std::size_t(t) - 1]);
         __builtin_prefetch(&cen[2 * std::size_t(t) - 2]);
         __builtin_prefetch(&ray[std::size_t(t) - 1]);
     }
-    // Clears the stamps of the first n triangles.
-    void clear_stamps(std::size_t n) { std::fill_n(stamp.begin(), std::min(n, stamp.size()), 0); }
+    // Clears the stamps of the first n slots, as the tables hold them for the callers.
+    void clear_stamps(std::size_t n, std::int32_t /*nt*/) {
+        std::fill_n(stamp.begin(), std::min(n, stamp.size()), 0);
+    }
 
   private:
     std::size_t vertex(std::int32_t t, int i) {
@@ -82,9 +89,19 @@ struct PackedStore {
         for (int k = 0; k < 3; ++k)
             p.x[k] = xy[2 * w[k] - 2], p.y[k] = xy[2 * w[k] - 1];
     }
+    void set_vertices(std::int32_t t, std::int32_t a, std::int32_t b, std::int32_t c,
+                      const float (&x3)[3], const float (&y3)[3]) {
+        PackedTriangle& p = tri[std::size_t(t) - 1];
+        p.v[0] = a, p.v[1] = b, p.v[2] = c;
+        for (int k = 0; k < 3; ++k)
+            p.x[k] = x3[k], p.y[k] = y3[k];
+    }
     void prefetch(std::int32_t t) { __builtin_prefetch(&tri[std::size_t(t) - 1]); }
-    void clear_stamps(std::size_t n) {
-        for (std::size_t t = 0; t < std::min(n, tri.size()); ++t)
+    // Clears the stamps of the slots in use: a slot above them gets its stamp cleared when an
+    // insertion first takes it, so the records beyond need no visit.
+    void clear_stamps(std::size_t n, std::int32_t nt) {
+        const std::size_t m = std::min({n, tri.size(), std::size_t(std::max(nt, 0))});
+        for (std::size_t t = 0; t < m; ++t)
             tri[t].stamp = 0;
     }
 };

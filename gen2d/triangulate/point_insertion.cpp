@@ -116,7 +116,7 @@ void insert(S& s, std::int32_t ip, std::int32_t& itime, std::int32_t& istart, st
     iok = 1;
     const std::size_t nreset = std::size_t(std::max(ntmax, 0));
     auto reset_stamps = [&](bool with_list) {
-        s.clear_stamps(nreset);
+        s.clear_stamps(nreset, nt);
         if (with_list) std::fill_n(list.begin(), std::min(nreset, list.size()), 0);
         itime = 1;
     };

@@ -95,6 +95,33 @@ TEST(RenumberingRuns, RencKeepsEveryElementInPlace) {
     EXPECT_NE(r.listing.find(" NOMBRE DE NOEUDS :        22\n"), std::string::npos);
 }
 
+TEST(RenumberingRuns, RefinedSquare) {
+    // The QUAC square cut by RETR 3 into 6 x 6 quadrangles, renumbered by RENC and by RENE: the
+    // elements stay where they were, and the reported bands are those of the saved meshes.
+    const auto r = run_operators(file(quac_square + "RETR 0 1 3 3\nRENC 2 3 4\nRENE 2 3 5\n" +
+                                      sauv(3, "in.nopo") + sauv(4, "c.nopo") + sauv(5, "e.nopo")),
+                                 {"in.nopo", "c.nopo", "e.nopo"});
+    ASSERT_EQ(r.status, 0) << r.listing;
+    const auto& in = r.saved.at("in.nopo");
+    ASSERT_EQ(in.nop2.size(), 27u);
+    EXPECT_EQ(in.nop2[4], 36);
+    for (const char* name : {"c.nopo", "e.nopo"}) {
+        SCOPED_TRACE(name);
+        const auto& out = r.saved.at(name);
+        EXPECT_EQ(check_plane_mesh(out), "");
+        EXPECT_LE(out.nop2[23], in.nop2[23]);
+        EXPECT_NE(r.listing.find(band_line(in.nop2[23], out.nop2[23])), std::string::npos)
+            << r.listing;
+        EXPECT_NE(r.listing.find(profile_line(profile(in), profile(out))), std::string::npos);
+        // Every element of the output is one of the input, with its references.
+        std::vector<std::vector<std::pair<float, float>>> before;
+        for (const auto& e : elements(in))
+            before.push_back(corners(in, e));
+        for (const auto& e : elements(out))
+            EXPECT_NE(std::ranges::find(before, corners(out, e)), before.end());
+    }
+}
+
 TEST(RenumberingRuns, ReneOrdersTheElementsBySmallestNode) {
     const auto r = run_operators(file(strip + "RENE 0 1 1\n" + sauv(1, "out.nopo")), {"out.nopo"});
     ASSERT_EQ(r.status, 0) << r.listing;
