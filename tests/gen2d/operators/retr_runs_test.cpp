@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/element_mesh_check.h"
-#include "tests/support/grid2x_run.h"
+#include "tests/gen2d/operators/operator_run.h"
 
 namespace {
 
@@ -26,27 +25,11 @@ std::string unit_square(int nodes) {
            " 4 1 14 0 1.\n";
 }
 
-struct Outcome {
-    int status;
-    std::string listing;
-    bool saved;
-    elementcheck::ElementMesh mesh;
-};
-
-Outcome run(const std::string& text, const std::string& file = "result.nopo") {
-    RunDirectory dir;
-    Outcome r;
-    r.status = dir.run({{"job.cmd", text}});
-    r.listing = dir.listing();
-    const std::string path = dir.path() + "/" + file;
-    r.saved = std::ifstream(path).good();
-    if (r.saved && r.status == 0) r.mesh = elementcheck::check_element_mesh(path);
-    testsupport::expect_clean_run(r.listing, {});
-    return r;
-}
+using operatortest::Outcome;
+using operatortest::run;
 
 std::int32_t nop2(const Outcome& r, int w) {
-    return r.mesh.nop2.at(static_cast<std::size_t>(w - 1));
+    return operatortest::nop2_word(r, w);
 }
 
 TEST(RetrRuns, QuadranglesOfTheUnitSquareCutInTwo) {
