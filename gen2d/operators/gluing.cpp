@@ -172,7 +172,7 @@ void list_entities(GlueState& g, int mesh, Listed& edges, Listed& faces) {
         }
         if (g.ndim != 3 || listed == 0 || code < 5 || code > 7) continue;
         for (std::int32_t f = 1; f <= base::nbface(code); ++f) {
-            const std::int32_t size = subdiv::face_size(code, f);
+            const std::int32_t size = subdiv::face_size(code, f) == 4 ? 4 : 3;
             std::array<std::int32_t, 4> vs{};
             bool all = true;
             for (std::int32_t k = 1; k <= size; ++k) {
@@ -183,8 +183,12 @@ void list_entities(GlueState& g, int mesh, Listed& edges, Listed& faces) {
             }
             if (!all) continue;
             faces.local.push_back(vs);
-            std::sort(vs.begin(), vs.begin() + size);
-            if (size == 3) vs[3] = 0;
+            // The vertices ascending (a triangle keeps its 0 in the fourth place).
+            for (std::int32_t a = 1; a < size; ++a)
+                for (std::int32_t b = a;
+                     b > 0 && vs[static_cast<std::size_t>(b - 1)] > vs[static_cast<std::size_t>(b)];
+                     --b)
+                    std::swap(vs[static_cast<std::size_t>(b - 1)], vs[static_cast<std::size_t>(b)]);
             faces.e.push_back({pos, f, fref(n5, x, f)});
             faces.key.push_back(static_cast<std::int64_t>(vs[0]) + vs[1] + vs[2]);
             faces.verts.push_back(vs);

@@ -105,6 +105,20 @@ TEST(RetrRuns, ThreeTrianglesInheritTheEdgeReferencesOnTheirFirstEdge) {
     EXPECT_EQ(nop2(r, 14), 3);
 }
 
+TEST(RetrRuns, ThreeTrianglesInheritThePointReferences) {
+    const Outcome r = run("'RETR -1 POINTS'\nPOIN 0\n 3\n 1 7 0. 0.\n 2 8 1. 0.\n 3 9 0. 1.\n"
+                          "MANU 0\n 1 1\n 3 1 1 2 3 0 0 0\nRETR 0\n 1 2 -1\n"
+                          "SAUV 0\n 2 0 'result.nopo'\nFIN\n");
+    ASSERT_EQ(r.status, 0) << r.listing;
+    ASSERT_EQ(r.mesh.elements.size(), 3u);
+    // Sub-triangle j carries the references of its two coarse vertices and 0 for the centre.
+    const std::vector<std::vector<std::int32_t>> refs{{7, 8, 0}, {8, 9, 0}, {9, 7, 0}};
+    for (std::size_t j = 0; j < 3; ++j) {
+        EXPECT_EQ(r.mesh.elements[j].kind, 3);
+        EXPECT_EQ(r.mesh.elements[j].vrefs, refs[j]);
+    }
+}
+
 TEST(RetrRuns, VolumesOfTheCatalogue) {
     struct Case {
         int code, n, elements, points;
