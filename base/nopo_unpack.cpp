@@ -173,22 +173,18 @@ void clnopo(SuperArray& M, std::int32_t ianop2, std::int32_t ianop4, std::int32_
 void trien1(std::span<std::int32_t> a, std::int32_t n) {
     n = std::min<std::int64_t>(n, static_cast<std::int64_t>(a.size()));
     if (n <= 1) return;
-    // 1-based heap over a[0..n-1].
-    auto at = [&](std::int32_t i) -> std::int32_t& { return a[static_cast<std::size_t>(i - 1)]; };
-    auto sift = [&](std::int32_t root, std::int32_t last) {
-        while (2 * root <= last) {
-            std::int32_t child = 2 * root;
-            if (child < last && at(child + 1) > at(child)) ++child;
-            if (at(root) >= at(child)) return;
-            std::swap(at(root), at(child));
-            root = child;
-        }
-    };
-    for (std::int32_t i = n / 2; i >= 1; --i)
-        sift(i, n);
-    for (std::int32_t last = n; last > 1; --last) {
-        std::swap(at(1), at(last));
-        sift(1, last - 1);
+    // Plain integers in increasing order: any sort gives the same words. The lists are mostly
+    // short (the vertices of a cavity), where insertion is the quickest.
+    if (n > 32) {
+        std::sort(a.begin(), a.begin() + n);
+        return;
+    }
+    for (std::int32_t i = 1; i < n; ++i) {
+        const std::int32_t v = a[static_cast<std::size_t>(i)];
+        std::int32_t j = i;
+        for (; j > 0 && a[static_cast<std::size_t>(j - 1)] > v; --j)
+            a[static_cast<std::size_t>(j)] = a[static_cast<std::size_t>(j - 1)];
+        a[static_cast<std::size_t>(j)] = v;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "gen2d/operators/modnop.h"
 #include "gen2d/operators/qua4tr.h"
 #include "gen3d/apnop3_internal.h"
+#include "gen3d/tetr.h"
 
 namespace gen3d {
 
@@ -101,6 +102,10 @@ void kw_operator(base::SuperArray& M, std::string_view keyword) {
         ops::qua4tr(M, 0, nivea1, 0, nivea2);
         return;
     }
+    if (keyword == "TETR") {
+        dtri3d(M, 0, nivea1, 0, nivea2, 0);
+        return;
+    }
     if (keyword == "RECO") {
         (void)gen2d::read_int();  // NIVEA3
         (void)gen2d::read_real(); // EPS
@@ -125,7 +130,7 @@ void kw_operator(base::SuperArray& M, std::string_view keyword) {
         gen2d::read_values(1, M.ints(icol, nlc > 0 ? nlc : 0));
         keyword_not_available(keyword);
     }
-    // TETR, RENC and RENE read the two levels only.
+    // RENC and RENE read the two levels only.
     keyword_not_available(keyword);
 }
 

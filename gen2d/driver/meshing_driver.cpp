@@ -15,6 +15,7 @@
 #include "gen2d/driver/word_access.h"
 #include "gen2d/driver/zirede.h"
 #include "gen2d/subdivide/tric.h"
+#include "gen2d/triangulate/triher.h"
 #include "runtime/format.h"
 #include "runtime/listio.h"
 
@@ -71,12 +72,6 @@ void automa(base::SuperArray& M, std::span<const std::int32_t> lig, std::span<co
             std::span<std::int32_t> nui, std::int32_t iopt, std::int32_t nquad, std::int32_t method,
             std::int32_t& imax, std::int32_t niveau, std::int32_t nfctl, std::int32_t nictl,
             std::int32_t nfb, std::int32_t nib) {
-    (void)npropa;
-    (void)iopt;
-    (void)nfctl;
-    (void)nictl;
-    (void)nfb;
-    (void)nib;
     const int imp = base::iinfo("I");
     base::tuersd(M, "NOPO", niveau, 1);
 
@@ -147,8 +142,8 @@ void automa(base::SuperArray& M, std::span<const std::int32_t> lig, std::span<co
     const auto ofa = M.ints(iofa, lofa);
 
     std::int32_t idup = 0, nare = 0;
+    const std::int64_t lare = triangulator ? 2LL * npcont : 0;
     if (triangulator) {
-        const std::int64_t lare = 2LL * npcont;
         base::readre(1, ":ARE", iare, words(lare), M, iexist);
         base::readre(1, ":PPO", ippo, npoint, M, iexist);
         autom2(lig, col, noemax, int_, coo, rpc, npoint, nbreli, lines, ncomp, tac, npcont, nbrint,
@@ -191,7 +186,10 @@ void automa(base::SuperArray& M, std::span<const std::int32_t> lig, std::span<co
         // seventeenth argument.
         not_available("AUTOMA", "LE MAILLEUR TRIFRO");
     } else if (method == METHOD_TRIH) {
-        not_available("AUTOMA", "LE MAILLEUR TRIHER");
+        // The seventeenth argument, 7, is the width of the per-point chain records of the
+        // control road.
+        tri::triher(M, cor, icor, nof, ofa, npmax, npcont, iopt, npropa, nui, nbrint, wei, nudsd, 7,
+                    M.ints(iare, lare), nare, nfctl, nictl, nfb, nib, 0, niveau);
     } else if (method == METHOD_BARR) {
         // A chain of segments along the contour, closed back to point 1 when a line comes twice.
         const std::int32_t ne = std::max(idup == 1 ? npcont : npcont - 1, 0);

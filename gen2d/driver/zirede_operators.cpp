@@ -13,6 +13,7 @@
 #include "gen2d/driver/keyword_values.h"
 #include "gen2d/driver/zirede.h"
 #include "gen2d/driver/zirede_internal.h"
+#include "gen2d/operators/adpnop.h"
 #include "gen2d/operators/coule.h"
 #include "gen2d/operators/gibbs.h"
 #include "gen2d/operators/modnop.h"
@@ -203,8 +204,12 @@ void kw_operator(base::SuperArray& M, ZiredeState& s, std::string_view keyword) 
         base::readre(1, ":SAT", isat, nsat, M, iexist);
         read_values(1, M.ints(isat, std::max(nsat, 0)));
     } else if (keyword == "ADPO") {
-        for (int k = 0; k < 4; ++k)
-            (void)read_int(); // N1, ISET, ISEQ, NOESOM
+        const std::int32_t n1 = read_int();
+        const std::int32_t iset = read_int();
+        const std::int32_t iseq = read_int();
+        const std::int32_t noesom = read_int();
+        ops::adpnop(M, n1, iset, iseq, 0, 0, 0, noesom, 0, nivea1, 0, nivea2);
+        return;
     }
     // AIGU and REGU read the two levels only.
     keyword_not_available(keyword);

@@ -2,6 +2,7 @@
 // ball of a vertex and the vertices of a side.
 #include <algorithm>
 #include <limits>
+#include <string_view>
 
 #include "base/info.h"
 #include "base/startup.h"
@@ -23,6 +24,18 @@ inline std::size_t at(std::int32_t t, int i) {
     return 3 * std::size_t(t) - 3 + std::size_t(i) - 1;
 }
 
+// The tables of a compaction must hold its NT triangles; anything else is a fault of the
+// caller, reported before any word is touched.
+void check_tables(std::string_view who, std::span<const std::int32_t> geo,
+                  std::span<const std::int32_t> voi, std::span<const float> cen,
+                  std::span<const float> ray, std::int32_t nt) {
+    const std::size_t n = std::size_t(std::max(nt, 0));
+    if (geo.size() / 3 < n || voi.size() / 3 < n || cen.size() / 2 < n || ray.size() < n) {
+        rt::writef(6, "(' %% ERREUR ',A,' : TABLEAUX TROP PETITS POUR ',I10,' ELEMENTS')", who, nt);
+        base::stop_error();
+    }
+}
+
 } // namespace
 
 std::int32_t hcodf(std::span<const std::int32_t> keys, std::int32_t n, std::int32_t m) {
@@ -39,6 +52,11 @@ void tabvoi(std::int32_t nt, std::span<const std::int32_t> geo, std::int32_t nha
     const std::int32_t imp = base::iinfo("IMPRIMANTE");
     const std::int32_t grand = base::iinfo("GRAND");
     if (nt < 1 || nhash < 1) return;
+    if (head.size() < std::size_t(nhash) || link.size() / 3 < std::size_t(nt) ||
+        geo.size() / 3 < std::size_t(nt) || voi.size() / 3 < std::size_t(nt)) {
+        rt::writef(6, "(' %% ERREUR TABVOI : TABLEAUX TROP PETITS POUR ',I10,' ELEMENTS')", nt);
+        base::stop_error();
+    }
     std::fill_n(head.begin(), nhash, -nt);
     // The hash of a side: the sum of its vertices modulo NHASH, in 64 bits.
     auto hash = [&](std::int32_t a, std::int32_t b) {
@@ -83,6 +101,8 @@ void tabvoi(std::int32_t nt, std::span<const std::int32_t> geo, std::int32_t nha
 
 void taslo2(std::span<std::int32_t> geo, std::span<std::int32_t> voi, std::span<float> cen,
             std::span<float> ray, std::int32_t& nt, std::int32_t i) {
+    check_tables("TASLO2", geo, voi, cen, ray, nt);
+    if (i < 1 || i > nt) return;
     std::int32_t k = nt;
     while (k > i && geo[at(k, 1)] == 0)
         --k;
@@ -104,7 +124,7 @@ void taslo2(std::span<std::int32_t> geo, std::span<std::int32_t> voi, std::span<
     ray[std::size_t(i) - 1] = ray[std::size_t(k) - 1];
     for (int j = 1; j <= 3; ++j) {
         const std::int32_t n = voi[at(i, j)];
-        if (n == 0) continue;
+        if (n < 1 || n > nt) continue;
         for (int m = 1; m <= 3; ++m)
             if (voi[at(n, m)] == k) voi[at(n, m)] = i;
     }
@@ -113,6 +133,7 @@ void taslo2(std::span<std::int32_t> geo, std::span<std::int32_t> voi, std::span<
 
 void tass2b(std::span<std::int32_t> geo, std::span<std::int32_t> voi, std::int32_t& nt,
             std::span<float> cen, std::span<float> ray) {
+    check_tables("TASS2B", geo, voi, cen, ray, nt);
     for (std::int32_t t = 1; t <= nt; ++t) {
         if (geo[at(t, 1)] < 1) {
             geo[at(t, 1)] = 0;

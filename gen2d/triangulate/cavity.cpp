@@ -34,26 +34,33 @@ inline std::int32_t label_of(std::int32_t big, std::int32_t part, std::int32_t t
 bool chain_faces(std::int32_t nf, std::span<const std::int32_t> facout, std::size_t npoints,
                  std::int32_t* order) {
     if (nf <= 16) {
-        // Few faces: scans of the face table, which is at hand.
+        // Few faces: a small open-addressed table of the b values.
+        std::int32_t key[32] = {}, val[32];
+        auto slot = [](std::int32_t v) { return (std::uint32_t(v) * 2654435761u) >> 27; };
         std::int32_t first = 0;
         for (std::int32_t k = 0; k < nf; ++k) {
             const std::int32_t b = facout[4 * std::size_t(k) + 1];
-            for (std::int32_t j = 0; j < k; ++j)
-                if (facout[4 * std::size_t(j) + 1] == b) return false;
+            if (b < 1) return false;
+            std::uint32_t h = slot(b);
+            while (key[h] != 0) {
+                if (key[h] == b) return false;
+                h = (h + 1) & 31;
+            }
+            key[h] = b, val[h] = k;
             if (b < facout[4 * std::size_t(first) + 1]) first = k;
         }
         std::int32_t cur = first;
         for (std::int32_t m = 0; m < nf; ++m) {
             order[m] = cur;
             const std::int32_t a = facout[4 * std::size_t(cur)];
-            std::int32_t next = -1;
-            for (std::int32_t j = 0; j < nf && next < 0; ++j)
-                if (facout[4 * std::size_t(j) + 1] == a) next = j;
-            if (next < 0) {
+            std::uint32_t h = slot(a);
+            while (key[h] != 0 && key[h] != a)
+                h = (h + 1) & 31;
+            if (key[h] == 0) {
                 rt::writef(kUnit, "(' %% VERTAK : ERREUR CHAINAGE 1 ')");
                 base::tilt();
             }
-            cur = next;
+            cur = val[h];
         }
         return true;
     }
@@ -226,11 +233,14 @@ void fan(S& s, std::int32_t& nt, std::int32_t ip, std::int32_t ncav, std::span<s
     const double margin = std::max(1.0e-3, 100.0 * (flat - 1.0));
     const float xp = xy[2 * std::size_t(ip) - 2], yp = xy[2 * std::size_t(ip) - 1];
     float areas[kFacoutFaces];
+    float fx[kFacoutFaces][2], fy[kFacoutFaces][2]; // a then b of each face
     for (std::int32_t k = 0; k < nf; ++k) {
         std::int32_t* f = &facout[4 * std::size_t(k)];
-        const std::int32_t a = f[0], b = f[1];
-        const float xa = xy[2 * std::size_t(a) - 2], ya = xy[2 * std::size_t(a) - 1];
-        const float xb = xy[2 * std::size_t(b) - 2], yb = xy[2 * std::size_t(b) - 1];
+        // The face's vertices are those of its cavity triangle, whose record holds them.
+        const std::int32_t ta = f[3], ja = nface[f[2] - 1][0], jb = nface[f[2] - 1][1];
+        const float xa = s.x(ta, ja), ya = s.y(ta, ja);
+        const float xb = s.x(ta, jb), yb = s.y(ta, jb);
+        fx[k][0] = xa, fx[k][1] = xb, fy[k][0] = ya, fy[k][1] = yb;
         const float l2 = (xa - xb) * (xa - xb) + (ya - yb) * (ya - yb);
         const float sa = (xb - xp) * (ya - yp) - (yb - yp) * (xa - xp);
         if (sa < l2 * eps) {
@@ -275,12 +285,11 @@ void fan(S& s, std::int32_t& nt, std::int32_t ip, std::int32_t ncav, std::span<s
         // A slot never used before carries no stamp.
         if (k >= ncav) s.st(t) = 0;
         const std::int32_t a = f[0], b = f[1], n = f[3];
-        s.set_vertices(t, ip, b, a);
+        const float vx[3] = {xp, fx[k][1], fx[k][0]}, vy[3] = {yp, fy[k][1], fy[k][0]};
+        s.set_vertices(t, ip, b, a, vx, vy);
         s.n(t, 1) = n;
         if (n != 0) s.n(n, f[2]) = t;
-        circle(xp, yp, xy[2 * std::size_t(b) - 2], xy[2 * std::size_t(b) - 1],
-               xy[2 * std::size_t(a) - 2], xy[2 * std::size_t(a) - 1], areas[k], s.cx(t), s.cy(t),
-               s.r2(t));
+        circle(vx[0], vy[0], vx[1], vy[1], vx[2], vy[2], areas[k], s.cx(t), s.cy(t), s.r2(t));
     }
     auto tri_of = [&](std::int32_t k) { return k < ncav ? list[k] : nt - (nf - 1 - k); };
     if (nf >= 1) v2dini.last = tri_of(nf - 1);

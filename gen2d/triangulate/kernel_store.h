@@ -38,6 +38,11 @@ struct SplitStore {
     void set_vertices(std::int32_t t, std::int32_t a, std::int32_t b, std::int32_t c) {
         g(t, 1) = a, g(t, 2) = b, g(t, 3) = c;
     }
+    // The same with the coordinates of the three vertices at hand.
+    void set_vertices(std::int32_t t, std::int32_t a, std::int32_t b, std::int32_t c,
+                      const float (&)[3], const float (&)[3]) {
+        set_vertices(t, a, b, c);
+    }
     void prefetch(std::int32_t t) {
         __builtin_prefetch(&geo[3 * std::size_t(t) - 3]);
         __builtin_prefetch(&stamp[std::size_t(t) - 1]);
@@ -81,6 +86,13 @@ struct PackedStore {
         const std::size_t w[3] = {std::size_t(std::abs(a)), std::size_t(b), std::size_t(c)};
         for (int k = 0; k < 3; ++k)
             p.x[k] = xy[2 * w[k] - 2], p.y[k] = xy[2 * w[k] - 1];
+    }
+    void set_vertices(std::int32_t t, std::int32_t a, std::int32_t b, std::int32_t c,
+                      const float (&x3)[3], const float (&y3)[3]) {
+        PackedTriangle& p = tri[std::size_t(t) - 1];
+        p.v[0] = a, p.v[1] = b, p.v[2] = c;
+        for (int k = 0; k < 3; ++k)
+            p.x[k] = x3[k], p.y[k] = y3[k];
     }
     void prefetch(std::int32_t t) { __builtin_prefetch(&tri[std::size_t(t) - 1]); }
     void clear_stamps(std::size_t n) {

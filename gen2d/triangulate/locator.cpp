@@ -22,19 +22,30 @@ struct Grid {
 
 Grid grid;
 
-inline std::size_t cell(int level, double x, double y) {
-    const std::int64_t n = std::int64_t(1) << level;
-    const double fx = (x - grid.x0) * grid.inv_side * double(n);
-    const double fy = (y - grid.y0) * grid.inv_side * double(n);
-    std::int64_t i = fx >= 0 ? std::int64_t(std::min(fx, double(n - 1))) : 0;
-    std::int64_t j = fy >= 0 ? std::int64_t(std::min(fy, double(n - 1))) : 0;
-    return std::size_t(j * n + i);
+// The cell of (x, y) at the finest level, as column and row.
+struct Cell {
+    std::uint32_t i, j;
+};
+inline Cell finest(double x, double y) {
+    const double n = double(std::int64_t(1) << grid.levels);
+    const double fx = (x - grid.x0) * grid.inv_side * n;
+    const double fy = (y - grid.y0) * grid.inv_side * n;
+    const std::uint32_t top = (1u << grid.levels) - 1;
+    const std::uint32_t i = fx >= 0 ? std::uint32_t(std::min(fx, double(top))) : 0;
+    const std::uint32_t j = fy >= 0 ? std::uint32_t(std::min(fy, double(top))) : 0;
+    return {i, j};
+}
+// Its index at level l.
+inline std::size_t index(Cell c, int l) {
+    const int shift = grid.levels - l;
+    return (std::size_t(c.j >> shift) << l) + std::size_t(c.i >> shift);
 }
 
 } // namespace detail
 
-using detail::cell;
+using detail::finest;
 using detail::grid;
+using detail::index;
 
 void enable(bool on) {
     grid.on = on;
@@ -63,8 +74,9 @@ void reset(std::span<const float> xy, std::int32_t npmax) {
 
 void note(float x, float y, std::int32_t t) {
     if (!grid.ready) return;
+    const detail::Cell c = finest(x, y);
     for (int l = 0; l <= grid.levels; ++l)
-        grid.cells[l][cell(l, x, y)] = t;
+        grid.cells[l][index(c, l)] = t;
 }
 
 } // namespace tri::locator
@@ -73,15 +85,15 @@ namespace tri {
 
 template <class S>
 std::int32_t locate(S& s, std::int32_t nt, std::int32_t ip, std::int32_t istart) {
-    using locator::detail::cell;
     using locator::detail::grid;
     if (!grid.on || nt < 1) return 0;
     const double xp = s.xy[2 * std::size_t(ip) - 2], yp = s.xy[2 * std::size_t(ip) - 1];
     auto live = [&](std::int32_t t) { return t >= 1 && t <= nt && s.g(t, 1) > 0; };
     std::int32_t t = 0;
     if (grid.ready) {
+        const locator::detail::Cell here = locator::detail::finest(xp, yp);
         for (int l = grid.levels; l >= 0 && t == 0; --l) {
-            const std::int32_t c = grid.cells[l][cell(l, xp, yp)];
+            const std::int32_t c = grid.cells[l][locator::detail::index(here, l)];
             if (live(c)) t = c;
         }
     }

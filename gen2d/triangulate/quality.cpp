@@ -10,9 +10,16 @@ namespace tri {
 
 void mesele(std::span<const float> xy, std::span<const std::int32_t> geo, std::int32_t t, float& q,
             float& area, std::int32_t& istat) {
+    // A slot outside the table, or a vertex outside the coordinates, counts as empty.
+    const std::size_t npoints = xy.size() / 2;
+    if (t < 1 || std::size_t(t) > geo.size() / 3) {
+        istat = 4;
+        return;
+    }
     const std::size_t b = 3 * std::size_t(t) - 3;
     const std::int32_t v1 = geo[b], v2 = geo[b + 1], v3 = geo[b + 2];
-    if (v1 < 1) {
+    if (v1 < 1 || v2 < 1 || v3 < 1 || std::size_t(v1) > npoints || std::size_t(v2) > npoints ||
+        std::size_t(v3) > npoints) {
         istat = 4;
         return;
     }

@@ -28,13 +28,6 @@ struct Grid3x : testsupport::RunDirectory {
     Grid3x() : RunDirectory("grid3x") {}
 };
 
-std::string example(const std::string& name) {
-    std::ifstream in(std::string(MESH_SOURCE_DIR) + "/examples/" + name);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // The 27 words of NOP2 with the given words (1-based) set, all others 0.
 V nop2_with(const std::vector<std::pair<int, std::int32_t>>& set) {
     V w(27, 0);
@@ -120,7 +113,8 @@ TEST(Grid3xRuns, ElementsOnSomePointsNumberThemInOrderOfFirstUse) {
 
 TEST(Grid3xRuns, ExampleOfTheReadmeSavesTwoConformingHexahedraAndAPrism) {
     Grid3x run;
-    ASSERT_EQ(run.run({{"deux_cubes.cmd", example("grid3x_deux_cubes.cmd")}}), 0) << run.listing();
+    ASSERT_EQ(run.run({{"deux_cubes.cmd", gen3dtest::example_text("grid3x_deux_cubes.cmd")}}), 0)
+        << run.listing();
     const SavedNopo cubes = read_nopo_file(run.path() + "/deux_cubes.nopo");
     EXPECT_EQ(cubes.nop2[11], 2); // NHEX
     expect_conforming_volume_mesh(cubes, 2.0);
@@ -167,7 +161,8 @@ TEST(Grid3xRuns, CatalogueElementsInDimensionThree) {
 
 TEST(Grid3xRuns, MeshOfGrid2xReadBackAndSavedWithItsTable) {
     testsupport::RunDirectory plane("grid2x");
-    ASSERT_EQ(plane.run({{"manu_obje.cmd", example("manu_obje.cmd")}}), 0) << plane.listing();
+    ASSERT_EQ(plane.run({{"manu_obje.cmd", gen3dtest::example_text("manu_obje.cmd")}}), 0)
+        << plane.listing();
     Grid3x run;
     std::filesystem::copy_file(plane.path() + "/deux_triangles.nopo",
                                run.path() + "/deux_triangles.nopo");

@@ -177,10 +177,8 @@ TEST(LayerStacking, TypedAndDefaultThresholdsMeanTheSame) {
 
 TEST(LayerStacking, PlaneMeshOfGrid2xOnItsBase) {
     testsupport::RunDirectory plane("grid2x");
-    std::ifstream in(std::string(MESH_SOURCE_DIR) + "/examples/manu_obje.cmd");
-    std::stringstream text;
-    text << in.rdbuf();
-    ASSERT_EQ(plane.run({{"manu_obje.cmd", text.str()}}), 0) << plane.listing();
+    ASSERT_EQ(plane.run({{"manu_obje.cmd", gen3dtest::example_text("manu_obje.cmd")}}), 0)
+        << plane.listing();
     Stack run;
     std::filesystem::copy_file(plane.path() + "/deux_triangles.nopo",
                                run.path() + "/deux_triangles.nopo");
@@ -199,11 +197,9 @@ TEST(LayerStacking, PlaneMeshOfGrid2xOnItsBase) {
 namespace {
 
 TEST(LayerStacking, ExampleOfTheReadmeStacksFourHexahedra) {
-    std::ifstream in(std::string(MESH_SOURCE_DIR) + "/examples/grid3x_empile.cmd");
-    std::stringstream text;
-    text << in.rdbuf();
     Stack run;
-    ASSERT_EQ(run.run({{"empile.cmd", text.str()}}), 0) << run.listing();
+    ASSERT_EQ(run.run({{"empile.cmd", gen3dtest::example_text("grid3x_empile.cmd")}}), 0)
+        << run.listing();
     const SavedNopo m = run.saved("colonne.nopo");
     EXPECT_EQ(m.nop2[11], 4);
     expect_conforming_volume_mesh(m, 1.0);

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
 #include <map>
+#include <sstream>
 
 namespace gen3dtest {
 
@@ -130,6 +132,13 @@ void expect_conforming_volume_mesh(const testsupport::SavedNopo& m, double total
         }
         EXPECT_TRUE(opposite) << "a shared face turned the same way from both elements";
     }
+}
+
+std::string example_text(const std::string& name) {
+    std::ifstream in(std::string(MESH_SOURCE_DIR) + "/examples/" + name);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
 }
 
 std::string unit_cube_job(const std::string& tail) {

@@ -36,4 +36,7 @@ void expect_conforming_volume_mesh(const testsupport::SavedNopo& m, double total
 // face references 21 to 26; then the lines of TAIL.
 std::string unit_cube_job(const std::string& tail);
 
+// The text of the example command file NAME of examples/.
+std::string example_text(const std::string& name);
+
 } // namespace gen3dtest

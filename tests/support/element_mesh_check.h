@@ -6,7 +6,8 @@
 //                    references; NOE = NP; LNOP5 the words of NOP5; word 24 the largest node
 //                    spread of an element plus one; NDSR and NDSD at least the largest
 //                    reference and sub-domain met
-//   records          node counts of their kind, nodes within 1..NP, reference lengths of their
+//   records          point counts of their kind, nodes within 1..NOE and points within 1..NP
+//                    (the nodes are the points when NCOPNP is 1), reference lengths of their
 //                    reference kind (3: vertices; 2: edges and vertices; 1: faces, edges and
 //                    vertices)
 //   points           every point is a node of some element; NOP4 holds NDIM x NP values
@@ -35,7 +36,7 @@ using testsupport::Words;
 
 struct MeshRecord {
     std::int32_t code = 0, sd = 0, kind = 0;
-    std::vector<std::int32_t> nodes;
+    std::vector<std::int32_t> nodes, points;       // the points are the nodes when NCOPNP is 1
     std::vector<std::int32_t> frefs, erefs, vrefs; // by the reference kind, empty when absent
 };
 
@@ -107,8 +108,10 @@ inline ElementMesh check_element_mesh(const std::string& path) {
         std::memcpy(&f, &w, 4);
         m.coor.push_back(f);
     }
-    EXPECT_EQ(W(4), 1) << "nodes and points coincide";
-    EXPECT_EQ(W(15), W(22)) << "NOE = NP";
+    const bool same = W(4) == 1;
+    if (same) {
+        EXPECT_EQ(W(15), W(22)) << "NOE = NP";
+    }
     EXPECT_EQ(static_cast<std::int64_t>(m.coor.size()), static_cast<std::int64_t>(m.ndim) * m.np)
         << "NOP4 holds NDIM x NP values";
     EXPECT_EQ(W(26), static_cast<std::int32_t>(n5.size())) << "LNOP5";
@@ -124,14 +127,21 @@ inline ElementMesh check_element_mesh(const std::string& path) {
         e.code = word(at);
         const std::int32_t len = word(at + 1);
         e.sd = word(at + 2);
-        const std::int32_t n = word(at + 3);
-        if (mesh_vertices(e.code) != n || at + 4 + n + std::max(len, 0) > n5.size() || len < 0) {
+        const std::int32_t nn = word(at + 3);
+        const std::size_t pc = at + 4 + static_cast<std::size_t>(std::max(nn, 0));
+        const std::int32_t n = same ? nn : word(pc);
+        const std::size_t first_point = same ? at + 4 : pc + 1;
+        const std::size_t after = first_point + static_cast<std::size_t>(std::max(n, 0));
+        if (mesh_vertices(e.code) != n || (same ? 0 : nn < n) || len < 0 ||
+            after + static_cast<std::size_t>(std::max(len, 0)) > n5.size()) {
             ADD_FAILURE() << path << ": record " << m.elements.size() + 1 << " does not fit";
             break;
         }
+        for (std::int32_t k = 0; k < nn; ++k)
+            e.nodes.push_back(word(at + 4 + static_cast<std::size_t>(k)));
         for (std::int32_t k = 0; k < n; ++k)
-            e.nodes.push_back(word(at + 4 + k));
-        std::size_t q = at + 4 + n;
+            e.points.push_back(word(first_point + static_cast<std::size_t>(k)));
+        std::size_t q = after;
         if (len > 0) {
             ++nef;
             e.kind = word(q++);
@@ -152,9 +162,9 @@ inline ElementMesh check_element_mesh(const std::string& path) {
         maxsd = std::max(maxsd, e.sd);
         if (e.code >= 1 && e.code <= 8) ++by_code[static_cast<std::size_t>(e.code)];
         const auto [lo, hi] = std::minmax_element(e.nodes.begin(), e.nodes.end());
-        if (n > 0) spread = std::max(spread, *hi - *lo);
+        if (nn > 0) spread = std::max(spread, *hi - *lo);
         m.elements.push_back(e);
-        at += 4 + static_cast<std::size_t>(n) + static_cast<std::size_t>(len);
+        at = after + static_cast<std::size_t>(len);
     }
     EXPECT_EQ(W(5), static_cast<std::int32_t>(m.elements.size())) << "NE";
     for (int c = 1; c <= 8; ++c)
@@ -166,13 +176,17 @@ inline ElementMesh check_element_mesh(const std::string& path) {
 
     // Points: each one a node, each node a point.
     std::vector<int> used(static_cast<std::size_t>(std::max(m.np, 0)) + 1, 0);
-    for (const auto& e : m.elements)
-        for (std::int32_t p : e.nodes) {
+    for (const auto& e : m.elements) {
+        for (std::int32_t p : e.nodes)
+            if (p < 1 || p > W(15))
+                ADD_FAILURE() << path << ": node " << p << " outside 1.." << W(15);
+        for (std::int32_t p : e.points) {
             if (p < 1 || p > m.np)
-                ADD_FAILURE() << path << ": node " << p << " outside 1.." << m.np;
+                ADD_FAILURE() << path << ": point " << p << " outside 1.." << m.np;
             else
                 used[static_cast<std::size_t>(p)] = 1;
         }
+    }
     for (std::int32_t p = 1; p <= m.np; ++p)
         if (!used[static_cast<std::size_t>(p)])
             ADD_FAILURE() << path << ": point " << p << " unused";
@@ -203,7 +217,7 @@ inline ElementMesh check_element_mesh(const std::string& path) {
     };
     for (std::size_t k = 0; k < m.elements.size(); ++k) {
         const auto& e = m.elements[k];
-        const auto& v = e.nodes;
+        const auto& v = e.points;
         auto N = [&](int i) { return v[static_cast<std::size_t>(i - 1)]; };
         std::vector<double> parts;
         if ((e.code == 3 || e.code == 4) && m.ndim == 2) parts.push_back(area(v));
@@ -241,7 +255,7 @@ inline ElementMesh check_element_mesh(const std::string& path) {
         for (const auto& part : parts) {
             std::vector<std::int32_t> key;
             for (int i : part)
-                key.push_back(e.nodes[static_cast<std::size_t>(i - 1)]);
+                key.push_back(e.points[static_cast<std::size_t>(i - 1)]);
             std::sort(key.begin(), key.end());
             if (++seen[key] > 2) ADD_FAILURE() << path << ": a side lies in three elements";
         }

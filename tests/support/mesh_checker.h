@@ -139,11 +139,13 @@ struct MeshCheck {
     std::string faults; // empty when the mesh is sound
     double area = 0;    // sum of the triangle areas
     std::int32_t triangles = 0;
-    std::vector<BoundaryEdge> boundary; // the edges used by one triangle only, sorted
+    std::vector<BoundaryEdge> boundary;   // the edges used by one triangle only, sorted
+    std::vector<BoundaryEdge> inner_refs; // inner edges that carry a reference, as run
 };
 
 // Checks the triangles of a plane mesh. EXPECTED lists its boundary edges (domain on the
 // left) with their references; AREA is the domain's area, compared with a relative tolerance.
+// Inner edges that carry a reference are listed apart (a sound mesh of a domain has none).
 inline MeshCheck check_triangle_mesh(const SavedNopo& m, std::vector<BoundaryEdge> expected,
                                      double area, double tolerance = 1e-5) {
     MeshCheck c;
@@ -197,8 +199,7 @@ inline MeshCheck check_triangle_mesh(const SavedNopo& m, std::vector<BoundaryEdg
         if (back == edges.end()) {
             c.boundary.push_back({key.first, key.second, use.second});
         } else if (use.second != 0) {
-            f << "inner edge " << key.first << "-" << key.second << " has reference " << use.second
-              << "\n";
+            c.inner_refs.push_back({key.first, key.second, use.second});
         }
     }
     auto order = [](const BoundaryEdge& x, const BoundaryEdge& y) {

@@ -21,7 +21,6 @@ struct Case {
 const Case cases[] = {
     {"RECO", "1 2  3 0.001 1  0 0"},
     {"AFFL", "1 2 0 3  4 5 6"},
-    {"ADPO", "1 2  1 0 0 1"},
     {"AIGU", "1 2"},
     {"REGU", "1 2"},
 };

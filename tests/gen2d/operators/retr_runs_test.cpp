@@ -126,8 +126,9 @@ TEST(RetrRuns, VolumesOfTheCatalogue) {
     struct Case {
         int code, n, elements, points;
     };
-    for (const Case c : {Case{5, 2, 8, 10}, Case{5, 3, 27, 20}, Case{5, 4, 64, 35},
-                         Case{6, 2, 8, 18}, Case{7, 2, 8, 27}, Case{7, 3, 27, 64}}) {
+    for (const Case c :
+         {Case{5, 2, 8, 10}, Case{5, 3, 27, 20}, Case{5, 4, 64, 35}, Case{6, 2, 8, 18},
+          Case{6, 3, 27, 40}, Case{7, 2, 8, 27}, Case{7, 3, 27, 64}}) {
         const Outcome r =
             run("'VOLUME'\nOBJE 0\n 1 " + std::to_string(c.code) + " 1\nRETR 0\n 1 2 " +
                 std::to_string(c.n) + "\nSAUV 0\n 2 0 'result.nopo'\nFIN\n");

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "../../support/stop_capture.h"
@@ -377,6 +378,103 @@ TEST_F(KernelTest, FastLocationChangesNothing) {
         EXPECT_NE(fast.check().find("FERMETURE COMPLETE OK"), std::string::npos) << s;
         EXPECT_EQ(fast.clockwise(), 0) << s;
     }
+}
+
+} // namespace
+
+namespace {
+
+using testsupport::exit1_output;
+
+// trihe0 inserts on its own packed records; trian2 works on the tables themselves. Replaying
+// trihe0's steps with boite4 and trian2 must give the same tables.
+TEST_F(KernelTest, TheFirstTriangulationEqualsInsertionsIntoTheTables) {
+    const std::vector<float> pts = random_points(1500, 4242);
+    Kernel k(pts);
+    k.triangulate();
+
+    Kernel r(pts);
+    const std::int32_t np0 = r.np0;
+    for (std::int32_t p = np0; p >= 1; --p) {
+        r.xy[2 * std::size_t(p) + 6] = r.xy[2 * std::size_t(p) - 2];
+        r.xy[2 * std::size_t(p) + 7] = r.xy[2 * std::size_t(p) - 1];
+    }
+    float xmin = r.x(5), xmax = xmin, ymin = r.y(5), ymax = ymin;
+    for (std::int32_t p = 6; p <= np0 + 4; ++p) {
+        xmin = std::min(xmin, r.x(p)), xmax = std::max(xmax, r.x(p));
+        ymin = std::min(ymin, r.y(p)), ymax = std::max(ymax, r.y(p));
+    }
+    const float centre[2] = {xmin + (xmax - xmin) * 0.5f, ymin + (ymax - ymin) * 0.5f};
+    const float half = std::max(xmax - xmin, ymax - ymin) * 0.5f;
+    r.np = np0 + 4;
+    tri::boite4(r.np, r.nt, r.xy, r.geo, r.voi, r.cen, r.ray, 2.0f, half, centre);
+    tri::v2dini.eps = 0.001953125f;
+    std::span<std::int32_t> aaz(r.aaz), det(r.det);
+    std::int32_t itime = 0, iok = 0;
+    auto insert = [&](std::int32_t ip, std::int32_t& start) {
+        ++itime;
+        tri::trian2(ip, itime, start, r.np, r.nt, r.xy, r.geo, r.voi, r.cen, r.ray, iok,
+                    aaz.subspan(std::size_t(r.ntmax)), det.first(std::size_t(r.ntmax)),
+                    det.subspan(std::size_t(r.ntmax)), r.ntmax, r.npmax, 0, 0, r.nlib, r.tcar,
+                    r.nhead, r.tca2);
+        return iok == 1;
+    };
+    std::int32_t start = r.nt;
+    for (std::int32_t ip = np0 + 5; ip <= np0 + 12; ++ip)
+        if (insert(ip, start)) start = tri::v2dini.last;
+    std::int32_t odd = 1, even = 1;
+    const std::int32_t top = ((np0 + 4) / 2) * 2;
+    for (std::int32_t i = 0; i < np0; ++i) {
+        std::int32_t& s = i % 2 == 0 ? odd : even;
+        ASSERT_TRUE(insert(i % 2 == 0 ? 5 + i : top - (i - 1), s)) << i;
+        s = tri::v2dini.last;
+    }
+    EXPECT_EQ(r.nt, k.nt);
+    EXPECT_EQ(r.xy, k.xy);
+    EXPECT_EQ(r.geo, k.geo);
+    EXPECT_EQ(r.voi, k.voi);
+    EXPECT_EQ(r.cen, k.cen);
+    EXPECT_EQ(r.ray, k.ray);
+}
+
+TEST_F(KernelTest, CoordinatesThatAreNotNumbersStopTheRunTheDescribedWay) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<float> sets[] = {
+        {0, 0, nan, 1, 1, 1}, // one point nowhere
+        {nan, 0, 1, 1, 0, 1}, // the box itself nowhere
+        {0, 0, inf, 1, 1, 1},
+    };
+    for (const auto& pts : sets) {
+        const std::string out = abort_output([&] {
+            kerneltest::settings(0);
+            Kernel k(pts);
+            k.triangulate();
+        });
+        EXPECT_NE(out.find(" %% TRIAN2 : PB DANS TETDEP POUR "), std::string::npos) << out;
+        EXPECT_NE(out.find(" %% ERREUR  TRIHE0 : CYCLE INFERNAL --> STOP "), std::string::npos)
+            << out;
+    }
+}
+
+TEST_F(KernelTest, TablesTooSmallForTheTrianglesStopTheRun) {
+    const std::string out = exit1_output([] {
+        kerneltest::settings(0);
+        Kernel k(random_points(100, 5));
+        k.geo.resize(3 * 40); // room for 40 triangles where about 220 are made
+        k.triangulate();
+    });
+    EXPECT_NE(out.find(" %% ERREUR TRIAN2 : TABLEAU DES TRIANGLES PLEIN "), std::string::npos)
+        << out;
+    const std::string small = exit1_output([] {
+        kerneltest::settings(0);
+        Kernel k(random_points(10, 5));
+        k.xy.resize(2 * 15); // 10 given points need 22 slots
+        k.triangulate();
+    });
+    EXPECT_NE(small.find(" %% ERREUR TRIHE0 : TABLEAUX TROP PETITS POUR         10 POINTS"),
+              std::string::npos)
+        << small;
 }
 
 } // namespace

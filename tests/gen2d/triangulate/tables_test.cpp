@@ -34,6 +34,11 @@ TEST_F(TablesTest, TwoTrianglesSharingOneSideSeeEachOther) {
     const V geo = {1, 2, 3, 3, 2, 4};
     for (std::int32_t nhash : {1, 3, 7, 100})
         EXPECT_EQ(neighbours(geo, nhash), (V{2, 0, 0, 0, 0, 1}));
+    const std::string out = exit1_output([&] {
+        V head(2, 0), link(6, 0), voi(6, 0);
+        tri::tabvoi(2, geo, 5, head, link, voi);
+    });
+    EXPECT_EQ(out, " %% ERREUR TABVOI : TABLEAUX TROP PETITS POUR          2 ELEMENTS\n");
 }
 
 TEST_F(TablesTest, RebuiltNeighboursOfAKernelTriangulationAreTheKernelsOwn) {
@@ -67,6 +72,17 @@ TEST_F(TablesTest, FillingASlotDropsTheExteriorTailAndMovesTheHighestLiveTriangl
     nt = 3;
     tri::taslo2(g2, v2, cen, ray, nt, 2);
     EXPECT_EQ(nt, 1);
+    // A slot above the table's end (left by an earlier move) changes nothing: the triangle
+    // left behind in slot 3 does not come back.
+    tri::taslo2(g2, v2, cen, ray, nt, 3);
+    EXPECT_EQ(nt, 1);
+    // Tables shorter than NT stop the run before any change.
+    const std::string out = exit1_output([&] {
+        V g3 = {1, 2, 3}, v3 = {0, 0, 0};
+        std::int32_t n3 = 2;
+        tri::taslo2(g3, v3, cen, ray, n3, 1);
+    });
+    EXPECT_EQ(out, " %% ERREUR TASLO2 : TABLEAUX TROP PETITS POUR          2 ELEMENTS\n");
 }
 
 TEST_F(TablesTest, CompactionKeepsEveryLiveTriangleAndItsNeighbours) {
@@ -248,6 +264,13 @@ TEST_F(TablesTest, QualityOfOneTriangle) {
     float q = 9, area = 8;
     std::int32_t istat = -1;
     tri::mesele(cases[0].xy, V{0, 2, 3}, 1, q, area, istat);
+    EXPECT_EQ(istat, 4);
+    // A slot outside the table or a vertex outside the coordinates: nothing measured.
+    for (const V& g : {V{1, 2, 4}, V{1, -2, 3}}) {
+        tri::mesele(cases[0].xy, g, 1, q, area, istat);
+        EXPECT_EQ(istat, 4);
+    }
+    tri::mesele(cases[0].xy, geo, 2, q, area, istat);
     EXPECT_EQ(istat, 4);
     EXPECT_EQ(q, 9.0f);
     EXPECT_EQ(area, 8.0f);
