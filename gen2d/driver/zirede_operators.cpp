@@ -18,6 +18,7 @@
 #include "gen2d/operators/gibbs.h"
 #include "gen2d/operators/modnop.h"
 #include "gen2d/operators/qua4tr.h"
+#include "gen2d/operators/recolc.h"
 #include "gen2d/operators/retr.h"
 #include "runtime/format.h"
 
@@ -177,11 +178,16 @@ void kw_operator(base::SuperArray& M, ZiredeState& s, std::string_view keyword) 
         return;
     }
     if (keyword == "RECO") {
-        (void)read_int();  // NIVEA3
-        (void)read_real(); // EPS
-        (void)read_int();  // IOPT
-        read_renumbering(M, s);
-    } else if (keyword == "RETR") {
+        const std::int32_t nivea3 = read_int();
+        const float eps = read_real();
+        const std::int32_t iopt = read_int();
+        const Renumbering pairs = read_renumbering(M, s);
+        ops::recolc(M, eps, 0, nivea1, 0, nivea2, iopt, 0, nivea3);
+        // The pairs renumber the glued mesh in place.
+        if (pairs) call_modnop(M, nivea3, nivea3, pairs, 0, {}, 0);
+        return;
+    }
+    if (keyword == "RETR") {
         const std::int32_t n = read_int();
         if (n <= 0 && n != -1) {
             rt::writef(printer_unit(), "(A,/)",

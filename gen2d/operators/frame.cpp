@@ -138,15 +138,19 @@ std::vector<std::int32_t> attached_names(base::SuperArray& M, std::int32_t a0, s
 } // namespace
 
 void destroy_output(base::SuperArray& M, std::int32_t level, bool free_attached,
-                    base::Alnopo& input) {
+                    base::Alnopo& input, base::Alnopo* second) {
     std::vector<std::int32_t> names;
     if (free_attached) {
         std::int32_t itype = 0, iad = 0, lt = 0, ierr = 0;
         base::trouve(itype, base::char4(base::sd_table_name("NOPO", level)), iad, lt, ierr, M);
         if (iad > 0 && lt >= 7)
             names = attached_names(M, M[iad + 2], M[iad + 3], M[iad + 5], M[iad + 6]);
-        const auto kept =
-            attached_names(M, input.addr(0), input.len(0), input.addr(1), input.len(1));
+        auto kept = attached_names(M, input.addr(0), input.len(0), input.addr(1), input.len(1));
+        if (second) {
+            const auto more =
+                attached_names(M, second->addr(0), second->len(0), second->addr(1), second->len(1));
+            kept.insert(kept.end(), more.begin(), more.end());
+        }
         std::erase_if(names,
                       [&](std::int32_t w) { return std::ranges::find(kept, w) != kept.end(); });
     }

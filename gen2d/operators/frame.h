@@ -101,7 +101,7 @@ void copy_nopo(base::SuperArray& M, std::int32_t k, std::int32_t level1, std::in
 // the mesh of INPUT lists too: a copy shares the attached arrays of its source, and freeing them
 // would take them from the input as well.
 void destroy_output(base::SuperArray& M, std::int32_t level, bool free_attached,
-                    base::Alnopo& input);
+                    base::Alnopo& input, base::Alnopo* second = nullptr);
 // Saves the NOPO of TABLE to (NF, LEVEL): NF 0 keeps it in M with its saved table.
 void save_nopo(base::SuperArray& M, std::int32_t nf, std::int32_t level, base::Alnopo& table);
 
