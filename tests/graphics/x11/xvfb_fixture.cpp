@@ -3,11 +3,14 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
 
 #include "graphics/devices.h"
 #include "graphics/x11/x11_window.h"
@@ -15,29 +18,58 @@
 namespace gfxtest {
 
 void XvfbTest::start_server(int depth) {
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
-    server_ = ::fork();
-    ASSERT_GE(server_, 0);
-    if (server_ == 0) {
-        ::close(fds[0]);
-        const std::string fd = std::to_string(fds[1]);
-        const std::string screen = "1280x1024x" + std::to_string(depth);
-        // The server picks a free display number and writes it on the pipe.
-        ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(),
-                 "-nolisten", "tcp", "+bs", static_cast<char*>(nullptr));
-        ::_exit(127);
+    // Display numbers are tried from one that depends on the process, so that tests running
+    // at the same time seldom meet; a number in use makes the server end, and the next is
+    // tried.
+    const std::string screen = "1280x1024x" + std::to_string(depth);
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        const int number = 200 + static_cast<int>((::getpid() * 7 + attempt * 13) % 700);
+        if (::access(("/tmp/.X" + std::to_string(number) + "-lock").c_str(), F_OK) == 0) continue;
+        const std::string name = ":" + std::to_string(number);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            // The server ends with the test process and writes nothing into its output.
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+            const int null = ::open("/dev/null", O_RDWR);
+            if (null >= 0) {
+                ::dup2(null, 0);
+                ::dup2(null, 1);
+                ::dup2(null, 2);
+            }
+            // -noreset: the server stays up when its last client leaves (a device closed and
+            // opened again finds it).
+            ::execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
+                     "tcp", "+bs", "-noreset", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        // Ready when its lock file names it and a client can connect; gone when the number
+        // was taken (another server answering on it is not this one).
+        const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
+        for (int wait = 0; wait < 200; ++wait) {
+            int st = 0;
+            if (::waitpid(pid, &st, WNOHANG) == pid) break;
+            std::ifstream in(lock);
+            long owner = -1;
+            in >> owner;
+            if (owner != pid) {
+                ::usleep(50000);
+                continue;
+            }
+            if (Display* d = XOpenDisplay(name.c_str())) {
+                XCloseDisplay(d);
+                server_ = pid;
+                display_ = name;
+                ::setenv("DISPLAY", display_.c_str(), 1);
+                ::unsetenv("WINDOWID");
+                return;
+            }
+            ::usleep(50000);
+        }
+        ::kill(pid, SIGTERM);
+        ::waitpid(pid, nullptr, 0);
     }
-    ::close(fds[1]);
-    std::string number;
-    char c;
-    while (::read(fds[0], &c, 1) == 1 && c != '\n')
-        number += c;
-    ::close(fds[0]);
-    ASSERT_FALSE(number.empty()) << "Xvfb did not start";
-    display_ = ":" + number;
-    ::setenv("DISPLAY", display_.c_str(), 1);
-    ::unsetenv("WINDOWID");
+    FAIL() << "no virtual X server could be started";
 }
 
 void XvfbTest::TearDown() {
