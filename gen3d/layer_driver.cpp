@@ -180,7 +180,8 @@ void ma23dw(base::SuperArray& M, std::int32_t mode, std::int32_t unit, std::int3
                 if (options.coller) rt::writef(imp, "(A)", " RECOLLEMENT DES EXTREMITES");
                 if (options.vervol) rt::writef(imp, "(A)", " VERIFICATION DES VOLUMES");
             }
-            std::int32_t iexist = 0, ltabz = nbcou + 1;
+            std::int32_t iexist = 0;
+            std::int32_t ltabz = nbcou < INT32_MAX ? nbcou + 1 : INT32_MAX;
             if (itabz == -1) {
                 base::readre(2, "TABZ", itabz, ltabz, M, iexist);
             } else {

@@ -4,6 +4,7 @@
 #include "gen2d/driver/keyword_values.h"
 #include "gen3d/apnop3_internal.h"
 #include "gen3d/layer_stacking.h"
+#include "gen3d/su23.h"
 
 namespace gen3d {
 
@@ -13,12 +14,12 @@ void kw_ma23(base::SuperArray& M, Apnop3State& s) {
 }
 
 void kw_su23(base::SuperArray& M, Apnop3State& s) {
-    (void)M;
-    (void)s;
-    (void)gen2d::read_int(); // NIVEA1
-    (void)gen2d::read_int(); // NIVEA2
-    (void)gen2d::read_int(); // the formula flag
-    keyword_not_available("SU23");
+    const std::int32_t nivea1 = gen2d::read_int();
+    const std::int32_t nivea2 = gen2d::read_int();
+    const std::int32_t formulas = gen2d::read_int() == 1 ? 1 : 0;
+    std::int32_t lines = 0;
+    if (formulas == 1) f2d3in(M, base::unites.imprimante(), 1, lines);
+    tn2d3d(M, 0, nivea1, 0, nivea2, 0, formulas, s.user.f2d3d, 3);
 }
 
 } // namespace gen3d

@@ -8,8 +8,14 @@
 #include "base/allocator.h"
 #include "base/typed_answers.h"
 #include "gen2d/driver/keyword_values.h"
+#include "gen2d/driver/user_routines.h"
+#include "gen2d/operators/adpnop.h"
+#include "gen2d/operators/coule.h"
+#include "gen2d/operators/gibbs.h"
 #include "gen2d/operators/modnop.h"
 #include "gen2d/operators/qua4tr.h"
+#include "gen2d/operators/recolc.h"
+#include "gen2d/operators/retr.h"
 #include "gen3d/apnop3_internal.h"
 #include "gen3d/tetr.h"
 
@@ -44,6 +50,11 @@ Pairs read_pairs(base::SuperArray& M) {
     return p;
 }
 
+void free_pairs(base::SuperArray& M) {
+    base::tuer("NNF ", M);
+    base::tuer("NNSD", M);
+}
+
 // modnop from NIVEA1 to NIVEA2 with the one transformation CODE of RECORD, the orientation
 // flag ISYM and the pairs, which are freed afterwards.
 void run_modnop(base::SuperArray& M, std::int32_t nivea1, std::int32_t nivea2, const Pairs& p,
@@ -54,8 +65,7 @@ void run_modnop(base::SuperArray& M, std::int32_t nivea1, std::int32_t nivea2, c
     const std::int32_t codes[1] = {code};
     ops::modnop(M, 0, nivea1, 0, nivea2, 1, codes, record, isym, p.nbnnf,
                 pair_words(p.innf, p.nbnnf), p.nbnnsd, pair_words(p.innsd, p.nbnnsd));
-    base::tuer("NNF ", M);
-    base::tuer("NNSD", M);
+    free_pairs(M);
 }
 
 // The transformation record: 12 one-word reals, cleared; the values read go to the given
@@ -107,30 +117,46 @@ void kw_operator(base::SuperArray& M, std::string_view keyword) {
         return;
     }
     if (keyword == "RECO") {
-        (void)gen2d::read_int();  // NIVEA3
-        (void)gen2d::read_real(); // EPS
-        (void)gen2d::read_int();  // IOPT
-        (void)read_pairs(M);
-        keyword_not_available(keyword);
+        const std::int32_t nivea3 = gen2d::read_int();
+        const float eps = gen2d::read_real();
+        const std::int32_t iopt = gen2d::read_int();
+        const Pairs pairs = read_pairs(M);
+        ops::recolc(M, eps, 0, nivea1, 0, nivea2, iopt, 0, nivea3);
+        // The pairs renumber the glued mesh in place.
+        if (pairs.any()) run_modnop(M, nivea3, nivea3, pairs, 0, {}, 0);
+        free_pairs(M);
+        return;
     } else if (keyword == "RETR") {
-        (void)gen2d::read_int(); // N
-        keyword_not_available(keyword);
+        // No curves in grid3x: the boundary function linked by default is never called.
+        const std::int32_t n = gen2d::read_int();
+        ops::retrin(M, 0, nivea1, 0, nivea2, 0, n, {}, 0, gen2d::ffront);
+        return;
     } else if (keyword == "ADPO") {
-        for (int k = 0; k < 7; ++k)
-            (void)gen2d::read_int(); // N1, ISET, ISEQ, ISETE, ISEPE, ISEHE, NOESOM
-        keyword_not_available(keyword);
+        std::array<std::int32_t, 7> v{}; // N1, ISET, ISEQ, ISETE, ISEPE, ISEHE, NOESOM
+        for (auto& x : v)
+            x = gen2d::read_int();
+        ops::adpnop(M, v[0], v[1], v[2], v[3], v[4], v[5], v[6], 0, nivea1, 0, nivea2);
+        return;
     } else if (keyword == "COUL") {
-        (void)gen2d::read_int(); // LVECT
+        const std::int32_t lvect = gen2d::read_int();
         const std::int32_t nlc = gen2d::read_int();
         std::string nomcou(4, ' ');
         base::libmaj(nomcou);
         // The reference list stays in ":COL" after COUL.
         std::int32_t icol = 0, iexist = 0;
         base::readre(1, ":COL", icol, nlc, M, iexist);
-        gen2d::read_values(1, M.ints(icol, nlc > 0 ? nlc : 0));
-        keyword_not_available(keyword);
+        const auto refs = M.ints(icol, nlc > 0 ? nlc : 0);
+        gen2d::read_values(1, refs);
+        ops::coule1(M, 0, nivea1, 0, nivea2, lvect, nomcou, refs, nlc);
+        return;
     }
-    // RENC and RENE read the two levels only.
+    if (keyword == "RENC" || keyword == "RENE") {
+        std::string nomtab;
+        std::int32_t noe = 0, iadr = 0;
+        ops::gibbs(M, keyword == "RENE" ? 1 : 0, 0, nivea1, 0, nivea2, nomtab, noe, iadr);
+        base::tuer(nomtab, M);
+        return;
+    }
     keyword_not_available(keyword);
 }
 

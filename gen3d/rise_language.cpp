@@ -15,6 +15,7 @@
 #include "formula/tables.h"
 #include "gen2d/driver/keyword_values.h"
 #include "gen2d/operators/modnop.h"
+#include "gen3d/formula_slots.h"
 #include "gen3d/layer_stacking.h"
 #include "gen3d/layer_words.h"
 #include "runtime/format.h"
@@ -34,10 +35,6 @@ float ask_real(bool write, std::string_view prompt) {
     say(write, prompt);
     return gen2d::read_real();
 }
-
-// The formula code area and the size of ":COU" (three functions for each of 99 pieces).
-constexpr std::int32_t FORMULA_WORDS = 10400;
-constexpr std::int32_t COU_WORDS = 297;
 
 } // namespace
 
@@ -110,41 +107,10 @@ void ma2din(base::SuperArray& M, std::int32_t unit, std::int32_t kind, std::int3
         return;
     }
     if (mode == 1) {
-        std::int32_t ierr = 0;
-        formula::fonini(M, FORMULA_WORDS, ierr);
-        if (ierr != 0) base::stop_error();
-        // The function of every slot is undefined (-1) until a definition gives it.
-        std::int32_t icou = 0, iexist = 0;
-        base::readre(1, ":COU", icou, COU_WORDS, M, iexist);
-        std::ranges::fill(M.ints(icou, COU_WORDS), -1);
-        formula::comcou.name() = base::ichar4(":COU");
-        formula::comcou.address() = icou;
-        formula::comcou.entries() = COU_WORDS;
+        start_formula_slots(M);
         mode = 2;
     }
-    std::int32_t itype = 0, icou = 0, lcou = 0, ierr = 0;
-    base::trouve(itype, ":COU", icou, lcou, ierr, M);
-    for (;;) {
-        std::string name;
-        std::int32_t fnum = -1, status = 0;
-        formula::fondef(M, name, fnum, status);
-        if (status < 0) break;
-        if (status > 0) continue;
-        const char c = name.empty() ? ' ' : name[0];
-        const int comp = c == 'X' ? 1 : c == 'Y' ? 2 : c == 'Z' ? 3 : 0;
-        if (comp == 0) continue;
-        // The piece number in the name decides the slot; a name without a piece number from
-        // 1 to 99 has no slot.
-        const bool digits = name.size() >= 3 && name[1] >= '0' && name[1] <= '9' &&
-                            name[2] >= '0' && name[2] <= '9';
-        const int piece = digits ? (name[1] - '0') * 10 + (name[2] - '0') : 0;
-        if (piece < 1 || piece > COU_WORDS / 3 || icou <= 0) {
-            rt::writef(imp, "(' ** WARNING MA2DIN : LA FONCTION ',A,' NE DESIGNE AUCUN MORCEAU')",
-                       name.substr(0, std::max<std::size_t>(1, name.find_last_not_of(' ') + 1)));
-            continue;
-        }
-        M[icou + 3 * piece - 3 + comp - 1] = fnum;
-    }
+    read_formula_slots(M, "MA2DIN");
 }
 
 void deffow(base::SuperArray& M, std::int32_t& nbcou, std::int32_t unit, std::int32_t write,

@@ -14,6 +14,7 @@
 #include "gen2d/driver/zirede.h"
 #include "gen2d/driver/zirede_internal.h"
 #include "gen2d/operators/adpnop.h"
+#include "gen2d/operators/affl.h"
 #include "gen2d/operators/coule.h"
 #include "gen2d/operators/gibbs.h"
 #include "gen2d/operators/modnop.h"
@@ -204,11 +205,18 @@ void kw_operator(base::SuperArray& M, ZiredeState& s, std::string_view keyword) 
         }
         return;
     } else if (keyword == "AFFL") {
-        (void)read_int(); // NQUAD
+        const std::int32_t nquad = read_int();
         const std::int32_t nsat = read_int();
         std::int32_t isat = 0;
         base::readre(1, ":SAT", isat, nsat, M, iexist);
         read_values(1, M.ints(isat, std::max(nsat, 0)));
+        std::int32_t ifrr = 1;
+        const std::int32_t ncourb = defined_curves(M, s, ifrr);
+        ops::affnop(M, 0, nivea1, 0, nivea2, nquad, nsat, M.ints(isat, std::max(nsat, 0)),
+                    M.ints(ifrr, ncourb), s.icourb, s.ffront);
+        if (ncourb != 0) base::tuer(":FRR", M);
+        base::tuer(":SAT", M);
+        return;
     } else if (keyword == "ADPO") {
         const std::int32_t n1 = read_int();
         const std::int32_t iset = read_int();

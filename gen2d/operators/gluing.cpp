@@ -74,7 +74,7 @@ std::int32_t edge_end(std::int32_t code, std::int32_t e, std::int32_t end) {
     return subdiv::edge_end(code, e, end);
 }
 
-std::int32_t& at(std::vector<std::int32_t>& v, std::int64_t k) {
+std::int32_t& at(std::span<std::int32_t> v, std::int64_t k) {
     return v[static_cast<std::size_t>(k - 1)];
 }
 
@@ -83,6 +83,7 @@ struct Listed {
     std::vector<GlueEntry> e;
     std::vector<std::int64_t> key;
     std::vector<std::array<std::int32_t, 4>> verts; // faces: the sorted vertices
+    std::vector<std::array<std::int32_t, 4>> local; // faces: the vertices in local order
 };
 
 void sort_listed(Listed& l) {
@@ -96,14 +97,18 @@ void sort_listed(Listed& l) {
     }
     trire3(l.key, words, n);
     std::vector<GlueEntry> e;
-    std::vector<std::array<std::int32_t, 4>> v;
+    std::vector<std::array<std::int32_t, 4>> v, lo;
     for (std::int32_t k = 0; k < n; ++k) {
         const auto idx = static_cast<std::size_t>(words[static_cast<std::size_t>(3 * k + 2)]);
         e.push_back(l.e[idx]);
-        if (!l.verts.empty()) v.push_back(l.verts[idx]);
+        if (!l.verts.empty()) {
+            v.push_back(l.verts[idx]);
+            lo.push_back(l.local[idx]);
+        }
     }
     l.e = std::move(e);
     l.verts = std::move(v);
+    l.local = std::move(lo);
 }
 
 // Lists the edges (and, in 3D, the faces) of the concerned elements whose ends are glued, for
@@ -167,7 +172,7 @@ void list_entities(GlueState& g, int mesh, Listed& edges, Listed& faces) {
         }
         if (g.ndim != 3 || listed == 0 || code < 5 || code > 7) continue;
         for (std::int32_t f = 1; f <= base::nbface(code); ++f) {
-            const std::int32_t size = subdiv::face_size(code, f);
+            const std::int32_t size = subdiv::face_size(code, f) == 4 ? 4 : 3;
             std::array<std::int32_t, 4> vs{};
             bool all = true;
             for (std::int32_t k = 1; k <= size; ++k) {
@@ -177,8 +182,13 @@ void list_entities(GlueState& g, int mesh, Listed& edges, Listed& faces) {
                     v <= x.nv ? m1[static_cast<std::size_t>(v)] : 0;
             }
             if (!all) continue;
-            std::sort(vs.begin(), vs.begin() + size);
-            if (size == 3) vs[3] = 0;
+            faces.local.push_back(vs);
+            // The vertices ascending (a triangle keeps its 0 in the fourth place).
+            for (std::int32_t a = 1; a < size; ++a)
+                for (std::int32_t b = a;
+                     b > 0 && vs[static_cast<std::size_t>(b - 1)] > vs[static_cast<std::size_t>(b)];
+                     --b)
+                    std::swap(vs[static_cast<std::size_t>(b - 1)], vs[static_cast<std::size_t>(b)]);
             faces.e.push_back({pos, f, fref(n5, x, f)});
             faces.key.push_back(static_cast<std::int64_t>(vs[0]) + vs[1] + vs[2]);
             faces.verts.push_back(vs);
@@ -314,19 +324,18 @@ void trire3(std::span<std::int64_t> keys, std::span<std::int32_t> entries, std::
 void renuel(GlueState& g) {
     g.ielr.clear();
     auto walk = [&](std::span<const std::int32_t> n5, std::int32_t ne,
-                    const std::vector<std::int32_t>& poc) {
+                    std::span<const std::int32_t> poc) {
         std::int32_t count = 0;
         walk_nop5(n5, ne, static_cast<std::int32_t>(n5.size()), 1, "RENUEL",
                   [&](std::int32_t, const RecordView& r) {
+                      bool concerned = false;
                       for (std::int32_t k = 1; k <= r.nno; ++k) {
                           const std::int32_t v = word(n5, r.at + 3 + k);
-                          if (v < 1 || static_cast<std::size_t>(v) > poc.size())
-                              record_fault("RENUEL", r.at, "NUMERO DE NOEUD HORS DU MAILLAGE");
-                          if (poc[static_cast<std::size_t>(v - 1)] != 0) {
-                              g.ielr.push_back(r.at);
-                              ++count;
-                              break;
-                          }
+                          concerned = concerned || poc[static_cast<std::size_t>(v - 1)] != 0;
+                      }
+                      if (concerned) {
+                          g.ielr.push_back(r.at);
+                          ++count;
                       }
                   });
         return count;
@@ -564,36 +573,98 @@ void refco3(GlueState& g) {
                                  : "(' REFCO3 : LE MAILLAGE 2 CONTIENT ',I6,' FACES INTERNES "
                                    "AYANT LEURS SOMMETS SUR LA PEAU EXTERIEURE',/)",
                        internal[mesh]);
-    // The faces of mesh 1 and mesh 2 of one key are matched on their vertices.
+    // The two sorted face lists walked together; entries out of the matching (key -200) are
+    // stepped past.
     std::int32_t fconf = 0, fglued = 0, frej = 0, fzero = 0;
-    std::vector<bool> used2(f2.e.size(), false);
-    for (std::size_t p = 0; p < f1.e.size(); ++p) {
-        if (f1.key[p] == -200) continue;
-        bool found = false;
-        for (std::size_t q = 0; q < f2.e.size(); ++q) {
-            if (used2[q] || f2.key[q] == -200 || f2.key[q] != f1.key[p] ||
-                f2.verts[q] != f1.verts[p])
-                continue;
-            used2[q] = true;
-            found = true;
-            ++fconf;
-            const std::int32_t r1 = f1.e[p].ref, r2 = f2.e[q].ref;
-            if (r1 == r2) {
-                ++fglued;
-            } else if (g.iopt == 0) {
-                f1.e[p].ref = f2.e[q].ref = -100;
-                ++fzero;
-                ++fglued;
-            } else {
-                ++frej;
+    auto face_line = [&](std::size_t p, std::size_t q, bool glued) {
+        const auto& v = f1.verts[p];
+        auto partner = [&](std::int32_t x) { return g.poc1[static_cast<std::size_t>(x - 1)]; };
+        rt::writef(imp,
+                   glued ? "('  F1 : ',I6,' - ',I6,' - ',I6,' REF(',I6,')  ET  F2 : ',I6,' - ',"
+                           "I6,' - ',I6,' REF(',I6,')   RECOLLEES , REFERENCE A ZERO ')"
+                         : "('  F1 : ',I6,' - ',I6,' - ',I6,' REF(',I6,')  ET  F2 : ',I6,' - ',"
+                           "I6,' - ',I6,' REF(',I6,')   NON RECOLLEES , REFERENCES DIFFERENTES ')",
+                   v[0], v[1], v[2], f1.e[p].ref, partner(v[0]), partner(v[1]), partner(v[2]),
+                   f2.e[q].ref);
+    };
+    // Faces P of mesh 1 and Q of mesh 2 with the same vertices; ALWAYS prints a rejection at
+    // every print level.
+    auto glue = [&](std::size_t p, std::size_t q, bool always) {
+        ++fconf;
+        const std::int32_t r1 = f1.e[p].ref, r2 = f2.e[q].ref;
+        if (r1 == r2) {
+            ++fglued;
+        } else if (g.iopt == 0) {
+            if (bavard > 8) face_line(p, q, true);
+            f1.e[p].ref = f2.e[q].ref = -100;
+            ++fzero;
+            ++fglued;
+        } else {
+            if (always || bavard > 8) face_line(p, q, false);
+            ++frej;
+        }
+    };
+    auto not_glued = [&](int mesh, const std::array<std::int32_t, 4>& v) {
+        std::array<std::int32_t, 3> w{v[0], v[1], v[2]};
+        if (mesh == 2)
+            for (auto& x : w)
+                x = g.poc1[static_cast<std::size_t>(x - 1)];
+        rt::writef(imp,
+                   "(/,' REFCO3 :  MAILLAGE :',I2,' LA FACE :',3I6,/,23X,'N''EST PAS "
+                   "RECOLLEE',/)",
+                   mesh, std::span<const std::int32_t>(w));
+    };
+    auto skip = [](const Listed& l, std::size_t k) {
+        while (k < l.e.size() && l.key[k] == -200)
+            ++k;
+        return k;
+    };
+    for (std::size_t k = 0, m = 0;;) {
+        k = skip(f1, k);
+        m = skip(f2, m);
+        if (k >= f1.e.size() || m >= f2.e.size()) break;
+        if (f1.key[k] != f2.key[m]) {
+            const bool first = f1.key[k] < f2.key[m];
+            const auto& face = first ? f1.local[k] : f2.local[m];
+            rt::writef(imp, "('POINTS COMMUNS MAIS FACE (F1) NON COMMUNE : ',4I6)",
+                       std::span<const std::int32_t>(face).first(face[3] != 0 ? 4 : 3));
+            if (first)
+                ++k;
+            else
+                ++m;
+            continue;
+        }
+        if (f1.verts[k] == f2.verts[m]) {
+            glue(k, m, false);
+            ++k;
+            ++m;
+            continue;
+        }
+        // Equal keys, other vertices: the later faces of mesh 1 with that key are tried.
+        const std::int64_t key = f1.key[k];
+        std::size_t later = skip(f1, k + 1);
+        if (later >= f1.e.size() || f1.key[later] != key) {
+            not_glued(2, f2.verts[m]);
+            m = skip(f2, m + 1);
+            if (m >= f2.e.size() || f2.key[m] != key) {
+                not_glued(1, f1.verts[k]);
+                ++k;
             }
+            continue;
+        }
+        bool matched = false;
+        for (std::size_t q = later; q < f1.e.size() && f1.key[q] == key; q = skip(f1, q + 1)) {
+            if (f1.key[q] == -200 || f1.verts[q] != f2.verts[m]) continue;
+            glue(q, m, true);
+            f1.key[q] = f2.key[m] = -200;
+            matched = true;
             break;
         }
-        if (!found) {
-            const auto& v = f1.verts[p];
-            rt::writef(imp, "('POINTS COMMUNS MAIS FACE (F1) NON COMMUNE : ',4I6)",
-                       std::span<const std::int32_t>(v));
-        }
+        if (!matched) not_glued(2, f2.verts[m]);
+        m = skip(f2, m + 1);
+        if (m >= f2.e.size() || f2.key[m] != key)
+            while (k < f1.e.size() && (f1.key[k] == key || f1.key[k] == -200))
+                ++k;
     }
     if (bavard > 1 && fzero > 0)
         rt::writef(imp, "(/,' REFCO3 :',I6,' FACES RECOLLEES MAIS REFERENCES MISES A 0')", fzero);

@@ -137,6 +137,19 @@ void recolc(base::SuperArray& M, float eps, std::int32_t nf1, std::int32_t niv1,
     }
     const auto n51 = nopo_array(M, t1, 5, "RECOLC").first(static_cast<std::size_t>(a(26)));
     const auto n52 = nopo_array(M, t2, 5, "RECOLC").first(static_cast<std::size_t>(b(26)));
+    // Every record lies in its NOP5 and every node names a point of its mesh.
+    for (int mesh = 1; mesh <= 2; ++mesh) {
+        const auto n5 = mesh == 1 ? n51 : n52;
+        const std::int32_t np = mesh == 1 ? a(22) : b(22);
+        walk_nop5(n5, mesh == 1 ? a(5) : b(5), static_cast<std::int32_t>(n5.size()), 1, "RECOLC",
+                  [&](std::int32_t, const RecordView& r) {
+                      for (std::int32_t k = 0; k < r.nno; ++k) {
+                          const std::int32_t v = n5[static_cast<std::size_t>(r.at + 3 + k)];
+                          if (v < 1 || v > np)
+                              record_fault("RECOLC", r.at, "NUMERO DE NOEUD HORS DU MAILLAGE");
+                      }
+                  });
+    }
 
     // The coincident points.
     GlueState g;
@@ -148,10 +161,18 @@ void recolc(base::SuperArray& M, float eps, std::int32_t nf1, std::int32_t niv1,
     g.np2 = np2;
     g.n51 = n51;
     g.n52 = n52;
-    g.poc1.assign(static_cast<std::size_t>(np1), 0);
-    g.poc2.assign(static_cast<std::size_t>(np2), 0);
-    g.rp1.assign(static_cast<std::size_t>(np1), 0);
-    g.rp2.assign(static_cast<std::size_t>(np2), 0);
+    // The point arrays of the gluing, in M.
+    auto work = [&](const char* name, std::int32_t n) {
+        std::int32_t addr = 0, iexist = 0;
+        base::readre(1, name, addr, std::max(n, 1), M, iexist);
+        const auto w = M.ints(addr, std::max(n, 1)).first(static_cast<std::size_t>(std::max(n, 0)));
+        std::ranges::fill(w, 0);
+        return w;
+    };
+    g.rp1 = work(":RP1", np1);
+    g.rp2 = work(":RP2", np2);
+    g.poc2 = work("POC2", np2);
+    g.poc1 = work("POC1", np1);
     GluePoints pts;
     pts.ndim = ndim;
     pts.np1 = np1;
@@ -279,6 +300,8 @@ void recolc(base::SuperArray& M, float eps, std::int32_t nf1, std::int32_t niv1,
 
     base::alnopo = ts;
     save_nopo(M, nfs, nivs, base::alnopo);
+    for (const char* name : {":RP1", ":RP2", "POC2", "POC1"})
+        base::tuer(name, M);
     if (bavard > 0) rt::writef(imp, "(1X,78('&'),/,' FIN DU MODULE RECOLC',/,1X,78('&'))");
 }
 

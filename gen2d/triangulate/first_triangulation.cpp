@@ -2,6 +2,7 @@
 // sequences, and the recycling of the points whose insertion failed.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "base/info.h"
@@ -69,9 +70,15 @@ void trihe0(base::SuperArray& /*M*/, std::int32_t ntmax, std::int32_t npmax, std
     // two box triangles and are written back into the tables at the end.
     const std::size_t cap =
         std::min({geo.size() / 3, voi.size() / 3, cen.size() / 2, ray.size(), stamp.size()});
-    static std::vector<PackedTriangle> records;
-    if (records.size() < cap) records.resize(cap);
-    PackedStore packed{xy, std::span<PackedTriangle>(records.data(), cap)};
+    // Records are written before they are read (fresh slots get their stamp with their
+    // vertices), so they are not cleared first.
+    static std::unique_ptr<PackedTriangle[]> records;
+    static std::size_t records_size = 0;
+    if (records_size < cap) {
+        records = std::make_unique_for_overwrite<PackedTriangle[]>(cap);
+        records_size = cap;
+    }
+    PackedStore packed{xy, std::span<PackedTriangle>(records.get(), cap)};
     SplitStore split{xy, geo, voi, cen, ray, stamp};
     for (std::int32_t t = 1; t <= nt; ++t) {
         packed.set_vertices(t, split.g(t, 1), split.g(t, 2), split.g(t, 3));

@@ -59,8 +59,10 @@ inline constexpr std::int32_t kFacoutFaces = 4096;
 
 // First triangulation of the NP given points of XY inside the scaled box. On return NP is
 // NP0 + 12, XY holds all points in kernel numbering and scaled coordinates, NT the triangle
-// slots used. AAZ holds at least NTMAX + 5 x 1023 words (failed-point lists in words 1 to
-// 2 x NPMAX), DET 2 x NTMAX words. TCAR/TCA2 the imposed-edge hash (NLIB entries, NHEAD heads).
+// slots used. AAZ holds the failed-point lists in words 1 to 2 x NPMAX and the cavity work
+// area from word NTMAX + 1, DET 2 x NTMAX words (stamps, then the vertex-list work area); a
+// work area shorter than the insertion's limits need is replaced by the kernel's own.
+// TCAR/TCA2 the imposed-edge hash (NLIB entries, NHEAD heads).
 void trihe0(base::SuperArray& M, std::int32_t ntmax, std::int32_t npmax, std::span<float> xy,
             std::span<std::int32_t> geo, std::span<float> cen, std::span<float> ray,
             std::span<std::int32_t> voi, std::span<std::int32_t> aaz, std::span<std::int32_t> det,
@@ -91,9 +93,9 @@ void boul2(std::span<const float> xy, std::span<const std::int32_t> v, std::span
 void calrce(std::span<const float> xy, std::span<const std::int32_t> v, float area2,
             std::span<float> c, float& r2);
 
-// Inserts point IP. LIST is the cavity work area (at least 5 x 1023 words, NTMAX for the
-// reset), STAMP the NTMAX visit stamps, WVERT the vertex-list work area (at least 4096 + 2048
-// words). IOK 1 when inserted, 0 when not (the triangulation is then unchanged).
+// Inserts point IP. LIST is the cavity work area (5 x 1023 words), STAMP the NTMAX visit
+// stamps, WVERT the vertex-list work area (4096 + 2048 words); shorter work areas are replaced
+// by the kernel's own. IOK 1 when inserted, 0 when not (the triangulation is then unchanged).
 void trian2(std::int32_t ip, std::int32_t& itime, std::int32_t& istart, std::int32_t np,
             std::int32_t& nt, std::span<float> xy, std::span<std::int32_t> geo,
             std::span<std::int32_t> voi, std::span<float> cen, std::span<float> ray,

@@ -49,8 +49,10 @@ struct SplitStore {
         __builtin_prefetch(&cen[2 * std::size_t(t) - 2]);
         __builtin_prefetch(&ray[std::size_t(t) - 1]);
     }
-    // Clears the stamps of the first n triangles.
-    void clear_stamps(std::size_t n) { std::fill_n(stamp.begin(), std::min(n, stamp.size()), 0); }
+    // Clears the stamps of the first n slots, as the tables hold them for the callers.
+    void clear_stamps(std::size_t n, std::int32_t /*nt*/) {
+        std::fill_n(stamp.begin(), std::min(n, stamp.size()), 0);
+    }
 
   private:
     std::size_t vertex(std::int32_t t, int i) {
@@ -95,8 +97,11 @@ struct PackedStore {
             p.x[k] = x3[k], p.y[k] = y3[k];
     }
     void prefetch(std::int32_t t) { __builtin_prefetch(&tri[std::size_t(t) - 1]); }
-    void clear_stamps(std::size_t n) {
-        for (std::size_t t = 0; t < std::min(n, tri.size()); ++t)
+    // Clears the stamps of the slots in use: a slot above them gets its stamp cleared when an
+    // insertion first takes it, so the records beyond need no visit.
+    void clear_stamps(std::size_t n, std::int32_t nt) {
+        const std::size_t m = std::min({n, tri.size(), std::size_t(std::max(nt, 0))});
+        for (std::size_t t = 0; t < m; ++t)
             tri[t].stamp = 0;
     }
 };

@@ -15,7 +15,8 @@ struct Grid {
     bool on = true;
     bool ready = false;
     double x0 = 0, y0 = 0, side = 1, inv_side = 1;
-    double reach = 0; // distance from a triangle within which the walk's tolerance stops it
+    double reach = 0;      // distance from a triangle within which the walk's tolerance stops it
+    float corners[4] = {}; // x, y of box corners 1 and 3
     int levels = 0;
     std::vector<std::int32_t> cells[12]; // level l has 4^l cells, row by row
 };
@@ -56,8 +57,10 @@ void reset(std::span<const float> xy, std::int32_t npmax) {
     if (xy.size() < 8) return;
     grid.x0 = xy[0];
     grid.y0 = xy[1];
-    grid.side = double(xy[2]) - double(xy[0]);
+    grid.side = std::max(double(xy[2]) - double(xy[0]), double(xy[5]) - double(xy[1]));
     if (!(grid.side > 0) || !std::isfinite(grid.side)) return;
+    grid.corners[0] = xy[0], grid.corners[1] = xy[1], grid.corners[2] = xy[4];
+    grid.corners[3] = xy[5];
     grid.inv_side = 1.0 / grid.side;
     // A triangle stops the walk at a point whose barycentric coordinates all exceed -1.0E-6 x
     // 0.01: such a point lies within 2.0E-8 diameters of the triangle, and no triangle is wider
@@ -86,16 +89,19 @@ namespace tri {
 template <class S>
 std::int32_t locate(S& s, std::int32_t nt, std::int32_t ip, std::int32_t istart) {
     using locator::detail::grid;
-    if (!grid.on || nt < 1) return 0;
+    if (!grid.on || !grid.ready || nt < 1) return 0;
+    // Only for the triangulation of the box the cells were made for: its corners are points
+    // 1 to 4, and the reach of the walk's tolerance depends on its size.
+    if (s.xy.size() < 8 || s.xy[0] != grid.corners[0] || s.xy[1] != grid.corners[1] ||
+        s.xy[4] != grid.corners[2] || s.xy[5] != grid.corners[3])
+        return 0;
     const double xp = s.xy[2 * std::size_t(ip) - 2], yp = s.xy[2 * std::size_t(ip) - 1];
     auto live = [&](std::int32_t t) { return t >= 1 && t <= nt && s.g(t, 1) > 0; };
     std::int32_t t = 0;
-    if (grid.ready) {
-        const locator::detail::Cell here = locator::detail::finest(xp, yp);
-        for (int l = grid.levels; l >= 0 && t == 0; --l) {
-            const std::int32_t c = grid.cells[l][locator::detail::index(here, l)];
-            if (live(c)) t = c;
-        }
+    const locator::detail::Cell here = locator::detail::finest(xp, yp);
+    for (int l = grid.levels; l >= 0 && t == 0; --l) {
+        const std::int32_t c = grid.cells[l][locator::detail::index(here, l)];
+        if (live(c)) t = c;
     }
     auto dist2 = [&](std::int32_t tt) {
         const double dx = double(s.x(tt, 1)) - xp, dy = double(s.y(tt, 1)) - yp;

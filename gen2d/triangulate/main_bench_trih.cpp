@@ -2,10 +2,12 @@
 // (four straight lines of NS + 1 nodes), meshed with interior points, for NS = 25, 50, 100,
 // 200 and 300. Each command file is written into a fresh directory and run by the grid2x
 // program that sits beside this one (or the one named as the first argument); one line per
-// case gives the points and triangles of the mesh, the wall time of the process, the
-// triangles per second and how the time grew against the triangles since the case before.
+// case gives the points and triangles of the mesh, the wall time of the process (the best of
+// three runs), the triangles per second and how the time grew against the triangles since the
+// case before.
 //
 //   bench_trih [path/to/grid2x]
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>

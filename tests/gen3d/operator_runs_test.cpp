@@ -145,3 +145,63 @@ TEST(Grid3xOperators, ExtractionReadsAtMostAHundredReferences) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Grid3xOperators, HexahedronCutIntoEightByRetr) {
+    testsupport::RunDirectory run("grid3x");
+    ASSERT_EQ(run.run({{"retr.cmd", "'RETR'\nOBJE 0 1 7 1\nRETR 0 1 2 2\n"
+                                    "SAUV 0 2 0 'retr.nopo'\nFIN\n"}}),
+              0)
+        << run.listing();
+    const SavedNopo m = read_nopo_file(run.path() + "/retr.nopo");
+    EXPECT_EQ(m.nop2[4], 8);   // NE
+    EXPECT_EQ(m.nop2[11], 8);  // hexahedra
+    EXPECT_EQ(m.nop2[14], 27); // NOE
+    EXPECT_EQ(m.nop2[21], 27); // NP
+    expect_conforming_volume_mesh(m, 1.0);
+}
+
+TEST(Grid3xOperators, NodesRenumberedAndAddedOnVolumeMeshes) {
+    testsupport::RunDirectory run("grid3x");
+    ASSERT_EQ(run.run({{"cubes.cmd", gen3dtest::example_text("grid3x_deux_cubes.cmd")},
+                       {"ops.cmd", "'OPS'\nINTR 0 1 'deux_cubes.nopo'\nRENE 0 1 2\n"
+                                   "ADPO 0 1 3 1 0 0 0 0 0 1\nCOUL 0 1 4 0 0 'COUL'\n"
+                                   "SAUV 0 2 0 'rene.nopo'\nSAUV 0 3 0 'adpo.nopo'\n"
+                                   "SAUV 0 4 0 'coul.nopo'\nFIN\n"}}),
+              0)
+        << run.listing();
+    const SavedNopo rene = read_nopo_file(run.path() + "/rene.nopo");
+    expect_conforming_volume_mesh(rene, 2.0);
+    // One node inside each of the 20 edges of the two cubes.
+    const SavedNopo adpo = read_nopo_file(run.path() + "/adpo.nopo");
+    EXPECT_EQ(adpo.nop2[3], 0);   // nodes are no longer the points
+    EXPECT_EQ(adpo.nop2[14], 32); // NOE: 12 vertices and 20 edge nodes
+    EXPECT_EQ(adpo.nop2[21], 12); // NP
+    // The colours of the elements travel as a table attached to the mesh.
+    const SavedNopo coul = read_nopo_file(run.path() + "/coul.nopo");
+    ASSERT_FALSE(coul.tables.empty());
+    EXPECT_EQ(coul.list[0], testsupport::text_word("COUL"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(Grid3xOperators, TwoCubesGluedAlongTheirCommonFace) {
+    // The unit cube and its translation by x + 1, glued with renumbered sub-domains.
+    testsupport::RunDirectory run("grid3x");
+    ASSERT_EQ(run.run({{"reco.cmd", unit_cube_job("TRAN 0 1 2 0 0 1. 0. 0.\n"
+                                                  "RECO 0 1 2 3 0.001 0 0 1 1 6\n"
+                                                  "SAUV 0 3 0 'reco.nopo'\nFIN\n")}}),
+              0)
+        << run.listing();
+    const SavedNopo m = read_nopo_file(run.path() + "/reco.nopo");
+    EXPECT_EQ(m.nop2[11], 2);
+    EXPECT_EQ(m.nop2[14], 12); // the four points of the common face once
+    expect_conforming_volume_mesh(m, 2.0);
+    for (const auto& e : elements_of(m))
+        EXPECT_EQ(e.subdomain, 6);
+}
+
+} // namespace

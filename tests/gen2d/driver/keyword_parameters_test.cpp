@@ -19,7 +19,6 @@ struct Case {
 };
 
 const Case cases[] = {
-    {"AFFL", "1 2 0 3  4 5 6"},
     {"AIGU", "1 2"},
     {"REGU", "1 2"},
 };

@@ -8,31 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/element_mesh_check.h"
-#include "tests/support/grid2x_run.h"
+#include "tests/gen2d/operators/operator_run.h"
 
 namespace {
 
 using V = std::vector<std::int32_t>;
 
-struct Outcome {
-    int status;
-    std::string listing;
-    bool saved;
-    elementcheck::ElementMesh mesh;
-};
-
-Outcome run(const std::string& text) {
-    testsupport::RunDirectory dir;
-    Outcome r;
-    r.status = dir.run({{"job.cmd", text}});
-    r.listing = dir.listing();
-    const std::string path = dir.path() + "/result.nopo";
-    r.saved = std::ifstream(path).good();
-    if (r.saved && r.status == 0) r.mesh = elementcheck::check_element_mesh(path);
-    testsupport::expect_clean_run(r.listing, {});
-    return r;
-}
+using operatortest::Outcome;
+using operatortest::run;
 
 // Two triangles sharing the edge (1, 3) of the unit square.
 const std::string two_triangles = "'ADPO'\nPOIN 0\n 4\n 1 1 0. 0.\n 2 2 1. 0.\n 3 3 1. 1.\n"
@@ -41,7 +24,7 @@ const std::string two_triangles = "'ADPO'\nPOIN 0\n 4\n 1 1 0. 0.\n 2 2 1. 0.\n 
 const std::string save = "SAUV 0\n 2 0 'result.nopo'\nFIN\n";
 
 std::int32_t word(const Outcome& r, int w) {
-    return r.mesh.nop2.at(static_cast<std::size_t>(w - 1));
+    return operatortest::nop2_word(r, w);
 }
 
 TEST(AdpoRuns, OneNodePerEdgeOfTwoTriangles) {

@@ -167,6 +167,41 @@ TEST(RecoRuns, TwoHexahedraSharingAFace) {
     EXPECT_EQ(m.nop5[39 + 13 + 1], 0); // face 2 of the second
 }
 
+// A tetrahedron on the points XYZ (4 x 3 reals) whose face F carries the reference REF.
+std::string tetrahedron_file(const std::vector<float>& xyz, int face, int ref) {
+    Words nop5 = {5, 15, 1, 4, 1, 2, 3, 4, 1};
+    for (int f = 1; f <= 4; ++f)
+        nop5.push_back(f == face ? ref : 0);
+    for (int k = 0; k < 6 + 4; ++k)
+        nop5.push_back(0);
+    const Words nop2 = {3, ref, 1, 1, 1, 0, 0, 0, 0, 1, 0, 0,  0, 1,
+                        4, 0,   0, 0, 0, 0, 0, 4, 2, 4, 0, 23, 1};
+    return nopo_file_bytes(nop2, xyz, nop5);
+}
+
+TEST(RecoRuns, TwoTetrahedraWithOtherFaceReferences) {
+    // The unit tetrahedron and its mirror image across its face (2, 3, 4), which carries 2 on one
+    // side and 3 on the other: the face is glued and loses its reference in both halves.
+    const float t = 2.0f / 3.0f;
+    const auto r =
+        run_operators(file("INTR 0 1 'a.nopo'\nINTR 0 2 'b.nopo'\nRECO 4 1 2 3 0.001 0 0 0\n" +
+                           sauv(3, "r.nopo")),
+                      {"r.nopo"},
+                      {{"a.nopo", tetrahedron_file({0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1}, 4, 2)},
+                       {"b.nopo", tetrahedron_file({1, 0, 0, 0, 1, 0, 0, 0, 1, t, t, t}, 1, 3)}});
+    ASSERT_EQ(r.status, 0) << r.listing;
+    EXPECT_TRUE(has(r.listing, " NOMBRE DE FACES CONFONDUES GEOMETRIQUEMENT    :      1\n"
+                               " NOMBRE DE FACES CONFONDUES EFFECTIVEMENT      :      1\n"))
+        << r.listing;
+    const auto& m = r.saved.at("r.nopo");
+    ASSERT_EQ(m.nop2.size(), 27u);
+    EXPECT_EQ(m.nop2[21], 5);
+    ASSERT_EQ(m.nop5.size(), 46u);
+    EXPECT_EQ(Words(m.nop5.begin() + 23 + 4, m.nop5.begin() + 23 + 8), (Words{2, 3, 4, 5}));
+    EXPECT_EQ(m.nop5[12], 0);     // face 4 of the first
+    EXPECT_EQ(m.nop5[23 + 9], 0); // face 1 of the second
+}
+
 TEST(RecoRuns, Refusals) {
     const std::string traced = "!ADRESSAGE\n";
     struct Case {
@@ -199,6 +234,14 @@ TEST(RecoRuns, Refusals) {
          {{"c.nopo", cube_file(0, 5, 7)}},
          1,
          " %% ERREUR RECOLC : DIMENSION ESPACE NON EGALE :      2     3\n"},
+        {"a node beyond the points",
+         file(keep3 + "INTR 0 4 'd.nopo'\n" + traced + "RECO 0 1 4 3 0.001 0 0 0\n"),
+         {{"d.nopo", nopo_file_bytes({2, 0, 1, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0,
+                                      3, 0, 0, 0, 0, 0, 0, 3, 2, 3, 0, 7, 1},
+                                     {0, 0, 1, 0, 1, 1}, {3, 0, 1, 3, 1, 2, 9})}},
+         1,
+         " %% ERREUR RECOLC :\n ENREGISTREMENT INCOHERENT DE NOP5\n"
+         " IA =         1 : NUMERO DE NOEUD HORS DU MAILLAGE\n"},
         {"nodes that are not points",
          file(keep3 + "INTR 0 4 'n.nopo'\n" + traced + "RECO 0 1 4 3 0.001 0 0 0\n"),
          {{"n.nopo", nopo_file_bytes(np2, {0, 0, 1, 0, 1, 1, 0, 1},

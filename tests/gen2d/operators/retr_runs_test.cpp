@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/element_mesh_check.h"
-#include "tests/support/grid2x_run.h"
+#include "tests/gen2d/operators/operator_run.h"
 
 namespace {
 
@@ -26,27 +25,11 @@ std::string unit_square(int nodes) {
            " 4 1 14 0 1.\n";
 }
 
-struct Outcome {
-    int status;
-    std::string listing;
-    bool saved;
-    elementcheck::ElementMesh mesh;
-};
-
-Outcome run(const std::string& text, const std::string& file = "result.nopo") {
-    RunDirectory dir;
-    Outcome r;
-    r.status = dir.run({{"job.cmd", text}});
-    r.listing = dir.listing();
-    const std::string path = dir.path() + "/" + file;
-    r.saved = std::ifstream(path).good();
-    if (r.saved && r.status == 0) r.mesh = elementcheck::check_element_mesh(path);
-    testsupport::expect_clean_run(r.listing, {});
-    return r;
-}
+using operatortest::Outcome;
+using operatortest::run;
 
 std::int32_t nop2(const Outcome& r, int w) {
-    return r.mesh.nop2.at(static_cast<std::size_t>(w - 1));
+    return operatortest::nop2_word(r, w);
 }
 
 TEST(RetrRuns, QuadranglesOfTheUnitSquareCutInTwo) {
@@ -120,6 +103,20 @@ TEST(RetrRuns, ThreeTrianglesInheritTheEdgeReferencesOnTheirFirstEdge) {
         EXPECT_EQ(e.nodes[2], 4);
     }
     EXPECT_EQ(nop2(r, 14), 3);
+}
+
+TEST(RetrRuns, ThreeTrianglesInheritThePointReferences) {
+    const Outcome r = run("'RETR -1 POINTS'\nPOIN 0\n 3\n 1 7 0. 0.\n 2 8 1. 0.\n 3 9 0. 1.\n"
+                          "MANU 0\n 1 1\n 3 1 1 2 3 0 0 0\nRETR 0\n 1 2 -1\n"
+                          "SAUV 0\n 2 0 'result.nopo'\nFIN\n");
+    ASSERT_EQ(r.status, 0) << r.listing;
+    ASSERT_EQ(r.mesh.elements.size(), 3u);
+    // Sub-triangle j carries the references of its two coarse vertices and 0 for the centre.
+    const std::vector<std::vector<std::int32_t>> refs{{7, 8, 0}, {8, 9, 0}, {9, 7, 0}};
+    for (std::size_t j = 0; j < 3; ++j) {
+        EXPECT_EQ(r.mesh.elements[j].kind, 3);
+        EXPECT_EQ(r.mesh.elements[j].vrefs, refs[j]);
+    }
 }
 
 TEST(RetrRuns, VolumesOfTheCatalogue) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "mesher_run_fixture.h"
 #include "tests/support/grid2x_run.h"
 #include "tests/support/mesh_checker.h"
 
@@ -21,37 +22,10 @@ using testsupport::BoundaryEdge;
 using testsupport::RunDirectory;
 using testsupport::SavedNopo;
 
-struct Outcome {
-    int status = -1;
-    std::string listing;
-    SavedNopo mesh;
-};
-
-// Runs the command file TEXT, which saves its mesh in SAVED.
-Outcome run(const std::string& text, const std::string& saved = "maillage.nopo") {
-    RunDirectory dir;
-    Outcome r;
-    r.status = dir.run({{"job.cmd", text}});
-    r.listing = dir.listing();
-    if (r.status == 0) r.mesh = testsupport::read_nopo_file(dir.path() + "/" + saved);
-    return r;
-}
-
-const std::string save = "SAUV 1\n1 0 'maillage.nopo'\nFIN\n";
-
-// The lines of the listing that begin with TEXT.
-std::vector<std::string> lines_with(const std::string& listing, const std::string& text) {
-    std::vector<std::string> out;
-    std::size_t at = 0;
-    while (at < listing.size()) {
-        const std::size_t end = listing.find('\n', at);
-        const std::string line = listing.substr(at, end == std::string::npos ? end : end - at);
-        if (line.compare(0, text.size(), text) == 0) out.push_back(line);
-        if (end == std::string::npos) break;
-        at = end + 1;
-    }
-    return out;
-}
+using meshertest::lines_with;
+using meshertest::Outcome;
+using meshertest::run;
+using meshertest::save;
 
 // The triangles of the mesh as sets of vertices turned to start at their smallest vertex.
 std::set<std::vector<std::int32_t>> triangles(const SavedNopo& m) {
@@ -310,6 +284,22 @@ TEST(TrihRuns, FaultyDomainsStopWithTheirMessage) {
          "TRIH 1\n1 1 8 1\n1 2 3 4 5 6 7 8\n2 0 1\n4 4\n" +
              save,
          {" %% ERREUR TRIHER : "}},
+        {"two separate squares: the flood from the first edge never reaches the second",
+         "'DEUX CARRES'\nPOIN 1\n8\n1 1 0. 0.\n2 2 1. 0.\n3 3 1. 1.\n4 4 0. 1.\n"
+         "5 5 2. 0.\n6 6 3. 0.\n7 7 3. 1.\n8 8 2. 1.\nLIGN 1\n8\n1 2 1 2 11 0 1.\n"
+         "2 2 2 3 12 0 1.\n3 2 3 4 13 0 1.\n4 2 4 1 14 0 1.\n5 2 5 6 15 0 1.\n"
+         "6 2 6 7 16 0 1.\n7 2 7 8 17 0 1.\n8 2 8 5 18 0 1.\n"
+         "TRIH 1\n1 1 8 1\n1 2 3 4 5 6 7 8\n2 0 1\n4 4\n" +
+             save,
+         {" %% ERREUR CHKDOM : L'ARETE IMPOSEE       5       6 (POINTS DU CONTOUR) N'A PAS LE "
+          "DOMAINE A SA SEULE GAUCHE",
+          " %% ERREUR TRIHER : LE DOMAINE EST MAL DEFINI, LE MAILLAGE N'EST PAS CONSTRUIT"}},
+        {"forced point outside the domain",
+         quad +
+             "POIN 1\n5\n1 1 0. 0.\n2 2 4. 0.\n3 3 4. 1.\n4 4 1. 2.\n5 5 5. 5.\n"
+             "TRIH 1\n1 1 4 1\n1 2 3 4\n1 1 0\n4\n5 0.5\n" +
+             save,
+         {" %% ERREUR TRIHER : LE POINT DONNE     1 EST HORS DU DOMAINE"}},
         {"negative size of a forced point",
          quad +
              "POIN 1\n5\n1 1 0. 0.\n2 2 4. 0.\n3 3 4. 1.\n4 4 1. 2.\n5 5 2. 0.5\n"
