@@ -1,0 +1,74 @@
+#include "viewer_run_fixture.h"
+
+#include <cstdlib>
+
+namespace plottest {
+
+void Viewer::make(const std::string& program, const std::string& name, const std::string& text) {
+    std::ofstream(path() + "/" + name) << text;
+    const char* bin = std::getenv("MESH_BINARY_DIR");
+    const std::string cmd =
+        "cd " + path() + " && printf 'E\\n" + name + "\\nF\\n' | ASAN_OPTIONS=detect_leaks=0 " +
+        std::string(bin ? bin : MESH_BINARY_DIR) + "/" + program + " > " + name + ".out 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+}
+
+void Viewer::make_example(const std::string& program, const std::string& example) {
+    std::ifstream in(std::string(MESH_SOURCE_DIR) + "/examples/" + example);
+    std::stringstream s;
+    s << in.rdbuf();
+    make(program, example, s.str());
+}
+
+void Viewer::copy(const std::string& from, const std::string& to) {
+    std::ifstream in(path() + "/" + from, std::ios::binary);
+    std::ofstream out(path() + "/" + to, std::ios::binary);
+    out << in.rdbuf();
+}
+
+void Viewer::write_records(const std::string& name,
+                           const std::vector<std::vector<std::int32_t>>& recs) {
+    std::ofstream out(path() + "/" + name, std::ios::binary);
+    for (const auto& r : recs) {
+        const std::int32_t n = static_cast<std::int32_t>(4 * r.size());
+        out.write(reinterpret_cast<const char*>(&n), 4);
+        out.write(reinterpret_cast<const char*>(r.data()), n);
+        out.write(reinterpret_cast<const char*>(&n), 4);
+    }
+}
+
+std::string row(int item, const std::string& text, const std::string& value) {
+    std::string label = text;
+    label.resize(26, ' ');
+    std::string num = std::to_string(item);
+    std::string line = " | " + num + " | " + label + "|" + std::string(9, ' ') + value;
+    while (!line.empty() && line.back() == ' ')
+        line.pop_back();
+    return line;
+}
+
+std::string trimmed(const std::string& out) {
+    std::string r, line;
+    std::istringstream in(out);
+    while (std::getline(in, line)) {
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
+        r += line + "\n";
+    }
+    return r;
+}
+
+int count(const std::string& out, const std::string& text) {
+    int n = 0;
+    for (std::size_t at = out.find(text); at != std::string::npos; at = out.find(text, at + 1))
+        ++n;
+    return n;
+}
+
+std::int32_t word4(const char* s) {
+    std::int32_t w = 0;
+    std::memcpy(&w, s, 4);
+    return w;
+}
+
+} // namespace plottest
