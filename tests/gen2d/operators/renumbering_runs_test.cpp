@@ -256,4 +256,23 @@ TEST(ColouringRuns, ReferencedEdgesApartAndLinesKept) {
         EXPECT_EQ(e[static_cast<std::size_t>(k)].nodes, old[static_cast<std::size_t>(2 * k)].nodes);
 }
 
+TEST(ColouringRuns, TriaAfterColouringMeshesTheSameLines) {
+    // The references of COUL go into an array of their own: the lines' nodes stay as LIGN left
+    // them, and TRIA after COUL gives the mesh it gives without it.
+    const std::string lines = "POIN 0 4\n1 1 0. 0.\n2 2 1. 0.\n3 3 1. 1.\n4 4 0. 1.\n"
+                              "LIGN 0 4\n1 5 1 2 11 0 1.\n2 5 2 3 12 0 1.\n3 5 3 4 13 0 1.\n"
+                              "4 5 4 1 14 0 1.\nQUAC 0 1 1 4 1\n1 2 3 4\n5 1\n";
+    const std::string tria = "TRIA 0 3 1 4 0\n1 2 3 4\n1 0 0 4\n";
+    const auto with = run_operators(
+        file(lines + "COUL 0 1 2 0 2 'COUL' 11 13\n" + tria + sauv(3, "t.nopo")), {"t.nopo"});
+    const auto without = run_operators(file(lines + tria + sauv(3, "t.nopo")), {"t.nopo"});
+    ASSERT_EQ(with.status, 0) << with.listing;
+    ASSERT_EQ(without.status, 0) << without.listing;
+    const auto& a = with.saved.at("t.nopo");
+    const auto& b = without.saved.at("t.nopo");
+    ASSERT_FALSE(a.nop5.empty());
+    EXPECT_EQ(a.nop5, b.nop5);
+    EXPECT_EQ(a.coordinates, b.coordinates);
+}
+
 } // namespace
