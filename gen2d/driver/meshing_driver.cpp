@@ -15,6 +15,7 @@
 #include "gen2d/driver/word_access.h"
 #include "gen2d/driver/zirede.h"
 #include "gen2d/subdivide/tric.h"
+#include "gen2d/triangulate/trifro.h"
 #include "gen2d/triangulate/triher.h"
 #include "runtime/format.h"
 #include "runtime/listio.h"
@@ -180,11 +181,9 @@ void automa(base::SuperArray& M, std::span<const std::int32_t> lig, std::span<co
         imax = npcont / 3 + 1;
         subdiv::tricoo(M, imax, cor, nof, ofa, nudsd, 0, niveau);
     } else if (method == METHOD_TRIA) {
-        // The front triangulator takes here ":COR" (and its address), ":NOF", ":OFA", NPMAX,
-        // NPCONT, IOPT, NPROPA, NUI, NBRINT, WEI, NUDSD, ":ARE", NARE, the control mesh and B
-        // files and levels, 0 and NIVEAU; the insertion triangulator the same with 7 as its
-        // seventeenth argument.
-        not_available("AUTOMA", "LE MAILLEUR TRIFRO");
+        std::int32_t option = iopt;
+        tri::trifro(M, cor, icor, nof, ofa, npmax, npcont, option, npropa, nui, nbrint, wei, nudsd,
+                    M.ints(iare, lare), nare, nfctl, nictl, nfb, nib, 0, niveau);
     } else if (method == METHOD_TRIH) {
         // The seventeenth argument, 7, is the width of the per-point chain records of the
         // control road.

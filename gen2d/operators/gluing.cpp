@@ -74,7 +74,7 @@ std::int32_t edge_end(std::int32_t code, std::int32_t e, std::int32_t end) {
     return subdiv::edge_end(code, e, end);
 }
 
-std::int32_t& at(std::vector<std::int32_t>& v, std::int64_t k) {
+std::int32_t& at(std::span<std::int32_t> v, std::int64_t k) {
     return v[static_cast<std::size_t>(k - 1)];
 }
 
@@ -324,7 +324,7 @@ void trire3(std::span<std::int64_t> keys, std::span<std::int32_t> entries, std::
 void renuel(GlueState& g) {
     g.ielr.clear();
     auto walk = [&](std::span<const std::int32_t> n5, std::int32_t ne,
-                    const std::vector<std::int32_t>& poc) {
+                    std::span<const std::int32_t> poc) {
         std::int32_t count = 0;
         walk_nop5(n5, ne, static_cast<std::int32_t>(n5.size()), 1, "RENUEL",
                   [&](std::int32_t, const RecordView& r) {

@@ -19,7 +19,8 @@ struct GlueState {
     std::int32_t ndim = 2, iopt = 0;
     std::int32_t ne1 = 0, np1 = 0, ne2 = 0, np2 = 0, npc = 0;
     std::span<const std::int32_t> n51, n52; // NOP5 of both meshes (their LNOP5 words)
-    std::vector<std::int32_t> poc1, poc2, rp1, rp2;
+    // ":RP1", ":RP2", "POC1", "POC2" in M: point references and coincidences.
+    std::span<std::int32_t> poc1, poc2, rp1, rp2;
     std::vector<std::int32_t> ielr; // concerned elements: mesh 1, then mesh 2
     std::int32_t nbe1 = 0, nbe2 = 0;
     std::vector<GlueEntry> rep1, rep2, ref1, ref2; // edges, faces to set to 0

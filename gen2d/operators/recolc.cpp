@@ -161,10 +161,18 @@ void recolc(base::SuperArray& M, float eps, std::int32_t nf1, std::int32_t niv1,
     g.np2 = np2;
     g.n51 = n51;
     g.n52 = n52;
-    g.poc1.assign(static_cast<std::size_t>(np1), 0);
-    g.poc2.assign(static_cast<std::size_t>(np2), 0);
-    g.rp1.assign(static_cast<std::size_t>(np1), 0);
-    g.rp2.assign(static_cast<std::size_t>(np2), 0);
+    // The point arrays of the gluing, in M.
+    auto work = [&](const char* name, std::int32_t n) {
+        std::int32_t addr = 0, iexist = 0;
+        base::readre(1, name, addr, std::max(n, 1), M, iexist);
+        const auto w = M.ints(addr, std::max(n, 1)).first(static_cast<std::size_t>(std::max(n, 0)));
+        std::ranges::fill(w, 0);
+        return w;
+    };
+    g.rp1 = work(":RP1", np1);
+    g.rp2 = work(":RP2", np2);
+    g.poc2 = work("POC2", np2);
+    g.poc1 = work("POC1", np1);
     GluePoints pts;
     pts.ndim = ndim;
     pts.np1 = np1;
@@ -292,6 +300,8 @@ void recolc(base::SuperArray& M, float eps, std::int32_t nf1, std::int32_t niv1,
 
     base::alnopo = ts;
     save_nopo(M, nfs, nivs, base::alnopo);
+    for (const char* name : {":RP1", ":RP2", "POC2", "POC1"})
+        base::tuer(name, M);
     if (bavard > 0) rt::writef(imp, "(1X,78('&'),/,' FIN DU MODULE RECOLC',/,1X,78('&'))");
 }
 

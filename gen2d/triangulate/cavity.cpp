@@ -268,8 +268,13 @@ void fan(S& s, std::int32_t& nt, std::int32_t ip, std::int32_t ncav, std::span<s
         const std::int32_t n = s.n(t, f[2]);
         f[3] = n;
         if (n != 0) {
-            for (int j = 1; j <= 3; ++j)
-                if (std::abs(s.n(n, j)) == t) f[2] = j;
+            // The last side that names the cavity triangle (there is one in a sound table).
+            for (int j = 3; j >= 1; --j) {
+                if (std::abs(s.n(n, j)) == t) {
+                    f[2] = j;
+                    break;
+                }
+            }
         }
     }
     ires = 0;

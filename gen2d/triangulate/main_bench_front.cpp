@@ -5,7 +5,7 @@
 // square by POIN and LIGN, meshes it with TRIA and saves it (the path of grid2x is the first
 // argument, "./grid2x" by default). One line per case: the triangles, the triangles per second
 // of the front and of the whole process, and the mean quality 2 sqrt(3) inradius / longest side
-// of the front's mesh.
+// of the mesh (the front's triangles after the driver's regularisation).
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -18,6 +18,7 @@
 #include "base/startup.h"
 #include "gen2d/triangulate/front_step.h"
 #include "gen2d/triangulate/kernel.h"
+#include "gen2d/triangulate/numbering.h"
 #include "runtime/units.h"
 
 namespace {
@@ -89,6 +90,12 @@ FrontFigures front_only(W ns) {
     FrontFigures f;
     f.seconds = seconds_since(t0);
     f.nt = nt;
+    // The neighbours and the regularisation that the driver applies before the mesh is built.
+    std::vector<W> head(3 * std::size_t(npmax)), link(3 * std::size_t(nt)),
+        mark(static_cast<std::size_t>(npmax));
+    tri::tabvoi(nt, geo, 3 * npmax, head, link, voi);
+    base::trava1.bavard() = 0;
+    tri::regtri(nt, np, xy, geo, voi, nb + 12, mark, 1.98f);
     double sum = 0;
     for (W t = 1; t <= nt; ++t) {
         float q = 0, area = 0;

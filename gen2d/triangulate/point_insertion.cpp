@@ -43,9 +43,17 @@ bool interior_vertex(S& s, std::int32_t nf, std::span<const std::int32_t> faces,
         // Few faces: scans of the face table, which is at hand.
         iv = 0;
         for (std::int32_t k = 0; k < ncav; ++k) {
+            const std::int32_t t = list[k];
+            const std::int32_t label = s.st(t);
+            // A side of t towards a triangle without its label is a face.
+            auto face = [&](int side) {
+                const std::int32_t n = s.n(t, side);
+                return n <= 0 || s.st(n) != label;
+            };
             for (int j = 1; j <= 3; ++j) {
-                const std::int32_t v = s.g(list[k], j);
-                bool on = false;
+                const std::int32_t v = s.g(t, j);
+                // On a face of its own triangle: on the boundary.
+                bool on = face(j % 3 + 1) || face((j + 1) % 3 + 1);
                 for (std::int32_t f = 0; f < nf && !on; ++f)
                     on = faces[4 * std::size_t(f)] == v || faces[4 * std::size_t(f) + 1] == v;
                 if (!on && (iv == 0 || v < iv)) iv = v;
@@ -159,6 +167,8 @@ void insert(S& s, std::int32_t ip, std::int32_t& itime, std::int32_t& istart, st
     // Cavity: the triangles reached from the seeds whose circumcircle holds the point.
     const double xp = xy[2 * std::size_t(ip) - 2], yp = xy[2 * std::size_t(ip) - 1];
     std::int32_t queue[kMaxQueue + 3];
+    // Vertex numbers start at 1: with fewer than 2 heads no side is ever looked up.
+    const bool imposed = nhead >= 2;
     std::int32_t nqueue = 0, ncav = 0;
     for (std::int32_t k = 0; k < nseed; ++k) {
         s.st(seeds[k]) = itime;
@@ -190,10 +200,12 @@ void insert(S& s, std::int32_t ip, std::int32_t& itime, std::int32_t& istart, st
         for (int j = 1; j <= 3; ++j) {
             const std::int32_t n = nb[j - 1];
             if (n <= 0 || s.g(n, 1) <= 0 || s.st(n) == itime) continue;
-            const std::int32_t edge[2] = {s.g(c, nface[j - 1][0]), s.g(c, nface[j - 1][1])};
-            if (std::int64_t(edge[0]) + edge[1] <= nhead &&
-                peauas(tcar, nlib, tca2, nhead, edge) != 0)
-                continue;
+            if (imposed) {
+                const std::int32_t edge[2] = {s.g(c, nface[j - 1][0]), s.g(c, nface[j - 1][1])};
+                if (std::int64_t(edge[0]) + edge[1] <= nhead &&
+                    peauas(tcar, nlib, tca2, nhead, edge) != 0)
+                    continue;
+            }
             s.st(n) = itime;
             queue[nqueue++] = n;
         }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <set>
+#include <sstream>
 
 #include "operator_runs_fixture.h"
 
@@ -154,6 +155,51 @@ TEST(RenumberingRuns, NumberingThatCannotBeBetter) {
     EXPECT_NE(r.listing.find(profile_line(profile(out), profile(out))), std::string::npos);
 }
 
+TEST(RenumberingRuns, TablesAtHighPrintLevels) {
+    // At level 8 (run at 7): the measures of the numbering, the table of the new node numbers
+    // (each old node's point keeps its place) and the table of the new element numbers.
+    const auto r =
+        run_operators(file(strip + sauv(1, "in.nopo") + "RENE 8 1 2\n" + sauv(2, "out.nopo")),
+                      {"in.nopo", "out.nopo"});
+    ASSERT_EQ(r.status, 0) << r.listing;
+    const auto& in = r.saved.at("in.nopo");
+    const auto& out = r.saved.at("out.nopo");
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "\n LARGEUR DE DEMI-BANDE INITIALE :%6d    PROFIL INITIAL :%6lld\n"
+                  " LARGEUR DE DEMI-BANDE FINALE   :%6d    PROFIL FINAL   :%6lld\n",
+                  in.nop2[23], static_cast<long long>(profile(in)), out.nop2[23],
+                  static_cast<long long>(profile(out)));
+    EXPECT_NE(r.listing.find(line), std::string::npos) << r.listing;
+
+    const std::string head = " TABLEAU DE CORRESPONDANCE : ANCIEN NUMERO --> NOUVEAU NUMERO DU "
+                             "NOEUD :\n " +
+                             std::string(71, '-') + "\n\n";
+    const auto at = r.listing.find(head);
+    ASSERT_NE(at, std::string::npos) << r.listing;
+    std::istringstream rows(r.listing.substr(at + head.size()));
+    int pairs = 0;
+    for (std::string row; pairs < 22 && std::getline(rows, row);) {
+        // Five pairs to a line: " I" and two numbers of 6 columns each, the line closed by " I".
+        for (std::size_t p = 0; p + 14 <= row.size() && row.compare(p, 2, " I") == 0; p += 14) {
+            const int old_node = std::stoi(row.substr(p + 2, 6));
+            const int new_node = std::stoi(row.substr(p + 8, 6));
+            EXPECT_EQ(point(in, old_node).x, point(out, new_node).x) << row;
+            EXPECT_EQ(point(in, old_node).y, point(out, new_node).y) << row;
+            ++pairs;
+        }
+    }
+    EXPECT_EQ(pairs, 22);
+    EXPECT_NE(r.listing.find(" TABLEAU DE CORRESPONDANCE : ANCIEN NUMERO --> NOUVEAU NUMERO DE L "
+                             "ELEMENT :\n " +
+                             std::string(75, '-') + "\n\n *"),
+              std::string::npos);
+    EXPECT_NE(r.listing.find(" PERMUTATION DES COORDONNEES\n " + std::string(27, '-') + "\n"),
+              std::string::npos);
+    EXPECT_NE(r.listing.find(" RENUMEROTATION DES ELEMENTS\n " + std::string(27, '-') + "\n"),
+              std::string::npos);
+}
+
 TEST(ColouringRuns, NoTwoElementsOfAColourShareANode) {
     // The unit square in 16 triangles (QUAC, then Q4T), coloured at most 3 to a colour.
     const auto r = run_operators(
@@ -208,6 +254,25 @@ TEST(ColouringRuns, ReferencedEdgesApartAndLinesKept) {
     const auto e = elements(plain), old = elements(r.saved.at("q1.nopo"));
     for (int k = 0; k < 5; ++k)
         EXPECT_EQ(e[static_cast<std::size_t>(k)].nodes, old[static_cast<std::size_t>(2 * k)].nodes);
+}
+
+TEST(ColouringRuns, TriaAfterColouringMeshesTheSameLines) {
+    // The references of COUL go into an array of their own: the lines' nodes stay as LIGN left
+    // them, and TRIA after COUL gives the mesh it gives without it.
+    const std::string lines = "POIN 0 4\n1 1 0. 0.\n2 2 1. 0.\n3 3 1. 1.\n4 4 0. 1.\n"
+                              "LIGN 0 4\n1 5 1 2 11 0 1.\n2 5 2 3 12 0 1.\n3 5 3 4 13 0 1.\n"
+                              "4 5 4 1 14 0 1.\nQUAC 0 1 1 4 1\n1 2 3 4\n5 1\n";
+    const std::string tria = "TRIA 0 3 1 4 0\n1 2 3 4\n1 0 0 4\n";
+    const auto with = run_operators(
+        file(lines + "COUL 0 1 2 0 2 'COUL' 11 13\n" + tria + sauv(3, "t.nopo")), {"t.nopo"});
+    const auto without = run_operators(file(lines + tria + sauv(3, "t.nopo")), {"t.nopo"});
+    ASSERT_EQ(with.status, 0) << with.listing;
+    ASSERT_EQ(without.status, 0) << without.listing;
+    const auto& a = with.saved.at("t.nopo");
+    const auto& b = without.saved.at("t.nopo");
+    ASSERT_FALSE(a.nop5.empty());
+    EXPECT_EQ(a.nop5, b.nop5);
+    EXPECT_EQ(a.coordinates, b.coordinates);
 }
 
 } // namespace

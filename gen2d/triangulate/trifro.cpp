@@ -1,0 +1,235 @@
+// The TRIA driver on its normal road.
+#include "gen2d/triangulate/trifro.h"
+
+#include <algorithm>
+
+#include "base/allocator.h"
+#include "base/info.h"
+#include "base/startup.h"
+#include "gen2d/driver/conopo.h"
+#include "gen2d/driver/user_routines.h"
+#include "gen2d/driver/zirede.h"
+#include "gen2d/triangulate/driver_steps.h"
+#include "gen2d/triangulate/front_step.h"
+#include "gen2d/triangulate/kernel.h"
+#include "gen2d/triangulate/numbering.h"
+#include "gen2d/triangulate/point_sizes.h"
+#include "gen2d/triangulate/recovery.h"
+#include "gen2d/triangulate/triangle_tables.h"
+#include "runtime/format.h"
+#include "runtime/listio.h"
+
+namespace tri {
+
+using gen2d::wd;
+
+namespace {
+
+// The start of the driver's error messages.
+constexpr const char* kPrefix = " %% ERREUR TRIFRO: ";
+// Capacity of the candidate arrays of one front step.
+constexpr std::int32_t kCandidates = 10000;
+// Threshold of the regularisation on the worst 1/Q.
+constexpr float kQualityThreshold = 1.98f;
+
+// The stores of the front and its candidate arrays, created in M by name.
+struct FrontArrays {
+    FrontStores st;
+    Candidates cand;
+};
+
+const char* const kNodeArrays[] = {":PIL", ":PCL", ":PIN", ":PFG", ":PFD", ":PTS",
+                                   ":PCA", ":PSU", ":SCL", ":SIN", ":SFG", ":SFD"};
+const char* const kItemArrays[] = {":SE1", ":SE2", ":SSU"};
+
+FrontArrays create_front(base::SuperArray& M, std::int32_t npmax) {
+    std::int32_t node[12], item[3];
+    for (int k = 0; k < 12; ++k)
+        node[k] = create(M, 1, kNodeArrays[k], npmax);
+    for (int k = 0; k < 3; ++k)
+        item[k] = create(M, 1, kItemArrays[k], 3LL * npmax);
+    const std::int32_t inoc = create(M, 1, ":NOC", kCandidates);
+    const std::int32_t ixyc = create(M, 2, ":XYC", 2 * kCandidates);
+    const std::int32_t idis = create(M, 2, ":DIS", kCandidates);
+    auto ints = [&](std::int32_t a) { return M.ints(a, npmax); };
+    FrontArrays f;
+    f.st.pil = ints(node[0]);
+    f.st.pts.attach(npmax, ints(node[1]), ints(node[2]), ints(node[3]), ints(node[4]), 0);
+    f.st.pts.item_cap = npmax;
+    f.st.pts.pts = ints(node[5]);
+    f.st.pts.pca = ints(node[6]);
+    f.st.pts.psu = ints(node[7]);
+    f.st.segs.attach(npmax, ints(node[8]), ints(node[9]), ints(node[10]), ints(node[11]), 0);
+    f.st.segs.item_cap = 3 * npmax;
+    f.st.segs.se1 = M.ints(item[0], 3LL * npmax);
+    f.st.segs.se2 = M.ints(item[1], 3LL * npmax);
+    f.st.segs.ssu = M.ints(item[2], 3LL * npmax);
+    f.cand.cap = kCandidates;
+    f.cand.noc = M.ints(inoc, kCandidates);
+    f.cand.xyc = M.reals(ixyc, 2 * kCandidates);
+    f.cand.dis = M.reals(idis, kCandidates);
+    return f;
+}
+
+void free_front(base::SuperArray& M) {
+    for (const char* name : kNodeArrays)
+        base::tuer(name, M);
+    for (const char* name : kItemArrays)
+        base::tuer(name, M);
+    for (const char* name : {":NOC", ":XYC", ":DIS"})
+        base::tuer(name, M);
+}
+
+} // namespace
+
+void trifro(base::SuperArray& M, std::span<float> cor, std::int32_t icor,
+            std::span<const std::int32_t> nof, std::span<const std::int32_t> ofa,
+            std::int32_t npmax, std::int32_t nbrnoe, std::int32_t& iopt, std::int32_t npropa,
+            std::span<const std::int32_t> nui, std::int32_t nbrint, std::span<const float> wei,
+            std::int32_t ndsde, std::span<std::int32_t> are, std::int32_t nbare, std::int32_t nfctl,
+            std::int32_t nictl, std::int32_t nfb, std::int32_t nib, std::int32_t nfnopo,
+            std::int32_t ninopo) {
+    (void)nui;
+    (void)nictl;
+    (void)nfb;
+    (void)nib;
+    const int imp = base::iinfo("IMPRIMANTE");
+    const std::int32_t bavard = base::iinfo("BAVARD");
+    const bool quad = iopt > 1;
+    if (quad) iopt -= 2;
+    const bool ctrl = nfctl > 0;
+    const std::int64_t ntmax = 2LL * npmax + 5;
+
+    module_banner("TRIFRO", nfnopo, ninopo, ndsde);
+    if (bavard > 1) {
+        rt::writel(imp, "(TRIFRO) : NPMAX = ", npmax);
+        if (ctrl) rt::writel(imp, "(TRIFRO) : AVEC CONTROLE");
+    }
+    if (ctrl) gen2d::not_available("TRIFRO", "LE MAILLAGE DE CONTROLE");
+    if (quad) gen2d::not_available("TRIFRO", "LE MAILLAGE EN QUADRANGLES");
+
+    // The points of the first triangulation, its box points and one scratch point must fit.
+    const std::int32_t np0 = nbrnoe + nbrint;
+    check_points(cor, nbrnoe, np0, kPrefix);
+    check_sizes(wei, nbrint, kPrefix);
+    if (static_cast<std::int64_t>(np0) + 13 > npmax) {
+        rt::writef(imp, "(A,'NPT = ',I10,' POUR ',I10,' POINTS MAXIMUM')", kPrefix, np0 + 13,
+                   npmax);
+        base::stop_error();
+    }
+
+    const std::int32_t igeo = create(M, 1, ":GEO", 3 * ntmax);
+    const std::int32_t ipoi = create(M, 2, ":POI", npmax);
+    const std::int32_t ivoi = create(M, 1, ":VOI", 3 * ntmax);
+    const std::int32_t isav = create(M, 2, ":SAV", 2LL * np0);
+    const std::int32_t iray = create(M, 2, ":RAY", ntmax);
+    const std::int32_t icen = create(M, 2, ":CEN", 2 * ntmax);
+    const auto poi = M.reals(ipoi, npmax);
+    std::fill(poi.begin(), poi.end(), 0.0f);
+    const auto sav = M.reals(isav, 2LL * np0);
+    for (std::int32_t k = 1; k <= 2 * np0; ++k)
+        wd(sav, k, "TRIFRO") = wd(cor, k, "TRIFRO");
+    if (nbrint != 0) {
+        for (std::int32_t k = 1; k <= nbrint; ++k)
+            wd(poi, nbrnoe + k, "TRIFRO") = wd(wei, k, "TRIFRO");
+        base::tuer(":WEI", M);
+    }
+    std::int32_t np = np0;
+    const std::int32_t idet = create(M, 1, ":DET", 2 * ntmax);
+
+    // The imposed edges in the kernel's numbering, and their hash.
+    const EdgeHash hash = edge_hash(M, are, nbare, nbrnoe, ofa, "TRIFRO");
+
+    // The background triangulation of the boundary and given points.
+    const std::int64_t laaz = 3 * std::max<std::int64_t>(ntmax, 200);
+    const std::int32_t iaaz = create(M, 1, ":AAZ", laaz);
+    auto geo = M.ints(igeo, 3 * ntmax);
+    auto voi = M.ints(ivoi, 3 * ntmax);
+    const auto cen = M.reals(icen, 2 * ntmax);
+    const auto ray = M.reals(iray, ntmax);
+    const auto aaz = M.ints(iaaz, laaz);
+    std::int32_t nt = 0;
+    trihe0(M, words(ntmax), npmax, cor, geo, cen, ray, voi, aaz, M.ints(idet, 2 * ntmax), nt, np,
+           hash.nlib, hash.tcar, hash.nhead, hash.tca2);
+
+    // The imposed edges recovered; the front keeps them in their given order.
+    const std::int32_t ibre = create(M, 1, ":BRE", std::max(2LL * nbare, 1LL));
+    const auto bre = M.ints(ibre, std::max(2LL * nbare, 1LL));
+    for (std::int64_t k = 1; k <= 2LL * nbare; ++k)
+        wd(bre, k, "TRIFRO") = wd(are, k, "TRIFRO");
+    std::int32_t mode = 1;
+    trihe1(M, words(ntmax), npmax, cor, geo, cen, ray, voi, aaz, sav, cor, mode, are, nbare, nt, np,
+           np0);
+    // Edges left lost, or a domain not separated from the box, would give the front its sizes
+    // from a triangulation that is not the domain's.
+    check_recovery(mode, geo, voi, nt, are, nbare, nbrnoe, nbrint, np, kPrefix);
+    for (std::int64_t k = 1; k <= 2LL * nbare; ++k)
+        wd(are, k, "TRIFRO") = wd(bre, k, "TRIFRO");
+    base::tuer(":BRE", M);
+
+    // Free slots left by the insertions go.
+    const std::int32_t ntold = nt;
+    for (std::int32_t t = 1; t <= ntold && t <= nt; ++t)
+        if (vtx(geo, t, 1) == 0) taslo2(geo, voi, cen, ray, nt, t);
+
+    // The size of every point from its boundary edges, the given sizes in the kernel's scale.
+    inipo2(are, nbare, np, nbrint, M.reals(iaaz, laaz), cor, poi);
+    base::tuer(":AAZ", M);
+    for (const char* name : {":RAY", ":CEN", ":DET"})
+        base::tuer(name, M);
+    create(M, 1, ":VOI", 3LL * nt);
+    voi = M.ints(ivoi, 3LL * nt);
+
+    FrontArrays front = create_front(M, npmax);
+    const std::int32_t igri = create(M, 2, ":GRI", 2LL * npmax);
+    if (bavard > 1) {
+        rt::writel(imp);
+        rt::writel(imp, "(TRIFRO) : TRIFR2 (MAILLAGE 2D PAR UNE", " METHODE DE TYPE FRONTAL)");
+    }
+    const FrontEnd end =
+        trifr2(nbrnoe, nbrint, np, cor, cor, npropa, iopt, are, nbare, nt, words(ntmax), geo, voi,
+               npmax, poi, M.reals(igri, 2LL * npmax), npmax, front.st, front.cand);
+    // A front left open is no mesh of the domain; a stop asked at the pause builds none.
+    if (end != FrontEnd::closed) base::stop_error();
+    if (bavard > 1) rt::writel(imp, "(TRIFRO) : FIN TRIFR2 ", np, nt);
+
+    for (const char* name : {":ARE", ":POI", ":GRI"})
+        base::tuer(name, M);
+    free_front(M);
+
+    // The neighbours of the front's triangles.
+    create(M, 1, ":GEO", 3LL * nt);
+    geo = M.ints(igeo, 3LL * nt);
+    const std::int32_t ivoi2 = create(M, 1, ":VOI", 3LL * nt);
+    voi = M.ints(ivoi2, 3LL * nt);
+    const std::int32_t icod = create(M, 1, ":COD", 3LL * npmax);
+    const std::int32_t iart = create(M, 1, ":ART", 3LL * nt);
+    if (bavard > 1) {
+        rt::writel(imp);
+        rt::writel(imp, "(TRIFRO) : RECONSTRUCTION DES VOISINS", nt, 3 * npmax);
+    }
+    tabvoi(nt, geo, words(3LL * npmax), M.ints(icod, 3LL * npmax), M.ints(iart, 3LL * nt), voi);
+    base::tuer(":COD", M);
+    base::tuer(":ART", M);
+
+    const std::int32_t inew = create(M, 1, ":NEW", npmax);
+    if (bavard > 1) {
+        rt::writel(imp);
+        rt::writel(imp, "(TRIFRO) : MESURE DE LA QUALITE",
+                   " DU MAILLAGE ET REGULARISATION EVENTUELLE");
+    }
+    regtri(nt, np, cor, geo, voi, nbrint + nbrnoe + 12, M.ints(inew, npmax), kQualityThreshold);
+    base::tuer(":NEW", M);
+    base::tuer(":VOI", M);
+
+    // The box points leave the numbering; the caller's points come back as given.
+    trifr3(0, cor, geo, sav, cor, nt, np, np0);
+    base::tuer(":SAV", M);
+
+    // The element records, their references, the mesh.
+    build_triangle_mesh(M, geo, nt, np, ndsde, nbrnoe, nbrint, nof, hash, icor, nfnopo, ninopo,
+                        "TRIFRO");
+    module_end("TRIFRO");
+}
+
+} // namespace tri

@@ -1,0 +1,256 @@
+// TRIA through grid2x: each mesh saved by SAUV is read back by the tests' own reader and
+// checked by the independent checker (every triangle counter-clockwise, every inner edge run
+// once in each direction, the area of the domain, the boundary edges exactly the contour's
+// with their references); fronts that cannot be closed or that loop end with their message,
+// never with a hang or a fault of the program (the test build runs under the sanitizers).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "mesher_run_fixture.h"
+#include "tests/support/grid2x_run.h"
+#include "tests/support/mesh_checker.h"
+
+namespace {
+
+using testsupport::BoundaryEdge;
+using testsupport::RunDirectory;
+using testsupport::SavedNopo;
+
+using meshertest::Outcome;
+using meshertest::run;
+using meshertest::save;
+
+bool has_line(const std::string& listing, const std::string& start) {
+    return !meshertest::lines_with(listing, start).empty();
+}
+
+// The unit square given by its 40 boundary points (10 per side, one decimal each) and 40 lines
+// of 2 nodes; point k has reference k, the sides 11 to 14.
+std::string unit_square(const std::string& tria) {
+    std::ostringstream s;
+    s << "'CARRE UNITE'\nPOIN 0\n40\n";
+    for (int k = 0; k < 40; ++k) {
+        const int side = k / 10, t = k % 10;
+        const int x = side == 0 ? t : side == 1 ? 10 : side == 2 ? 10 - t : 0;
+        const int y = side == 0 ? 0 : side == 1 ? t : side == 2 ? 10 : 10 - t;
+        s << k + 1 << " " << k + 1 << " " << x / 10 << "." << x % 10 << " " << y / 10 << "."
+          << y % 10 << "\n";
+    }
+    s << "LIGN 0\n40\n";
+    for (int k = 0; k < 40; ++k)
+        s << k + 1 << " 2 " << k + 1 << " " << (k + 1) % 40 + 1 << " " << 11 + k / 10 << " 0 1.\n";
+    s << tria;
+    return s.str() + save;
+}
+
+std::string unit_square_lines() {
+    std::string l;
+    for (int k = 1; k <= 40; ++k)
+        l += std::to_string(k) + (k % 10 == 0 ? "\n" : " ");
+    return l;
+}
+
+std::vector<BoundaryEdge> unit_square_edges() {
+    std::vector<BoundaryEdge> e;
+    for (std::int32_t k = 0; k < 40; ++k)
+        e.push_back({k + 1, (k + 1) % 40 + 1, 11 + k / 10});
+    return e;
+}
+
+TEST(TriaRuns, UnitSquareWithTenPointsPerSide) {
+    const Outcome r = run(unit_square("TRIA 3\n1 1 40 1\n" + unit_square_lines() + "1 0 0\n40\n"));
+    ASSERT_EQ(r.status, 0) << r.listing;
+    const auto c = testsupport::check_triangle_mesh(r.mesh, unit_square_edges(), 1.0);
+    EXPECT_EQ(c.faults, "");
+    ASSERT_EQ(r.mesh.nop2.size(), 27u);
+    const std::int32_t ne = r.mesh.nop2[4], np = r.mesh.nop2[21];
+    EXPECT_EQ(ne, 2 * np - 42);
+    EXPECT_GT(np, 40);
+    // The boundary points come first, exactly as given, in contour order.
+    ASSERT_GE(r.mesh.coordinates.size(), 80u);
+    const float tenth[11] = {0.0f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f};
+    for (int k = 0; k < 40; ++k) {
+        const int side = k / 10, t = k % 10;
+        const int x = side == 0 ? t : side == 1 ? 10 : side == 2 ? 10 - t : 0;
+        const int y = side == 0 ? 0 : side == 1 ? t : side == 2 ? 10 : 10 - t;
+        EXPECT_EQ(r.mesh.coordinates[2 * k], tenth[x]) << "point " << k + 1;
+        EXPECT_EQ(r.mesh.coordinates[2 * k + 1], tenth[y]) << "point " << k + 1;
+    }
+    // Every created point lies inside the square.
+    for (std::size_t k = 80; k < r.mesh.coordinates.size(); ++k) {
+        EXPECT_GT(r.mesh.coordinates[k], 0.0f);
+        EXPECT_LT(r.mesh.coordinates[k], 1.0f);
+    }
+    EXPECT_TRUE(has_line(r.listing, " ** MESQUA :  QUALITES MINI ET MAXI : ")) << r.listing;
+    EXPECT_TRUE(has_line(r.listing, " ------  MAILLAGE FINAL                   ------ "));
+    EXPECT_TRUE(has_line(r.listing, " MODULE TRIFRO : "));
+    EXPECT_TRUE(has_line(r.listing, " FIN DU MODULE TRIFRO "));
+}
+
+// A square of side 4 (lines of 9 nodes) with a square hole of side 1 walked clockwise (lines
+// of 3 nodes) and a forced point of size 0.5.
+const std::string holed =
+    "'CARRE TROUE'\nPOIN 1\n9\n1 1 0. 0.\n2 2 4. 0.\n3 3 4. 4.\n4 4 0. 4.\n"
+    "5 5 1.5 1.5\n6 6 2.5 1.5\n7 7 2.5 2.5\n8 8 1.5 2.5\n9 9 3. 0.8\n"
+    "LIGN 1\n8\n1 9 1 2 11 0 1.\n2 9 2 3 12 0 1.\n3 9 3 4 13 0 1.\n4 9 4 1 14 0 1.\n"
+    "5 3 5 8 15 0 1.\n6 3 8 7 16 0 1.\n7 3 7 6 17 0 1.\n8 3 6 5 18 0 1.\n";
+
+TEST(TriaRuns, SquareWithClockwiseHoleAndForcedPoint) {
+    const Outcome r = run(holed + "TRIA 1\n1 1 8 1\n1 2 3 4 5 6 7 8\n2 1 0\n4 4\n9 0.5\n" + save);
+    ASSERT_EQ(r.status, 0) << r.listing;
+    std::vector<BoundaryEdge> edges;
+    for (std::int32_t p = 1; p <= 32; ++p)
+        edges.push_back({p, p % 32 + 1, 11 + (p - 1) / 8});
+    for (std::int32_t p = 33; p <= 40; ++p)
+        edges.push_back({p, p == 40 ? 33 : p + 1, 15 + (p - 33) / 2});
+    const auto c = testsupport::check_triangle_mesh(r.mesh, edges, 15.0);
+    EXPECT_EQ(c.faults, "");
+    // The forced point keeps its number and place and is a vertex of the mesh.
+    ASSERT_GT(r.mesh.coordinates.size(), 82u);
+    EXPECT_EQ(r.mesh.coordinates[80], 3.0f);
+    EXPECT_EQ(r.mesh.coordinates[81], 0.8f);
+    std::string err;
+    bool used = false;
+    for (const auto& e : testsupport::decode_elements(r.mesh, err))
+        for (std::int32_t v : e.nodes)
+            used = used || v == 41;
+    EXPECT_TRUE(used);
+    // Euler on a domain with one hole: NE = 2 NP - NB, NB the 40 boundary points.
+    EXPECT_EQ(r.mesh.nop2[4], 2 * r.mesh.nop2[21] - 40);
+}
+
+// A rectangle 5 x 0.1 with sides of 500 and 10 segments: more than 1000 boundary points, so
+// that IOPT 1 takes the fast choice of the front segment.
+std::string long_rectangle(int iopt) {
+    return "'RECTANGLE LONG'\nPOIN 0\n4\n1 1 0. 0.\n2 2 5. 0.\n3 3 5. 0.1\n4 4 0. 0.1\n"
+           "LIGN 0\n4\n1 501 1 2 11 0 1.\n2 11 2 3 12 0 1.\n3 501 3 4 13 0 1.\n"
+           "4 11 4 1 14 0 1.\nTRIA 0\n1 1 4 1\n1 2 3 4\n1 0 " +
+           std::to_string(iopt) + "\n4\n" + save;
+}
+
+TEST(TriaRuns, BothSegmentChoicesMeshTheSameDomain) {
+    std::vector<BoundaryEdge> edges;
+    for (std::int32_t p = 1; p <= 1020; ++p) {
+        const std::int32_t ref = p <= 500 ? 11 : p <= 510 ? 12 : p <= 1010 ? 13 : 14;
+        edges.push_back({p, p % 1020 + 1, ref});
+    }
+    std::int32_t ne[2] = {0, 0};
+    for (int iopt = 0; iopt <= 1; ++iopt) {
+        const Outcome r = run(long_rectangle(iopt));
+        ASSERT_EQ(r.status, 0) << r.listing;
+        const auto c = testsupport::check_triangle_mesh(r.mesh, edges, 0.5, 1e-4);
+        EXPECT_EQ(c.faults, "") << "IOPT " << iopt;
+        ne[iopt] = r.mesh.nop2[4];
+        EXPECT_EQ(ne[iopt], 2 * r.mesh.nop2[21] - 1022) << "IOPT " << iopt;
+    }
+    // The two roads advance the front in different orders.
+    EXPECT_NE(ne[0], ne[1]);
+}
+
+TEST(TriaRuns, SameMeshWithBothOptionsBelowAThousandPoints) {
+    const Outcome a = run(unit_square("TRIA 0\n1 1 40 1\n" + unit_square_lines() + "1 0 0\n40\n"));
+    const Outcome b = run(unit_square("TRIA 0\n1 1 40 1\n" + unit_square_lines() + "1 0 1\n40\n"));
+    ASSERT_EQ(a.status, 0) << a.listing;
+    ASSERT_EQ(b.status, 0) << b.listing;
+    EXPECT_EQ(a.mesh.nop5, b.mesh.nop5);
+    EXPECT_EQ(a.mesh.coordinates, b.mesh.coordinates);
+}
+
+TEST(TriaRuns, StripOneElementWideLoopsAndStops) {
+    // 600 segments on each long side, 1 on each end: every step closes on an existing point.
+    const Outcome r = run("'BANDE'\nPOIN 0\n4\n1 1 0. 0.\n2 2 60. 0.\n3 3 60. 0.1\n4 4 0. 0.1\n"
+                          "LIGN 0\n4\n1 601 1 2 11 0 1.\n2 2 2 3 12 0 1.\n3 601 3 4 13 0 1.\n"
+                          "4 2 4 1 14 0 1.\nTRIA 0\n1 1 4 1\n1 2 3 4\n1 0 0\n4\n" +
+                          save);
+    EXPECT_EQ(r.status, 134) << r.listing; // the abort of the front
+    EXPECT_TRUE(has_line(r.listing, " (TRIFR2) : ERREUR DANS LA GENERATION DU FRONT"));
+    EXPECT_TRUE(has_line(r.listing, " (TRIFR2) : ON BOUCLE"));
+}
+
+TEST(TriaRuns, FrontThatCannotBeClosedStopsWithoutAMesh) {
+    // A forced point whose size dwarfs the square: its triangles reach beyond the boundary.
+    RunDirectory dir;
+    const int status = dir.run(
+        {{"job.cmd", "'TROP GRAND'\nPOIN 0\n5\n1 1 0. 0.\n2 2 1. 0.\n3 3 1. 1.\n4 4 0. 1.\n"
+                     "5 5 .5 .5\nLIGN 0\n4\n1 5 1 2 11 0 1.\n2 5 2 3 12 0 1.\n"
+                     "3 5 3 4 13 0 1.\n4 5 4 1 14 0 1.\nTRIA 0\n1 1 4 1\n1 2 3 4\n1 1 0\n4\n"
+                     "5 1e30\n" +
+                         save}});
+    EXPECT_EQ(status, 1) << dir.listing();
+    EXPECT_TRUE(has_line(dir.listing(), " (TRIFR2) : AUCUN POINT ADMIS AU SEGMENT"))
+        << dir.listing();
+    EXPECT_TRUE(has_line(dir.listing(), " (TRIFR2) : NOMBRE DE TRIANGLES CREES ="));
+    EXPECT_FALSE(std::ifstream(dir.path() + "/maillage.nopo").good());
+}
+
+TEST(TriaRuns, HighPrintLevelInABatchRunDoesNotWaitAtThePause) {
+    const Outcome r = run(unit_square("TRIA 11\n1 1 40 1\n" + unit_square_lines() + "1 0 0\n40\n"));
+    ASSERT_EQ(r.status, 0) << r.listing;
+    EXPECT_TRUE(has_line(r.listing, " 0 = CONT, 1 = STOP"));
+    EXPECT_TRUE(has_line(r.listing, " (TRIFR2) : ESPVOI : NX ="));
+    EXPECT_TRUE(has_line(r.listing, " (TRIFR2) IN : POINTS, COORDONNEES, POIDS :"));
+    const auto c = testsupport::check_triangle_mesh(r.mesh, unit_square_edges(), 1.0);
+    EXPECT_EQ(c.faults, "");
+}
+
+TEST(TriaRuns, ContourWhoseEdgesCannotAllBeRecoveredBuildsNoMesh) {
+    // The third line runs back over the first two: the edge 3-1 passes through point 2.
+    const Outcome r = run("'PLAT'\nPOIN 0\n3\n1 1 0. 0.\n2 2 1. 0.\n3 3 2. 0.\nLIGN 0\n3\n"
+                          "1 2 1 2 11 0 1.\n2 2 2 3 12 0 1.\n3 2 3 1 13 0 1.\n"
+                          "TRIA 0\n1 1 3 1\n1 2 3\n1 0 0\n3\n" +
+                          save);
+    EXPECT_EQ(r.status, 1) << r.listing;
+    EXPECT_TRUE(has_line(r.listing,
+                         " %% ERREUR TRIFRO: DES ARETES IMPOSEES SONT PERDUES, LE MAILLAGE "
+                         "N'EST PAS CONSTRUIT"))
+        << r.listing;
+}
+
+TEST(TriaRuns, ForcedPointOutsideTheDomainOrWithoutLengthIsRefused) {
+    const std::string square = "'HORS'\nPOIN 0\n5\n1 1 0. 0.\n2 2 1. 0.\n3 3 1. 1.\n4 4 0. 1.\n"
+                               "5 5 2. .5\nLIGN 0\n4\n1 5 1 2 11 0 1.\n2 5 2 3 12 0 1.\n"
+                               "3 5 3 4 13 0 1.\n4 5 4 1 14 0 1.\nTRIA 0\n1 1 4 1\n1 2 3 4\n"
+                               "1 1 0\n4\n";
+    const Outcome out = run(square + "5 0.1\n" + save);
+    EXPECT_EQ(out.status, 1) << out.listing;
+    EXPECT_TRUE(
+        has_line(out.listing, " %% ERREUR TRIFRO: LE POINT DONNE     1 EST HORS DU DOMAINE"))
+        << out.listing;
+    const Outcome neg = run(square + "5 -0.1\n" + save);
+    EXPECT_EQ(neg.status, 1) << neg.listing;
+    EXPECT_TRUE(has_line(neg.listing, " %% ERREUR TRIFRO: LE DIAMETRE")) << neg.listing;
+}
+
+TEST(TriaRuns, ExampleOfTheReadme) {
+    std::stringstream text;
+    text << std::ifstream(std::string(MESH_SOURCE_DIR) + "/examples/tria_plaque_en_l.cmd").rdbuf();
+    RunDirectory dir;
+    ASSERT_EQ(dir.run({{"tria_plaque_en_l.cmd", text.str()}}), 0) << dir.listing();
+    const SavedNopo m = testsupport::read_nopo_file(dir.path() + "/plaque_en_l.nopo");
+    // The 38 contour points in order: sides of 16, 4, 6, 4, 2 and 6 segments.
+    const std::int32_t segments[6] = {16, 4, 6, 4, 2, 6};
+    std::vector<BoundaryEdge> edges;
+    std::int32_t p = 1;
+    for (std::int32_t line = 0; line < 6; ++line)
+        for (std::int32_t k = 0; k < segments[line]; ++k, ++p)
+            edges.push_back({p, p % 38 + 1, 11 + line});
+    EXPECT_EQ(testsupport::check_triangle_mesh(m, edges, 6.0).faults, "");
+    EXPECT_EQ(m.nop2[4], 2 * m.nop2[21] - 40);
+    EXPECT_TRUE(has_line(dir.listing(), " ------  MAILLAGE FINAL"));
+    EXPECT_EQ(dir.listing().find("ERREUR"), std::string::npos) << dir.listing();
+}
+
+TEST(TriaRuns, QuadranglesStopAsNotAvailable) {
+    const Outcome q = run(unit_square("TRIA 0\n1 1 40 1\n" + unit_square_lines() + "1 0 20\n40\n"));
+    EXPECT_EQ(q.status, 1) << q.listing;
+    EXPECT_TRUE(has_line(q.listing, " %% ERREUR TRIFRO : LE MAILLAGE EN QUADRANGLES NON "
+                                    "DISPONIBLE DANS CETTE VERSION"))
+        << q.listing;
+}
+
+} // namespace
