@@ -50,6 +50,18 @@ void numtet(LatticeJob& job, std::int32_t p);
 void numpen(LatticeJob& job, std::int32_t p1, std::int32_t p2);
 void numhex(LatticeJob& job, std::int32_t p1, std::int32_t p2, std::int32_t p3);
 
+// The cutting routine of each kind: the numbered lattice of the job's element into its
+// sub-elements, each with the references it inherits from the coarse element's lists VR
+// (vertices), ER (edges) and FR (faces; none for the segment) and its orientation check.
+using Refs = std::span<const std::int32_t>;
+void decseg(LatticeJob& job, std::int32_t p, Refs vr, Refs er);
+void dectri(LatticeJob& job, std::int32_t p, Refs vr, Refs er, Refs fr);
+void decqua(LatticeJob& job, std::int32_t p1, std::int32_t p2, Refs vr, Refs er, Refs fr);
+void dectet(LatticeJob& job, std::int32_t p, Refs vr, Refs er, Refs fr);
+void decpen(LatticeJob& job, std::int32_t p1, std::int32_t p2, Refs vr, Refs er, Refs fr);
+void dechex(LatticeJob& job, std::int32_t p1, std::int32_t p2, std::int32_t p3, Refs vr, Refs er,
+            Refs fr);
+
 // The number of sub-elements that the lattice of CODE with counts P1, P2, P3 gives, and the
 // words of its MATR (64-bit: large counts are refused by the allocator, not wrapped).
 std::int64_t sub_element_count(std::int32_t code, std::int64_t p1, std::int64_t p2,
@@ -62,6 +74,26 @@ void refsub(std::int32_t code, std::span<std::int32_t> elem, std::int32_t rec,
             std::span<const std::int32_t> kinds, std::span<const std::int32_t> locals,
             std::span<const std::int32_t> vr, std::span<const std::int32_t> er,
             std::span<const std::int32_t> fr);
+// The same for each kind: segment, triangle, quadrangle, tetrahedron, pentahedron, hexahedron.
+using Elem = std::span<std::int32_t>;
+inline void refseg(Elem e, std::int32_t k, Refs ki, Refs lo, Refs vr, Refs er) {
+    refsub(2, e, k, ki, lo, vr, er, {});
+}
+inline void reftri(Elem e, std::int32_t k, Refs ki, Refs lo, Refs vr, Refs er, Refs fr) {
+    refsub(3, e, k, ki, lo, vr, er, fr);
+}
+inline void refqua(Elem e, std::int32_t k, Refs ki, Refs lo, Refs vr, Refs er, Refs fr) {
+    refsub(4, e, k, ki, lo, vr, er, fr);
+}
+inline void reftet(Elem e, std::int32_t k, Refs ki, Refs lo, Refs vr, Refs er, Refs fr) {
+    refsub(5, e, k, ki, lo, vr, er, fr);
+}
+inline void refpen(Elem e, std::int32_t k, Refs ki, Refs lo, Refs vr, Refs er, Refs fr) {
+    refsub(6, e, k, ki, lo, vr, er, fr);
+}
+inline void refhex(Elem e, std::int32_t k, Refs ki, Refs lo, Refs vr, Refs er, Refs fr) {
+    refsub(7, e, k, ki, lo, vr, er, fr);
+}
 
 // The straight maps of the volume kinds: X from the reference coordinates and the vertex
 // points IS (3 reals per point in COOR).

@@ -208,6 +208,40 @@ std::vector<Sub> cutting(std::int32_t code, std::int64_t p1, std::int64_t p2, st
     return out;
 }
 
+// Cuts the numbered lattice of the job's element of CODE into its sub-elements, with the
+// references VR, ER, FR of the coarse element.
+void cut_lattice(LatticeJob& job, std::int32_t code, std::int64_t p1, std::int64_t p2,
+                 std::int64_t p3, std::span<const std::int32_t> vrs,
+                 std::span<const std::int32_t> ers, std::span<const std::int32_t> frs) {
+    const Lattice l = lattice_of(code, p1, p2, p3);
+    const char* routine = routine_of(code);
+    auto M = [&](Pos q, int w) -> std::int32_t& { return at(job.matr, l.word(q, w), routine); };
+    const std::int32_t nv = vertex_count(code);
+    const std::int64_t k0 = job.count;
+    const std::span<const float> coor(job.coor.data(), job.coor.size());
+    for (const Sub& s : cutting(code, p1, p2, p3, job.ndim)) {
+        const std::int32_t rec = ++job.count;
+        at(job.ncge, rec, routine) = code;
+        std::array<std::int32_t, 8> kinds{}, locals{};
+        for (std::int32_t v = 1; v <= nv; ++v) {
+            const Pos st = s.v[static_cast<std::size_t>(v - 1)];
+            const Pos q{st.i + 1, st.j + 1, st.k + 1};
+            at(job.elem, static_cast<std::int64_t>(ELEM_WORDS) * (rec - 1) + v, routine) = M(q, 1);
+            kinds[static_cast<std::size_t>(v - 1)] = M(q, 2);
+            locals[static_cast<std::size_t>(v - 1)] = M(q, 3);
+        }
+        refsub(code, job.elem, rec, std::span<const std::int32_t>(kinds.data(), nv),
+               std::span<const std::int32_t>(locals.data(), nv), vrs, ers, frs);
+        if (s.check) {
+            std::int32_t flag = 0;
+            vervol(job.elem, rec, code, coor, flag);
+        }
+    }
+    const std::int32_t sd = at(job.row, 3, routine);
+    for (std::int64_t rec = k0 + 1; rec <= job.count; ++rec)
+        at(job.elem, ELEM_WORDS * (rec - 1) + 9, routine) = sd;
+}
+
 // Numbers the lattice of the job's element of CODE and cuts it.
 void number_and_cut(LatticeJob& job, std::int32_t code, std::int64_t p1, std::int64_t p2,
                     std::int64_t p3) {
@@ -315,31 +349,11 @@ void number_and_cut(LatticeJob& job, std::int32_t code, std::int64_t p1, std::in
     }
 
     // 7. The sub-elements.
-    const std::span<const std::int32_t> vrs(vr.data(), static_cast<std::size_t>(nv));
-    const std::span<const std::int32_t> ers(er.data(), static_cast<std::size_t>(std::max(na, 1)));
-    const std::span<const std::int32_t> frs(fr.data(), static_cast<std::size_t>(std::max(nf, 1)));
-    const std::span<const float> coor(job.coor.data(), job.coor.size());
-    for (const Sub& s : cutting(code, p1, p2, p3, job.ndim)) {
-        const std::int32_t rec = ++job.count;
-        at(job.ncge, rec, routine) = code;
-        std::array<std::int32_t, 8> kinds{}, locals{};
-        for (std::int32_t v = 1; v <= nv; ++v) {
-            const Pos st = s.v[static_cast<std::size_t>(v - 1)];
-            const Pos q{st.i + 1, st.j + 1, st.k + 1};
-            at(job.elem, static_cast<std::int64_t>(ELEM_WORDS) * (rec - 1) + v, routine) = M(q, 1);
-            kinds[static_cast<std::size_t>(v - 1)] = M(q, 2);
-            locals[static_cast<std::size_t>(v - 1)] = M(q, 3);
-        }
-        refsub(code, job.elem, rec, std::span<const std::int32_t>(kinds.data(), nv),
-               std::span<const std::int32_t>(locals.data(), nv), vrs, ers, frs);
-        if (s.check) {
-            std::int32_t flag = 0;
-            vervol(job.elem, rec, code, coor, flag);
-        }
-    }
-    const std::int32_t sd = at(job.row, 3, routine);
-    for (std::int64_t rec = k0 + 1; rec <= job.count; ++rec)
-        at(job.elem, ELEM_WORDS * (rec - 1) + 9, routine) = sd;
+    cut_lattice(
+        job, code, p1, p2, p3,
+        std::span<const std::int32_t>(vr.data(), static_cast<std::size_t>(nv)),
+        std::span<const std::int32_t>(er.data(), static_cast<std::size_t>(std::max(na, 1))),
+        std::span<const std::int32_t>(fr.data(), static_cast<std::size_t>(std::max(nf, 1))));
 }
 
 } // namespace
@@ -386,6 +400,26 @@ void numpen(LatticeJob& job, std::int32_t p1, std::int32_t p2) {
 }
 void numhex(LatticeJob& job, std::int32_t p1, std::int32_t p2, std::int32_t p3) {
     number_and_cut(job, 7, p1, p2, p3);
+}
+
+void decseg(LatticeJob& job, std::int32_t p, Refs vr, Refs er) {
+    cut_lattice(job, 2, p, 0, 0, vr, er, Refs{});
+}
+void dectri(LatticeJob& job, std::int32_t p, Refs vr, Refs er, Refs fr) {
+    cut_lattice(job, 3, p, 0, 0, vr, er, fr);
+}
+void decqua(LatticeJob& job, std::int32_t p1, std::int32_t p2, Refs vr, Refs er, Refs fr) {
+    cut_lattice(job, 4, p1, p2, 0, vr, er, fr);
+}
+void dectet(LatticeJob& job, std::int32_t p, Refs vr, Refs er, Refs fr) {
+    cut_lattice(job, 5, p, 0, 0, vr, er, fr);
+}
+void decpen(LatticeJob& job, std::int32_t p1, std::int32_t p2, Refs vr, Refs er, Refs fr) {
+    cut_lattice(job, 6, p1, p2, 0, vr, er, fr);
+}
+void dechex(LatticeJob& job, std::int32_t p1, std::int32_t p2, std::int32_t p3, Refs vr, Refs er,
+            Refs fr) {
+    cut_lattice(job, 7, p1, p2, p3, vr, er, fr);
 }
 
 } // namespace subdiv

@@ -50,6 +50,11 @@ void triher(base::SuperArray& M, std::span<float> cor, std::int32_t icor,
     if (ctrl) gen2d::not_available("TRIHER", "LE MAILLAGE DE CONTROLE");
     const std::int32_t np0 = nbrnoe + nbrint;
     check_points(cor, nbrnoe, np0, " %% ERREUR TRIHER : ");
+    // The first triangulation needs room for the given points and the 12 box points.
+    if (static_cast<std::int64_t>(np0) + 12 > npmax) {
+        rt::writel(imp, " %% ERREUR TRIHER: NPT = ", np0 + 12, " POUR ", npmax, " POINTS MAXIMUM");
+        base::stop_error();
+    }
 
     const std::int32_t igeo = create(M, 1, ":GEO", 3 * ntmax);
     const std::int32_t ipoi = create(M, 2, ":POI", npmax);

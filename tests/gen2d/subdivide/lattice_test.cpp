@@ -240,6 +240,24 @@ TEST(Numtet, EightTetrahedraInTheirFamilies) {
     EXPECT_EQ(t.words(1, 31, 4), (V{201, 202, 203, 0}));
 }
 
+TEST(References, SubEdgesThroughTheInsideOrAlongAFace) {
+    // A sub-tetrahedron with a point of coarse edge 1, the point inside coarse face 4, the point
+    // inside coarse face 1 and an interior point.
+    V elem(36, 0);
+    const V er{11, 12, 13, 14, 15, 16}, fr{21, 22, 23, 24}, vr{1, 2, 3, 4};
+    subdiv::reftet(elem, 1, V{2, 3, 3, 4}, V{1, 4, 1, 1}, vr, er, fr);
+    EXPECT_EQ(elem[9], 2); // edge and vertex references
+    EXPECT_EQ(V(elem.begin() + 10, elem.begin() + 14), (V{11, 24, 21, 0}));
+    // Edge 1 to the point of face 4 crosses the inside; edge 3 joins the point of face 1 to a
+    // point of one of its sides.
+    EXPECT_EQ(V(elem.begin() + 18, elem.begin() + 24), (V{0, 0, 21, 0, 0, 0}));
+    EXPECT_EQ(V(elem.begin() + 30, elem.begin() + 34), (V{0, 0, 0, 0}));
+    // Touching no referenced entity: kind 0 and no reference words.
+    V none(36, 0);
+    subdiv::reftri(none, 1, V{1, 2, 2}, V{1, 1, 3}, V{0, 0, 0}, V{0, 0, 0}, V{0});
+    EXPECT_EQ(none, V(36, 0));
+}
+
 TEST(Numpen, PrismsUpwardThenDownwardAndTheLatticeOfTheSlots) {
     // P1 = 2 on the triangle edges, P2 = 1 on the vertical ones; every slot point numbered
     // 100 + 10 e + m (edges) or 200 + 10 d + k (faces).

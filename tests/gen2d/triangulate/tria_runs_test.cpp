@@ -211,6 +211,21 @@ TEST(TriaRuns, ContourWhoseEdgesCannotAllBeRecoveredBuildsNoMesh) {
         << r.listing;
 }
 
+TEST(TriaRuns, ForcedPointOutsideTheDomainOrWithoutLengthIsRefused) {
+    const std::string square = "'HORS'\nPOIN 0\n5\n1 1 0. 0.\n2 2 1. 0.\n3 3 1. 1.\n4 4 0. 1.\n"
+                               "5 5 2. .5\nLIGN 0\n4\n1 5 1 2 11 0 1.\n2 5 2 3 12 0 1.\n"
+                               "3 5 3 4 13 0 1.\n4 5 4 1 14 0 1.\nTRIA 0\n1 1 4 1\n1 2 3 4\n"
+                               "1 1 0\n4\n";
+    const Outcome out = run(square + "5 0.1\n" + save);
+    EXPECT_EQ(out.status, 1) << out.listing;
+    EXPECT_TRUE(
+        has_line(out.listing, " %% ERREUR TRIFRO: LE POINT DONNE     1 EST HORS DU DOMAINE"))
+        << out.listing;
+    const Outcome neg = run(square + "5 -0.1\n" + save);
+    EXPECT_EQ(neg.status, 1) << neg.listing;
+    EXPECT_TRUE(has_line(neg.listing, " %% ERREUR TRIFRO: LE DIAMETRE")) << neg.listing;
+}
+
 TEST(TriaRuns, ExampleOfTheReadme) {
     std::stringstream text;
     text << std::ifstream(std::string(MESH_SOURCE_DIR) + "/examples/tria_plaque_en_l.cmd").rdbuf();

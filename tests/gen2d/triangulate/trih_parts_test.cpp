@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "gen2d/triangulate/interior_points.h"
 #include "gen2d/triangulate/kernel.h"
 #include "gen2d/triangulate/numbering.h"
 #include "gen2d/triangulate/point_grid.h"
@@ -204,6 +205,27 @@ TEST_F(TrihParts, SmoothingOfOnePoint) {
     EXPECT_LT(std::hypot(h.xy[12], h.xy[13]), 100.0f);
 }
 
+TEST_F(TrihParts, SmoothingOfAPointWithALargeBall) {
+    // Forty triangles around point 41, which starts off the centre of the regular 40-gon.
+    const int n = 40;
+    F xy, poi(n + 1, 10), cen(2 * n), ray(n);
+    V geo, ball;
+    for (int k = 0; k < n; ++k) {
+        const float a = static_cast<float>(k) * 6.2831853f / n;
+        xy.push_back(1000 * std::cos(a));
+        xy.push_back(1000 * std::sin(a));
+        geo.insert(geo.end(), {n + 1, k + 1, k == n - 1 ? 1 : k + 2});
+        ball.push_back(k + 1);
+    }
+    xy.push_back(50);
+    xy.push_back(-30);
+    std::int32_t moved = 0;
+    tri::regpoi(geo, cen, ray, ball, n, xy, poi, n + 1, 64, 1.0f, moved);
+    EXPECT_EQ(moved, 1);
+    EXPECT_LT(std::hypot(xy[2 * n], xy[2 * n + 1]), 20.0f);
+    EXPECT_NEAR(poi[static_cast<std::size_t>(n)], 10, 0.01);
+}
+
 TEST_F(TrihParts, OutputNumberingLeavesTheBoxPoints) {
     // Kernel points: box 1-4, the caller's 5-7, auxiliary 8-15, one created point 16.
     tri::boitev.ax() = 2, tri::boitev.bx() = 10, tri::boitev.ay() = 4, tri::boitev.by() = 20;
@@ -240,6 +262,43 @@ TEST_F(TrihParts, ReferencesOfTheFinalElements) {
     tri::trihe4(elems, 2, rea, res, 6, 4, 1, nof, ofa, 0, 0, nlib, tcar, nhead, tca2);
     EXPECT_EQ(res, (V{1, 2, 3, 1, 3, -7}));
     EXPECT_EQ(rea, (V{11, 12, 0, 0, 0, 0}));
+}
+
+// One triangle whose side counts are (0, 0, 1): the lattice of one division, so every side
+// gets one point (its middle, the sizes being equal) and nothing lies inside. Triangles 2 to 4
+// are its neighbours; a side without a live neighbour gets no candidate.
+TEST_F(TrihParts, SweepOfOneTriangle) {
+    for (const bool third_side_on_boundary : {false, true}) {
+        SCOPED_TRACE(third_side_on_boundary);
+        const std::int32_t npmax = 40, na = 128;
+        F xy(2 * npmax, 0), poi(npmax, 0);
+        const float o = 4.0e6f, u = 1.0e6f;
+        const F corners = {o, o, o + 2.2f * u, o, o + 1.1f * u, o + u};
+        std::copy(corners.begin(), corners.end(), xy.begin());
+        poi[0] = poi[1] = poi[2] = u;
+        V geo = {1, 2, 3, 3, 2, 1, 1, 3, 2, 2, 1, 3};
+        V voi = {2, 3, third_side_on_boundary ? 0 : 4, 1, 0, 0, 1, 0, 0, 1, 0, 0};
+        std::vector<std::int32_t> head((na + 1) * (na + 1)), link(npmax);
+        tri::PointFilter grid(head, na, na, link, npmax);
+        grid.build(xy, poi, 3);
+        std::int32_t it = 1, np = 3, nnew = 0;
+        std::string status;
+        const V tcar = {0, 0}, tca2 = {0};
+        tri::strate(xy, poi, geo, voi, it, 1, 1.0f, 4, np, 3, 0, npmax, status, nnew, grid, 1, tcar,
+                    1, tca2);
+        EXPECT_EQ(status, "INSERT");
+        EXPECT_EQ(it, 1);
+        const F middles = {o + 1.65f * u, o + 0.5f * u, o + 0.55f * u,
+                           o + 0.5f * u,  o + 1.1f * u, o};
+        const std::int32_t kept = third_side_on_boundary ? 2 : 3;
+        EXPECT_EQ(nnew, kept);
+        EXPECT_EQ(np, 3 + kept);
+        for (std::int32_t k = 0; k < 2 * kept; ++k)
+            EXPECT_NEAR(xy[static_cast<std::size_t>(6 + k)], middles[static_cast<std::size_t>(k)],
+                        1.0f)
+                << k;
+        EXPECT_NEAR(poi[3], u, 1.0f);
+    }
 }
 
 // Two triangles 1-2-3 and 1-3-4 on the diagonal 1-3; the swap to 2-4 is tried.
