@@ -3,7 +3,9 @@
 // items, the mesh questions, the area check and the end of the run.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -355,6 +357,8 @@ TEST(PlotmxRun, APlotAsksToGoOnAndNoEndsTheRun) {
     // Without a cursor the zoom is asked first; the second plot comes after the table.
     expect_clean_run(out, {PROMPT +
                                "\n -- ZOOM +                    (OUI-NON) ?\n"
+                               // The first picture of the run loads the device colours.
+                               " INICOL: TERMINAL COULEUR MODIFIABLE NBCOL= 256\n"
                                "  --  CONTINUER (OUI-NON) ?\n"
                                " %% ERREUR REPONS : REPONSE NON CONFORME : PEUT\n"
                                "  --  CONTINUER (OUI-NON) ?\n" +
@@ -368,10 +372,80 @@ TEST(PlotmxRun, TheTypedZoomIsAskedAfterYes) {
     Viewer run;
     run.make("grid2x", "a.cmd", two_triangles("a.nopo", "1 2 3", "1 3 4"));
     ASSERT_EQ(run.view("a.nopo\n0\nOUI\n0 0 1 1\nOUI\nE\n"), 0) << run.listing();
-    expect_clean_run(trimmed(run.listing()),
-                     {" -- ZOOM +                    (OUI-NON) ?\n"
-                      " EXTREMA      (X,Y MIN  X,Y MAX)   ?\n  --  CONTINUER (OUI-NON) ?\n" +
-                      RULE});
+    expect_clean_run(trimmed(run.listing()), {" -- ZOOM +                    (OUI-NON) ?\n"
+                                              " EXTREMA      (X,Y MIN  X,Y MAX)   ?\n"
+                                              " INICOL: TERMINAL COULEUR MODIFIABLE NBCOL= 256\n"
+                                              "  --  CONTINUER (OUI-NON) ?\n" +
+                                              RULE});
+}
+
+} // namespace
+
+namespace {
+
+// The segments of the picture in a PostScript file: its "sgm" lines before the frame.
+int picture_segments(const std::string& ps) {
+    const std::size_t from = ps.find("%  Dessin :");
+    const std::size_t to = ps.find("DEBUT LIMITS");
+    if (from == std::string::npos || to == std::string::npos) return -1;
+    return plottest::count(ps.substr(from, to - from), " sgm\n");
+}
+
+TEST(PlotmxPostScript, TheEdgesOfEachPictureKind) {
+    struct Case {
+        std::string items;
+        int segments;
+    };
+    // Two triangles: four boundary edges and one shared edge, all with references.
+    const std::vector<Case> cases = {{"", 5}, {"50\n2\n", 4}, {"50\n3\n", 5}, {"50\n0\n", 0}};
+    for (const auto& c : cases) {
+        Viewer run;
+        run.make("grid2x", "a.cmd", two_triangles("a.nopo", "1 2 3", "1 3 4"));
+        ASSERT_EQ(
+            run.run_answers("2\nfdessin np ndelete color\na.nopo\n" + c.items + "0\nNON\nNON\n"), 0)
+            << run.listing();
+        std::ifstream in(run.path() + "/dessin.ps");
+        std::stringstream s;
+        s << in.rdbuf();
+        SCOPED_TRACE(c.items);
+        EXPECT_EQ(picture_segments(s.str()), c.segments) << s.str();
+        // Ghostscript reads the whole file without an error.
+        const std::string gs = "gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=nullpage " + run.path() +
+                               "/dessin.ps > /dev/null 2>&1";
+        EXPECT_EQ(std::system(gs.c_str()), 0);
+    }
+}
+
+TEST(PlotmxPostScript, ShrunkElementsAreOutlinedPolygons) {
+    Viewer run;
+    run.make("grid2x", "a.cmd", two_triangles("a.nopo", "1 2 3", "1 3 4"));
+    ASSERT_EQ(run.run_answers("2\nfdessin np ndelete color\na.nopo\n50\n4\n0\nNON\nNON\n"), 0)
+        << run.listing();
+    std::ifstream in(run.path() + "/dessin.ps");
+    std::stringstream s;
+    s << in.rdbuf();
+    // Each triangle is outlined as one polygon of its three shrunk points and the first one
+    // again: four segments per triangle (the last from that point to itself), none of them
+    // the edges of the edge list.
+    EXPECT_EQ(picture_segments(s.str()), 8);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PlotmxPostScript, TheExampleAnswerFileDrawsTheQuacSquare) {
+    Viewer run;
+    run.make_example("grid2x", "quac_carre.cmd");
+    std::ifstream in(std::string(MESH_SOURCE_DIR) + "/examples/plotmx_carre.rep");
+    std::stringstream answers;
+    answers << in.rdbuf();
+    ASSERT_EQ(run.run_answers(answers.str()), 0) << run.listing();
+    std::ifstream ps(run.path() + "/carre.ps");
+    std::stringstream s;
+    s << ps.rdbuf();
+    // 2 x 2 quadrangles: 12 distinct edges, each drawn once.
+    EXPECT_EQ(picture_segments(s.str()), 12) << s.str();
 }
 
 } // namespace
