@@ -3,6 +3,7 @@
 #include "plot/plot_loops.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
 
@@ -18,11 +19,13 @@
 #include "graphics/output.h"
 #include "graphics/windows.h"
 #include "plot/colours.h"
+#include "plot/deformed_mesh.h"
 #include "plot/driver.h"
 #include "plot/edge_list.h"
 #include "plot/frames.h"
 #include "plot/help_menus.h"
 #include "plot/mesh_view.h"
+#include "plot/node_moving.h"
 #include "plot/state.h"
 #include "plot/view_memory.h"
 #include "runtime/format.h"
@@ -133,7 +136,23 @@ void trnopo(base::SuperArray& M, LoopArguments& a) {
                                 : std::span<const float>(),
                          l5 > 0 ? std::span<const std::int32_t>(M.ints(base::alnopo.addr(5), l5))
                                 : std::span<const std::int32_t>()};
-    trnomm(mesh);
+    // The deformed mesh, from the values record of the B file after its structure.
+    std::span<const float> conb;
+    if (a.choices[1] != 0) {
+        const std::int32_t unit = a.b_units[static_cast<std::size_t>(c - 1)];
+        std::array<std::int32_t, 16> bt{};
+        std::int32_t bname = 0, baddr = 0;
+        if (unit > 0) {
+            base::sdrest(M, "B   ", unit, a.b_levels[static_cast<std::size_t>(c - 1)], bt, 16,
+                         bname, baddr);
+            const auto b3 = bt[9] > 0 ? M.ints(bt[8], bt[9]) : std::span<std::int32_t>();
+            const auto b5 = bt[15] > 0 ? M.ints(bt[14], bt[15]) : std::span<std::int32_t>();
+            conb = deformed_coordinates(M, mesh, unit, b3, b5, a.load_case, a.ratio);
+            rt::rewind(unit);
+        }
+    }
+    trnomm(mesh, conb);
+    std::int32_t saved_copy = 0;
     rempma(comtra[c], a.status);
     trnofe(comtru.legend());
 
@@ -144,7 +163,7 @@ void trnopo(base::SuperArray& M, LoopArguments& a) {
                         n};
     };
     auto draw = [&]() {
-        trnoge(mesh, a.choices, a.shrink, edge_list());
+        trnoge(mesh, a.choices, a.shrink, edge_list(), conb);
         comtrz.mode() = 0;
         gfx::dsplay(0);
     };
@@ -153,6 +172,62 @@ void trnopo(base::SuperArray& M, LoopArguments& a) {
         trnoma(comtru.legend(), edges);
         if (edges == -1 && !build_edges(M, c, mesh)) return false;
         return true;
+    };
+    // Key 7: one point moved by two clicks; only the elements around it are drawn again.
+    auto move_node = [&](float x, float y) {
+        if (a.choices[1] != 0) {
+            rt::writel(imp, std::string(tx("OPERATION ILLICITE DANS CE CAS",
+                                           "ILLEGAL OPERATION IN THIS CASE")));
+            return;
+        }
+        if (a.choices[0] != 1 && a.choices[0] != 4) {
+            a.choices[0] = 1;
+            const std::int32_t numbers = a.choices[2];
+            a.choices[2] = 0;
+            trnoge(mesh, a.choices, a.shrink, edge_list(), conb);
+            gfx::dsplay(0);
+            a.choices[2] = numbers;
+            return;
+        }
+        const std::int32_t np = std::max(mesh.nop2[21], 0);
+        const auto marks = np > 0 ? std::span<const std::int32_t>(M.ints(comtra[50 + c], np))
+                                  : std::span<const std::int32_t>();
+        const std::int32_t nbar = comtra[20 + c];
+        auto moved = M.ints(comtra[30 + c], std::max(4 * nbar, 100));
+        std::int32_t point = 0, count = 0, fail = 0;
+        trnode(1, x, y, mesh, marks, point, moved, count, fail);
+        comtra[40 + c] = 0;
+        const std::int32_t a4 = base::alnopo.addr(4);
+        if (point >= 1 && point <= np)
+            rt::writel(imp, std::string(tx("ANCIENNES COORDONNEES : ", "OLD LOCATION    : ")),
+                       M.r(a4 + 2 * (point - 1)), M.r(a4 + 2 * point - 1));
+        if (fail != 0) return;
+        float x2 = 0, y2 = 0;
+        char key2 = ' ';
+        gfx::getxyc(x2, y2, key2);
+        if (comtro.saved_coordinates(c) == 0) {
+            const std::string copy = base::char4(nomxtb).substr(0, 3) + "S";
+            std::int32_t acopy = 0, iexist = 0;
+            base::readre(2, copy, acopy, l4, M, iexist);
+            base::trtata(M, a4, acopy, l4);
+            saved_copy = acopy;
+        }
+        trnode(2, x2, y2, mesh, marks, point, moved, count, fail);
+        comtra[40 + c] = count;
+        if (fail != 0) {
+            if (count == 0) comtrz.mode() = 0;
+            return;
+        }
+        comtrz.mode() = 2;
+        trnoge(mesh, a.choices, a.shrink, EdgeList{moved, count}, conb);
+        comtrz.mode() = 4;
+        if (comtro.saved_coordinates(c) == 0) comtro.saved_coordinates(c) = saved_copy;
+        M.r(a4 + 2 * (point - 1)) = x2;
+        M.r(a4 + 2 * point - 1) = y2;
+        rt::writel(imp, std::string(tx("NOUVELLES COORDONNEES : ", "NEW LOCATION    : ")), x2, y2);
+        trnoge(mesh, a.choices, a.shrink, EdgeList{moved, count}, conb);
+        comtrz.mode() = 0;
+        gfx::dsplay(0);
     };
     if (!window()) stop_after_error(M);
     draw();
@@ -205,14 +280,12 @@ void trnopo(base::SuperArray& M, LoopArguments& a) {
             draw();
             break;
         case '7':
-            rt::writef(imp, "(A)",
-                       tx(" %% LE DEPLACEMENT DES NOEUDS N'EST PAS DISPONIBLE DANS CETTE VERSION",
-                          " %% NODE MOVING IS NOT AVAILABLE IN THIS VERSION"));
+            move_node(x, y);
             break;
         case '8': {
             sofope(comtru.legend());
             trnoma(comtru.legend(), comtra[c]);
-            trnoge(mesh, a.choices, a.shrink, edge_list());
+            trnoge(mesh, a.choices, a.shrink, edge_list(), conb);
             soffin();
             trnoma(comtru.legend(), comtra[c]);
             gfx::clean();
