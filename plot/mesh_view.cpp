@@ -186,7 +186,7 @@ void trnosh(const PlaneMesh& mesh, const EdgeList& list, float shrink, std::int3
 }
 
 void trnoge(const PlaneMesh& mesh, std::span<std::int32_t> items, float shrink,
-            const EdgeList& list) {
+            const EdgeList& list, std::span<const float> deformed) {
     const int c = comtro.current();
     const int f = comtru.legend() == 1 ? 1 : 5;
     const float l = comtrf.r(f), r = comtrf.r(6 + f), b = comtrf.r(12 + f), t = comtrf.r(18 + f);
@@ -205,6 +205,15 @@ void trnoge(const PlaneMesh& mesh, std::span<std::int32_t> items, float shrink,
         else
             trnotr(mesh, list, items[2], items[0], items[4]);
     }
+    // The deformed mesh; its numbers only when the initial mesh is not drawn.
+    if (items[1] != 0 && !deformed.empty()) {
+        const PlaneMesh moved{mesh.nop2, deformed, mesh.nop5};
+        const std::int32_t numbers = items[0] == 0 ? items[2] : 0;
+        if (items[1] == 4)
+            trnosh(moved, list, shrink, numbers, items[5]);
+        else
+            trnotr(moved, list, numbers, items[1], items[5]);
+    }
     gfx::thick(0.5f);
     if (mode != 2 && mode != 4) {
         colour(coulrf(-2));
@@ -214,18 +223,25 @@ void trnoge(const PlaneMesh& mesh, std::span<std::int32_t> items, float shrink,
     comtru.legend() = legend;
 }
 
-void trnomm(const PlaneMesh& mesh) {
+void trnomm(const PlaneMesh& mesh, std::span<const float> deformed) {
     const int c = comtro.current();
-    const std::int32_t np =
-        std::min<std::int32_t>(mesh.nop2[21], static_cast<std::int32_t>(mesh.nop4.size() / 2));
     float xmin = 0, xmax = 0, ymin = 0, ymax = 0;
-    for (std::int32_t p = 1; p <= np; ++p) {
-        const float x = px(mesh, p), y = py(mesh, p);
-        if (p == 1 || x < xmin) xmin = x;
-        if (p == 1 || x > xmax) xmax = x;
-        if (p == 1 || y < ymin) ymin = y;
-        if (p == 1 || y > ymax) ymax = y;
-    }
+    bool first = true;
+    auto extrema = [&](std::span<const float> coor) {
+        const std::int32_t np =
+            std::min<std::int32_t>(mesh.nop2[21], static_cast<std::int32_t>(coor.size() / 2));
+        for (std::int32_t p = 0; p < np; ++p) {
+            const float x = coor[static_cast<std::size_t>(2 * p)];
+            const float y = coor[static_cast<std::size_t>(2 * p + 1)];
+            if (first || x < xmin) xmin = x;
+            if (first || x > xmax) xmax = x;
+            if (first || y < ymin) ymin = y;
+            if (first || y > ymax) ymax = y;
+            first = false;
+        }
+    };
+    extrema(mesh.nop4);
+    extrema(deformed);
     comtro.xmin(c) = xmin;
     comtro.xmax(c) = xmax;
     comtro.ymin(c) = ymin;

@@ -3,6 +3,7 @@
 #include "plot/plot_loops.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
 
@@ -18,6 +19,7 @@
 #include "graphics/output.h"
 #include "graphics/windows.h"
 #include "plot/colours.h"
+#include "plot/deformed_mesh.h"
 #include "plot/driver.h"
 #include "plot/edge_list.h"
 #include "plot/frames.h"
@@ -134,7 +136,22 @@ void trnopo(base::SuperArray& M, LoopArguments& a) {
                                 : std::span<const float>(),
                          l5 > 0 ? std::span<const std::int32_t>(M.ints(base::alnopo.addr(5), l5))
                                 : std::span<const std::int32_t>()};
-    trnomm(mesh);
+    // The deformed mesh, from the values record of the B file after its structure.
+    std::span<const float> conb;
+    if (a.choices[1] != 0) {
+        const std::int32_t unit = a.b_units[static_cast<std::size_t>(c - 1)];
+        std::array<std::int32_t, 16> bt{};
+        std::int32_t bname = 0, baddr = 0;
+        if (unit > 0) {
+            base::sdrest(M, "B   ", unit, a.b_levels[static_cast<std::size_t>(c - 1)], bt, 16,
+                         bname, baddr);
+            const auto b3 = bt[9] > 0 ? M.ints(bt[8], bt[9]) : std::span<std::int32_t>();
+            const auto b5 = bt[15] > 0 ? M.ints(bt[14], bt[15]) : std::span<std::int32_t>();
+            conb = deformed_coordinates(M, mesh, unit, b3, b5, a.load_case, a.ratio);
+            rt::rewind(unit);
+        }
+    }
+    trnomm(mesh, conb);
     std::int32_t saved_copy = 0;
     rempma(comtra[c], a.status);
     trnofe(comtru.legend());
@@ -146,7 +163,7 @@ void trnopo(base::SuperArray& M, LoopArguments& a) {
                         n};
     };
     auto draw = [&]() {
-        trnoge(mesh, a.choices, a.shrink, edge_list());
+        trnoge(mesh, a.choices, a.shrink, edge_list(), conb);
         comtrz.mode() = 0;
         gfx::dsplay(0);
     };
@@ -167,7 +184,7 @@ void trnopo(base::SuperArray& M, LoopArguments& a) {
             a.choices[0] = 1;
             const std::int32_t numbers = a.choices[2];
             a.choices[2] = 0;
-            trnoge(mesh, a.choices, a.shrink, edge_list());
+            trnoge(mesh, a.choices, a.shrink, edge_list(), conb);
             gfx::dsplay(0);
             a.choices[2] = numbers;
             return;
@@ -202,13 +219,13 @@ void trnopo(base::SuperArray& M, LoopArguments& a) {
             return;
         }
         comtrz.mode() = 2;
-        trnoge(mesh, a.choices, a.shrink, EdgeList{moved, count});
+        trnoge(mesh, a.choices, a.shrink, EdgeList{moved, count}, conb);
         comtrz.mode() = 4;
         if (comtro.saved_coordinates(c) == 0) comtro.saved_coordinates(c) = saved_copy;
         M.r(a4 + 2 * (point - 1)) = x2;
         M.r(a4 + 2 * point - 1) = y2;
         rt::writel(imp, std::string(tx("NOUVELLES COORDONNEES : ", "NEW LOCATION    : ")), x2, y2);
-        trnoge(mesh, a.choices, a.shrink, EdgeList{moved, count});
+        trnoge(mesh, a.choices, a.shrink, EdgeList{moved, count}, conb);
         comtrz.mode() = 0;
         gfx::dsplay(0);
     };
@@ -268,7 +285,7 @@ void trnopo(base::SuperArray& M, LoopArguments& a) {
         case '8': {
             sofope(comtru.legend());
             trnoma(comtru.legend(), comtra[c]);
-            trnoge(mesh, a.choices, a.shrink, edge_list());
+            trnoge(mesh, a.choices, a.shrink, edge_list(), conb);
             soffin();
             trnoma(comtru.legend(), comtra[c]);
             gfx::clean();
