@@ -1,6 +1,7 @@
 // The X11 output and input drivers (device 1), and the block they share.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -30,6 +31,10 @@ std::int32_t zcentr(char c, float x, float y, float h, LineRoutine line);
 // n characters one by one along direction d (quarter turns) with offsets dx, dy.
 void ztxt(std::string_view text, std::int32_t n, float x, float y, float d, float dx, float dy,
           float h, CharRoutine mark);
+
+// One pick of the window: position in cm from the lower left corner, the key as one
+// character (a mouse button as its character in mouse).
+void getx11(float& x, float& y, char& key, const std::array<unsigned char, 3>& mouse);
 
 // The key table filled by the input side's opening: 75 key codes.
 struct Keyboa {

@@ -9,6 +9,7 @@
 #include "base/info.h"
 #include "base/startup.h"
 #include "graphics/dialogue.h"
+#include "graphics/x11/text_input.h"
 #include "graphics/x11/x11_driver.h"
 #include "graphics/x11/x11_window.h"
 #include "runtime/format.h"
@@ -145,7 +146,8 @@ void getx11(float& x, float& y, char& key, const std::array<unsigned char, 3>& m
         key = static_cast<char>(k & 255);
 }
 
-void itrctx11(std::int32_t code, Reals x, Reals y, Reals, Ints i1, Ints i2, Ints, rt::Chars text) {
+void itrctx11(std::int32_t code, Reals x, Reals y, Reals r3, Ints i1, Ints i2, Ints i3,
+              rt::Chars text) {
     InputState& s = is();
     switch (code) {
     case -3:
@@ -189,16 +191,21 @@ void itrctx11(std::int32_t code, Reals x, Reals y, Reals, Ints i1, Ints i2, Ints
         if (text.n > 0) text.p[0] = key;
         return;
     }
-    case 4:
-    case 5:
+    case 4: {
+        std::int32_t count = 0;
+        zstrok(x, y, r3, i1, count, getx11, s.mouse);
+        answer(i2, 0, count);
+        return;
+    }
+    case 5: {
+        std::int32_t len = arg(i3, 0);
+        zgtext(arg(x, 0), arg(y, 0), r3, arg(i1, 0), arg(i2, 0), len, text, getx11, s.mouse);
+        answer(i3, 0, len);
+        return;
+    }
     case 6:
-        rt::writef(base::iinfo("I"),
-                   "(' %% ERREUR ITRCTX11 : ENTREE ',A,' NON DISPONIBLE DANS "
-                   "CETTE VERSION')",
-                   code == 4   ? "STROKE"
-                   : code == 5 ? "GETEXT"
-                               : "GETNUM");
-        base::stop_error();
+        zgnum(arg(x, 0), arg(y, 0), r3, arg(i1, 0), i2, i3, text, getx11, s.mouse);
+        return;
     case 7:
         wchars("GETHIT de itrctx11 (X WINDOW 11) non implemente!");
         answer(i1, 0, -1);

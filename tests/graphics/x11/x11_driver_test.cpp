@@ -211,6 +211,25 @@ TEST_F(X11, MarkerSymbolAndText) {
     EXPECT_TRUE(lit);
 }
 
+TEST_F(X11, TextTypedInTheWindow) {
+    start_server(24);
+    open_x11();
+    xdotool("type --window %W ab");
+    xdotool("key --window %W Left");
+    xdotool("type --window %W X");
+    xdotool("key --window %W Return");
+    std::string text = "NOM ";
+    text.resize(80, ' ');
+    float pos[2] = {2, 2}, end[2] = {};
+    std::int32_t prompt = 4, longest = 20, len = 0;
+    (void)printed([&] {
+        itrctg(IN_GETEXT, Reals(pos, 1), Reals(pos + 1, 1), Reals(end, 2), one(prompt),
+               one(longest), one(len), rt::Chars{text.data(), text.size()});
+    });
+    EXPECT_EQ(len, 2);
+    EXPECT_EQ(text.substr(4, 2), "aX");
+}
+
 TEST(X11Layer, WindowNumberInHexadecimal) {
     std::string t;
     x11hardcopy(t, 17);
