@@ -1,12 +1,12 @@
 #!/bin/sh
 # Installs on Debian what the suite needs, after refreshing the package lists:
 #   sh install.sh          the build set (compiler, CMake, Ninja, X11 headers)
-#   sh install.sh tests    the build set and the test set (GoogleTest, Xvfb, Ghostscript)
+#   sh install.sh tests    the build set and the test set (GoogleTest, Xvfb, xdotool, X fonts, Ghostscript)
 # As root it runs apt-get itself; as another user it goes through sudo.
 set -eu
 
 build_set="g++ cmake ninja-build libx11-dev"
-test_set="libgtest-dev xvfb ghostscript"
+test_set="libgtest-dev xvfb xdotool xfonts-base ghostscript"
 
 case "${1:-}" in
 "") packages=$build_set ;;

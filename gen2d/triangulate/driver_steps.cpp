@@ -117,23 +117,17 @@ EdgeHash edge_hash(base::SuperArray& M, std::span<std::int32_t> are, std::int32_
     return h;
 }
 
-void check_recovery(std::int32_t mode, std::span<const std::int32_t> geo,
-                    std::span<const std::int32_t> voi, std::int32_t nt,
-                    std::span<const std::int32_t> are, std::int32_t nbare, std::int32_t nbrnoe,
-                    std::int32_t nbrint, std::int32_t np, std::string_view prefix) {
-    const int imp = base::iinfo("IMPRIMANTE");
-    if (mode == 3) {
-        // The box triangulation is no mesh of the domain: nothing is built from it.
-        rt::writef(imp,
-                   "(A,'DES ARETES IMPOSEES SONT PERDUES,',' LE MAILLAGE N''EST PAS CONSTRUIT')",
-                   prefix);
-        base::stop_error();
-    }
-    if (chkdom(geo, voi, nt, are, nbare, nbrnoe + nbrint) != 0) {
-        rt::writef(imp, "(A,'LE DOMAINE EST MAL DEFINI,',' LE MAILLAGE N''EST PAS CONSTRUIT')",
-                   prefix);
-        base::stop_error();
-    }
+void check_edges_recovered(std::int32_t mode, std::string_view prefix) {
+    if (mode != 3) return;
+    // The box triangulation is no mesh of the domain: nothing is built from it.
+    rt::writef(base::iinfo("IMPRIMANTE"),
+               "(A,'DES ARETES IMPOSEES SONT PERDUES,',' LE MAILLAGE N''EST PAS CONSTRUIT')",
+               prefix);
+    base::stop_error();
+}
+
+void check_forced_points(std::span<const std::int32_t> geo, std::int32_t nt, std::int32_t nbrnoe,
+                         std::int32_t nbrint, std::int32_t np, std::string_view prefix) {
     std::vector<char> used(static_cast<std::size_t>(std::max(np, 0)) + 1, 0);
     for (std::int32_t t = 1; t <= nt; ++t)
         if (vtx(geo, t, 1) > 0)
@@ -145,10 +139,24 @@ void check_recovery(std::int32_t mode, std::span<const std::int32_t> geo,
     for (std::int32_t k = 1; k <= nbrint; ++k) {
         const std::int64_t v = static_cast<std::int64_t>(nbrnoe) + k + 4;
         if (v <= np && used[static_cast<std::size_t>(v)] != 0) continue;
-        rt::writef(imp, "(A,'LE POINT DONNE',I6,' EST HORS DU DOMAINE')", prefix, k);
+        rt::writef(base::iinfo("IMPRIMANTE"), "(A,'LE POINT DONNE',I6,' EST HORS DU DOMAINE')",
+                   prefix, k);
         outside = true;
     }
     if (outside) base::stop_error();
+}
+
+void check_recovery(std::int32_t mode, std::span<const std::int32_t> geo,
+                    std::span<const std::int32_t> voi, std::int32_t nt,
+                    std::span<const std::int32_t> are, std::int32_t nbare, std::int32_t nbrnoe,
+                    std::int32_t nbrint, std::int32_t np, std::string_view prefix) {
+    check_edges_recovered(mode, prefix);
+    if (chkdom(geo, voi, nt, are, nbare, nbrnoe + nbrint) != 0) {
+        rt::writef(base::iinfo("IMPRIMANTE"),
+                   "(A,'LE DOMAINE EST MAL DEFINI,',' LE MAILLAGE N''EST PAS CONSTRUIT')", prefix);
+        base::stop_error();
+    }
+    check_forced_points(geo, nt, nbrnoe, nbrint, np, prefix);
 }
 
 void build_triangle_mesh(base::SuperArray& M, std::span<const std::int32_t> geo, std::int32_t nt,

@@ -45,10 +45,19 @@ struct EdgeHash {
 EdgeHash edge_hash(base::SuperArray& M, std::span<std::int32_t> are, std::int32_t& nbare,
                    std::int32_t nbrnoe, std::span<const std::int32_t> ofa, const char* routine);
 
-// After the recovery of mode 1: edges still lost (MODE 3) or a domain that the exterior
-// removal did not separate are no mesh of the domain, and a forced point outside the domain
-// would stay in the mesh as a point of no element: each gets its message, then a clean stop.
-// The NBRNOE contour points and NBRINT forced points come first among the NP points.
+// After the recovery of mode 1, edges still lost (MODE 3) leave no mesh of the domain: message
+// and clean stop.
+void check_edges_recovered(std::int32_t mode, std::string_view prefix);
+
+// A forced point that is no vertex of the live triangles (first word positive) of GEO lies
+// outside the domain and would stay in the mesh as a point of no element: message and clean
+// stop. The NBRNOE contour points and NBRINT forced points come first among the NP points,
+// after the 4 box corners.
+void check_forced_points(std::span<const std::int32_t> geo, std::int32_t nt, std::int32_t nbrnoe,
+                         std::int32_t nbrint, std::int32_t np, std::string_view prefix);
+
+// After the recovery of mode 1: the edges recovered, the domain separated by the exterior
+// removal (each imposed edge with the domain on its left only) and the forced points inside.
 void check_recovery(std::int32_t mode, std::span<const std::int32_t> geo,
                     std::span<const std::int32_t> voi, std::int32_t nt,
                     std::span<const std::int32_t> are, std::int32_t nbare, std::int32_t nbrnoe,

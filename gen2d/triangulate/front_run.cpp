@@ -105,7 +105,7 @@ FrontEnd trifr2(std::int32_t nbrnoe, std::int32_t nbrint, std::int32_t& np, std:
     // Cells of the grid (and the right and upper sides) are found directly; keys beyond, of
     // points outside the grid, through the ordered index.
     const std::int64_t dense =
-        std::min<std::int64_t>(static_cast<std::int64_t>(g.nx) * (g.ny + 2LL) + 1, 1 << 22);
+        std::min<std::int64_t>(static_cast<std::int64_t>(g.nx) * (g.ny + 2LL) + 1, 1 << 20);
     st.pts.index.reset(static_cast<std::int32_t>(dense));
     st.segs.index.reset(static_cast<std::int32_t>(dense));
     iniabr(st.pts, st.pts.psu);

@@ -71,8 +71,18 @@ void rchcan(std::int32_t i, std::int32_t j, float xc, float yc, float rad, const
                 if (q == i || q == j) continue;
                 const float dx = xcoord(xy, q) - xc, dy = ycoord(xy, q) - yc;
                 const float d = std::sqrt(dx * dx + dy * dy);
-                if (d > rad || cand.count >= room) continue;
-                const auto c = static_cast<std::size_t>(cand.count);
+                if (d > rad) continue;
+                std::size_t c = static_cast<std::size_t>(cand.count);
+                if (cand.count >= room) {
+                    // No room left: the nearest points are kept, the farthest gives way.
+                    if (room <= 0) continue;
+                    std::size_t far = 0;
+                    for (std::size_t m = 1; m < static_cast<std::size_t>(room); ++m)
+                        if (cand.dis[m] > cand.dis[far]) far = m;
+                    if (!(d < cand.dis[far])) continue;
+                    c = far;
+                    --cand.count;
+                }
                 cand.noc[c] = q;
                 cand.xyc[2 * c] = xcoord(xy, q);
                 cand.xyc[2 * c + 1] = ycoord(xy, q);

@@ -55,7 +55,8 @@ void somide(float xi, float yi, float xj, float yj, float& xm, float& ym, float 
             const SearchGrid& g, const SizeGrid& s, std::span<const float> gri, float& hp,
             float px[3], float py[3]);
 
-// The front points other than I and J within RAD of (XC, YC), appended to the candidates.
+// The front points other than I and J within RAD of (XC, YC), appended to the candidates; three
+// places stay for the ideal points, and when the others are full the nearest points are kept.
 void rchcan(std::int32_t i, std::int32_t j, float xc, float yc, float rad, const SearchGrid& g,
             std::span<const float> xy, const PointTree& pts, Candidates& cand);
 

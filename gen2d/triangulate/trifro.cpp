@@ -160,9 +160,10 @@ void trifro(base::SuperArray& M, std::span<float> cor, std::int32_t icor,
     std::int32_t mode = 1;
     trihe1(M, words(ntmax), npmax, cor, geo, cen, ray, voi, aaz, sav, cor, mode, are, nbare, nt, np,
            np0);
-    // Edges left lost, or a domain not separated from the box, would give the front its sizes
-    // from a triangulation that is not the domain's.
-    check_recovery(mode, geo, voi, nt, are, nbare, nbrnoe, nbrint, np, kPrefix);
+    // Edges left lost would give the front its sizes from a triangulation that is not the
+    // domain's. (The front itself follows the imposed edges: it meshes every component whose
+    // edges leave the domain on their left, wherever the exterior removal began.)
+    check_edges_recovered(mode, kPrefix);
     for (std::int64_t k = 1; k <= 2LL * nbare; ++k)
         wd(are, k, "TRIFRO") = wd(bre, k, "TRIFRO");
     base::tuer(":BRE", M);
@@ -192,6 +193,7 @@ void trifro(base::SuperArray& M, std::span<float> cor, std::int32_t icor,
     // A front left open is no mesh of the domain; a stop asked at the pause builds none.
     if (end != FrontEnd::closed) base::stop_error();
     if (bavard > 1) rt::writel(imp, "(TRIFRO) : FIN TRIFR2 ", np, nt);
+    check_forced_points(geo, nt, nbrnoe, nbrint, np, kPrefix);
 
     for (const char* name : {":ARE", ":POI", ":GRI"})
         base::tuer(name, M);

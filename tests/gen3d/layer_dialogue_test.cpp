@@ -39,6 +39,14 @@ std::vector<std::string> written_block(const std::string& answers, std::int32_t&
     return out;
 }
 
+// The lines of a block as one text.
+std::string joined(const std::vector<std::string>& block) {
+    std::string text;
+    for (const auto& l : block)
+        text += l + "\n";
+    return text;
+}
+
 TEST(LayerDialogue, WrittenBlockRunsAsTheBlockWrittenByHand) {
     std::int32_t lines = 0;
     std::string listing;
@@ -58,9 +66,7 @@ TEST(LayerDialogue, WrittenBlockRunsAsTheBlockWrittenByHand) {
     EXPECT_EQ(block.back(), " GO ");
     EXPECT_EQ(lines, static_cast<std::int32_t>(block.size()));
 
-    std::string text;
-    for (const auto& l : block)
-        text += l + "\n";
+    const std::string text = joined(block);
     testsupport::RunDirectory run("grid3x");
     ASSERT_EQ(run.run({{"ecrit.cmd",
                         "'ECRIT'\nOBJE 0 1 4 1\nMA23\n" + text + "SAUV 0 2 0 'ecrit.nopo'\nFIN\n"},
@@ -81,9 +87,7 @@ TEST(LayerDialogue, TypedThresholdIsWrittenAsTypedAndAFormulaPieceWithItsFormula
     std::string listing;
     const auto block =
         written_block("2\n1 2\nXYZ2\n3\nOUI\nX;\nY;\nN*0.5;\nFIN\nEPS\n0.1\nFIN\n", lines, listing);
-    std::string text;
-    for (const auto& l : block)
-        text += l + "\n";
+    const std::string text = joined(block);
     EXPECT_NE(text.find(" XYZ23 \n     3"), std::string::npos) << text;
     EXPECT_NE(text.find("$ VIA F. INTERPRETEE"), std::string::npos) << text;
     EXPECT_NE(text.find(" X01(N,X,Y)=\n       X;"), std::string::npos) << text;
@@ -98,6 +102,41 @@ TEST(LayerDialogue, TypedThresholdIsWrittenAsTypedAndAFormulaPieceWithItsFormula
     EXPECT_EQ(m.nop2[11], 3);
     ASSERT_EQ(m.coordinates.size(), 48u);
     EXPECT_FLOAT_EQ(m.coordinates[47], 1.5f);
+}
+
+} // namespace
+
+namespace {
+
+TEST(LayerDialogue, RulesWithSeveralPairsAndCancelledOnes) {
+    std::int32_t lines = 0;
+    std::string listing;
+    const auto block = written_block("0\n1 2\nTRAN\n1\n0. 0. 1.\nFIN\nREF\n"
+                                     "ARAR\n0 1\n2\n1 11\n2 12\nPOPO\n0 1\n1\n3 13\nANNULE\n"
+                                     "XXXX\nFIN\nFIN\n",
+                                     lines, listing);
+    const std::string text = joined(block);
+    EXPECT_NE(text.find(" ARAR     0     1     1    11           $ TYPE : DE .. A .. , .. 2D "
+                        "DONNE .. 3D\n ARAR     0     1     2    12"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(" POPO     0     1     3    13"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n ANNULE"), std::string::npos) << text;
+    EXPECT_NE(listing.find(" %% ERREUR REFCOW : MAUVAIS CHOIX"), std::string::npos) << listing;
+    EXPECT_EQ(lines, static_cast<std::int32_t>(block.size()));
+    // Run back, the two ARAR rules remain and the cancelled POPO does not.
+    testsupport::RunDirectory run("grid3x");
+    ASSERT_EQ(
+        run.run({{"r.cmd", "'R'\nOBJE 0 1 4 1\nMA23\n" + text + "SAUV 0 2 0 'r.nopo'\nFIN\n"}}), 0)
+        << run.listing();
+    const auto m = testsupport::read_nopo_file(run.path() + "/r.nopo");
+    // The catalogue square's edges 1 and 2 give the lower and upper edges 1, 2 and 9, 10.
+    ASSERT_GE(m.nop5.size(), 4u);
+    // Kind 2: the 12 edges, then the 8 vertices.
+    const std::vector<std::int32_t> want = {2, 11, 12, 0, 0, 0, 0, 0, 0, 11, 12,
+                                            0, 0,  0,  0, 0, 0, 0, 0, 0, 0};
+    const std::vector<std::int32_t> got(m.nop5.begin() + 12, m.nop5.end());
+    EXPECT_EQ(got, want);
 }
 
 } // namespace

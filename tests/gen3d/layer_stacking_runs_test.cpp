@@ -210,3 +210,26 @@ TEST(LayerStacking, ExampleOfTheReadmeStacksFourHexahedra) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(LayerStacking, VolumeCheckDropsElementsTurnedInsideOut) {
+    // Stacked downwards, the square's corner volumes are negative: with VERVOL every element
+    // is dropped as wholly degenerate; without it the hexahedra are made as they come.
+    struct Case {
+        const char* options;
+        std::int32_t hexahedra;
+    };
+    for (const Case c : {Case{"VERVOL\n", 0}, Case{"VERVOL\nNON_VERVOL\n", 1}}) {
+        SCOPED_TRACE(c.options);
+        Stack run;
+        ASSERT_EQ(run.run({{"job.cmd", std::string("'BAS'\nOBJE 0 1 4 0\nMA23\n0 1 2\n"
+                                                   "TRAN 1 0. 0. -1.\nFIN\n") +
+                                           c.options + "GO\nSAUV 0 2 0 'b.nopo'\nFIN\n"}}),
+                  0)
+            << run.listing();
+        EXPECT_EQ(run.saved("b.nopo").nop2[11], c.hexahedra);
+    }
+}
+
+} // namespace

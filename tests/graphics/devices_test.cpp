@@ -2,6 +2,7 @@
 // checked operation by operation through the recording driver.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -158,11 +159,13 @@ TEST_F(Devices, AnswerZeroEndsTheRun) {
 
 TEST_F(Devices, EmptyAnswerTakesTheWindowDeviceWithDefaults) {
     answers("\n");
+    ::unsetenv("DISPLAY");
     const std::string out = ended_choice(1);
     EXPECT_TRUE(has_line(out, "      1  EST LE NUMERO DU DEVICE QUE VOUS AVEZ CHOISI")) << out;
-    EXPECT_TRUE(has_line(out, " %% ERREUR ZEB : LE PERIPHERIQUE X_WINDOW NON DISPONIBLE DANS "
-                              "CETTE VERSION"))
-        << out;
+    // No questions: the defaults, then the opening, which finds no display.
+    EXPECT_FALSE(out.find("Choix Initialisation") != std::string::npos) << out;
+    EXPECT_TRUE(has_line(out, "Perif-x11: Couldn't open display ! ")) << out;
+    EXPECT_TRUE(has_line(out, "   XOpenDisplay (\"\") ")) << out;
 }
 
 TEST_F(Devices, GivenNumberSkipsTheQuestion) {

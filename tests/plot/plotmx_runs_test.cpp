@@ -3,7 +3,11 @@
 // items, the mesh questions, the area check and the end of the run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -355,6 +359,8 @@ TEST(PlotmxRun, APlotAsksToGoOnAndNoEndsTheRun) {
     // Without a cursor the zoom is asked first; the second plot comes after the table.
     expect_clean_run(out, {PROMPT +
                                "\n -- ZOOM +                    (OUI-NON) ?\n"
+                               // The first picture of the run loads the device colours.
+                               " INICOL: TERMINAL COULEUR MODIFIABLE NBCOL= 256\n"
                                "  --  CONTINUER (OUI-NON) ?\n"
                                " %% ERREUR REPONS : REPONSE NON CONFORME : PEUT\n"
                                "  --  CONTINUER (OUI-NON) ?\n" +
@@ -368,10 +374,171 @@ TEST(PlotmxRun, TheTypedZoomIsAskedAfterYes) {
     Viewer run;
     run.make("grid2x", "a.cmd", two_triangles("a.nopo", "1 2 3", "1 3 4"));
     ASSERT_EQ(run.view("a.nopo\n0\nOUI\n0 0 1 1\nOUI\nE\n"), 0) << run.listing();
+    expect_clean_run(trimmed(run.listing()), {" -- ZOOM +                    (OUI-NON) ?\n"
+                                              " EXTREMA      (X,Y MIN  X,Y MAX)   ?\n"
+                                              " INICOL: TERMINAL COULEUR MODIFIABLE NBCOL= 256\n"
+                                              "  --  CONTINUER (OUI-NON) ?\n" +
+                                              RULE});
+}
+
+} // namespace
+
+namespace {
+
+// The segments of the picture in a PostScript file: its "sgm" lines before the frame.
+int picture_segments(const std::string& ps) {
+    const std::size_t from = ps.find("%  Dessin :");
+    const std::size_t to = ps.find("DEBUT LIMITS");
+    if (from == std::string::npos || to == std::string::npos) return -1;
+    return plottest::count(ps.substr(from, to - from), " sgm\n");
+}
+
+TEST(PlotmxPostScript, TheEdgesOfEachPictureKind) {
+    struct Case {
+        std::string items;
+        int segments;
+    };
+    // Two triangles: four boundary edges and one shared edge, all with references.
+    const std::vector<Case> cases = {{"", 5}, {"50\n2\n", 4}, {"50\n3\n", 5}, {"50\n0\n", 0}};
+    for (const auto& c : cases) {
+        Viewer run;
+        run.make("grid2x", "a.cmd", two_triangles("a.nopo", "1 2 3", "1 3 4"));
+        ASSERT_EQ(
+            run.run_answers("2\nfdessin np ndelete color\na.nopo\n" + c.items + "0\nNON\nNON\n"), 0)
+            << run.listing();
+        std::ifstream in(run.path() + "/dessin.ps");
+        std::stringstream s;
+        s << in.rdbuf();
+        SCOPED_TRACE(c.items);
+        EXPECT_EQ(picture_segments(s.str()), c.segments) << s.str();
+        // Ghostscript reads the whole file without an error.
+        const std::string gs = "gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=nullpage " + run.path() +
+                               "/dessin.ps > /dev/null 2>&1";
+        EXPECT_EQ(std::system(gs.c_str()), 0);
+    }
+}
+
+TEST(PlotmxPostScript, ShrunkElementsAreOutlinedPolygons) {
+    Viewer run;
+    run.make("grid2x", "a.cmd", two_triangles("a.nopo", "1 2 3", "1 3 4"));
+    ASSERT_EQ(run.run_answers("2\nfdessin np ndelete color\na.nopo\n50\n4\n0\nNON\nNON\n"), 0)
+        << run.listing();
+    std::ifstream in(run.path() + "/dessin.ps");
+    std::stringstream s;
+    s << in.rdbuf();
+    // Each triangle is outlined as one polygon of its three shrunk points and the first one
+    // again: four segments per triangle (the last from that point to itself), none of them
+    // the edges of the edge list.
+    EXPECT_EQ(picture_segments(s.str()), 8);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PlotmxPostScript, TheExampleAnswerFileDrawsTheQuacSquare) {
+    Viewer run;
+    run.make_example("grid2x", "quac_carre.cmd");
+    std::ifstream in(std::string(MESH_SOURCE_DIR) + "/examples/plotmx_carre.rep");
+    std::stringstream answers;
+    answers << in.rdbuf();
+    ASSERT_EQ(run.run_answers(answers.str()), 0) << run.listing();
+    std::ifstream ps(run.path() + "/carre.ps");
+    std::stringstream s;
+    s << ps.rdbuf();
+    // 2 x 2 quadrangles: 12 distinct edges, each drawn once.
+    EXPECT_EQ(picture_segments(s.str()), 12) << s.str();
+}
+
+} // namespace
+
+namespace {
+
+// A B file of node values: the structure (type "B   ", five arrays: descriptor, none,
+// characteristics, none, values) and then the values record the viewer reads itself. Two
+// components per node, one load case, one-word reals.
+void write_b_file(Viewer& run, const std::string& name, const std::vector<float>& values,
+                  std::int32_t noe) {
+    std::vector<std::int32_t> desc(33, 0);
+    desc[0] = 32;
+    desc[29] = plottest::word4("B   ");
+    desc[30] = 1;
+    const std::int32_t nv = static_cast<std::int32_t>(values.size());
+    std::vector<std::int32_t> b3 = {10, 2, 0, 1, 0, 0, 0, noe, 0, 2, 0};
+    std::vector<std::int32_t> v = {nv}, rec = {nv};
+    for (float f : values) {
+        std::int32_t w = 0;
+        std::memcpy(&w, &f, 4);
+        v.push_back(w);
+        rec.push_back(w);
+    }
+    run.write_records(name, {{11, 5, 32, 0, 10, 0, nv, 1, 1, 1, 1, 2}, desc, b3, v, rec});
+}
+
+std::string ps_file(const Viewer& run, const std::string& name) {
+    std::ifstream in(run.path() + "/" + name);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The segment lines of the picture ("sgm", or "sge" for the dotted lines of the deformed
+// mesh), each cut to its four numbers.
+std::vector<std::string> segments(const std::string& ps) {
+    std::vector<std::string> out;
+    const std::size_t from = ps.find("%  Dessin :"), to = ps.find("DEBUT LIMITS");
+    if (from == std::string::npos || to == std::string::npos) return out;
+    std::istringstream in(ps.substr(from, to - from));
+    std::string line;
+    while (std::getline(in, line)) {
+        std::size_t at = line.find(" sgm");
+        if (at == std::string::npos) at = line.find(" sge");
+        if (at == std::string::npos) continue;
+        std::istringstream w(line.substr(0, at));
+        std::vector<std::string> words;
+        for (std::string t; w >> t;)
+            words.push_back(t);
+        if (words.size() >= 4)
+            out.push_back(words[words.size() - 4] + " " + words[words.size() - 3] + " " +
+                          words[words.size() - 2] + " " + words[words.size() - 1]);
+    }
+    return out;
+}
+
+TEST(PlotmxDeformed, TheDeformedMeshIsDrawnOverTheInitialOne) {
+    struct Case {
+        std::string ratio;
+        bool same;
+    };
+    for (const Case& c : {Case{"0.5", false}, Case{"0.", true}}) {
+        Viewer run;
+        run.make("grid2x", "a.cmd", two_triangles("a.nopo", "1 2 3", "1 3 4"));
+        write_b_file(run, "b.sd", {1, 0, 1, 0, 1, 0, 1, 0}, 4);
+        ASSERT_EQ(run.run_answers("2\nfdessin np ndelete color\na.nopo\n21\nb.sd\n22\n" + c.ratio +
+                                  "\nV\n0\nNON\nNON\n"),
+                  0)
+            << run.listing();
+        const std::string out = trimmed(run.listing());
+        expect_clean_run(out,
+                         {row(10, "TYPE DU DESSIN", "MAILLAGE ET SA DEFORMEE"),
+                          row(21, "S.D. B UTILISEE", "b.sd"), row(24, "CAS DE CHARGE", "     1"),
+                          row(50, "ITEMS TRACES ( DEFORMEE )", "TRIANGULATION"),
+                          row(80, "TYPE DES TRAITS", "CONTINU")});
+        const std::vector<std::string> s = segments(ps_file(run, "dessin.ps"));
+        ASSERT_EQ(s.size(), 10u) << ps_file(run, "dessin.ps");
+        SCOPED_TRACE(c.ratio);
+        // The five edges of the initial mesh, then those of the deformed one.
+        EXPECT_EQ(std::equal(s.begin(), s.begin() + 5, s.begin() + 5), c.same);
+    }
+}
+
+TEST(PlotmxDeformed, ABFileForAnotherNodeCountStopsWithStatusOne) {
+    Viewer run;
+    run.make("grid2x", "a.cmd", two_triangles("a.nopo", "1 2 3", "1 3 4"));
+    write_b_file(run, "b.sd", {1, 0, 1, 0, 1, 0}, 3);
+    ASSERT_EQ(run.view("a.nopo\n21\nb.sd\n0\nNON\n"), 1) << run.listing();
     expect_clean_run(trimmed(run.listing()),
-                     {" -- ZOOM +                    (OUI-NON) ?\n"
-                      " EXTREMA      (X,Y MIN  X,Y MAX)   ?\n  --  CONTINUER (OUI-NON) ?\n" +
-                      RULE});
+                     {" %% ERREUR TRNOMM : NOE (NOPO) :      4 NOE (B) :      3\n"});
 }
 
 } // namespace

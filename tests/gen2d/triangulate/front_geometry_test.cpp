@@ -290,6 +290,24 @@ TEST(Candidates, SortedByDistanceThenTheIdealPointsAndTheFirstAdmissibleChosen) 
     EXPECT_FLOAT_EQ(yp, 6);
 }
 
+TEST(Candidates, BeyondTheirRoomTheNearestPointsAreKept) {
+    fronttest::Stores st(40);
+    tri::SearchGrid g = fronttest::unit_grid();
+    std::vector<float> xy(80, 0.0f);
+    for (W p = 1; p <= 6; ++p) {
+        xy[2 * p - 2] = 5 + 0.5f * static_cast<float>(p); // distances 0.5, 1, ..., 3 from (5, 5)
+        xy[2 * p - 1] = 5;
+        tri::inspnt(tri::cle(xy[2 * p - 2], 5, 0, 0, 1, 10, 1), p, 2, st.st.pts);
+    }
+    std::vector<W> noc(6);
+    std::vector<float> xyc(12), dis(6);
+    tri::Candidates cand{6, 0, noc, xyc, dis}; // room for 3 points and the 3 ideal ones
+    tri::rchcan(0, 0, 5, 5, 4, g, xy, st.st.pts, cand);
+    ASSERT_EQ(cand.count, 3);
+    tri::trican(cand);
+    EXPECT_EQ(std::vector<W>(noc.begin(), noc.begin() + 3), (std::vector<W>{1, 2, 3}));
+}
+
 TEST(Candidates, CandidateOnTheLineOfTheSegmentIsRefused) {
     fronttest::Stores st(10);
     tri::SearchGrid g = fronttest::unit_grid();

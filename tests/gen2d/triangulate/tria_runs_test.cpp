@@ -211,6 +211,47 @@ TEST(TriaRuns, ContourWhoseEdgesCannotAllBeRecoveredBuildsNoMesh) {
         << r.listing;
 }
 
+TEST(TriaRuns, TwoSeparateSquaresAreBothMeshed) {
+    // The front follows the imposed edges of every component, whatever the background.
+    const Outcome r =
+        run("'DEUX CARRES'\nPOIN 0\n8\n1 1 0. 0.\n2 2 1. 0.\n3 3 1. 1.\n4 4 0. 1.\n5 5 2. 0.\n"
+            "6 6 3. 0.\n7 7 3. 1.\n8 8 2. 1.\nLIGN 0\n8\n1 5 1 2 11 0 1.\n2 5 2 3 12 0 1.\n"
+            "3 5 3 4 13 0 1.\n4 5 4 1 14 0 1.\n5 5 5 6 15 0 1.\n6 5 6 7 16 0 1.\n7 5 7 8 17 0 1.\n"
+            "8 5 8 5 18 0 1.\nTRIA 0\n1 1 8 1\n1 2 3 4 5 6 7 8\n2 0 0\n4 4\n" +
+            save);
+    ASSERT_EQ(r.status, 0) << r.listing;
+    std::vector<BoundaryEdge> edges;
+    for (std::int32_t p = 1; p <= 16; ++p)
+        edges.push_back({p, p % 16 + 1, 11 + (p - 1) / 4});
+    for (std::int32_t p = 17; p <= 32; ++p)
+        edges.push_back({p, p == 32 ? 17 : p + 1, 15 + (p - 17) / 4});
+    EXPECT_EQ(testsupport::check_triangle_mesh(r.mesh, edges, 2.0).faults, "");
+}
+
+TEST(TriaRuns, ClockwiseContourCannotBeClosed) {
+    const Outcome r = run("'HORAIRE'\nPOIN 0\n4\n1 1 0. 0.\n2 2 1. 0.\n3 3 1. 1.\n4 4 0. 1.\n"
+                          "LIGN 0\n4\n1 5 1 4 11 0 1.\n2 5 4 3 12 0 1.\n3 5 3 2 13 0 1.\n"
+                          "4 5 2 1 14 0 1.\nTRIA 0\n1 1 4 1\n1 2 3 4\n1 0 0\n4\n" +
+                          save);
+    EXPECT_EQ(r.status, 1) << r.listing;
+    EXPECT_TRUE(has_line(r.listing, " (TRIFR2) : AUCUN POINT ADMIS AU SEGMENT")) << r.listing;
+}
+
+TEST(TriaRuns, ForcedPointOutsideTheDomainOrWithoutLengthIsRefused) {
+    const std::string square = "'HORS'\nPOIN 0\n5\n1 1 0. 0.\n2 2 1. 0.\n3 3 1. 1.\n4 4 0. 1.\n"
+                               "5 5 2. .5\nLIGN 0\n4\n1 5 1 2 11 0 1.\n2 5 2 3 12 0 1.\n"
+                               "3 5 3 4 13 0 1.\n4 5 4 1 14 0 1.\nTRIA 0\n1 1 4 1\n1 2 3 4\n"
+                               "1 1 0\n4\n";
+    const Outcome out = run(square + "5 0.1\n" + save);
+    EXPECT_EQ(out.status, 1) << out.listing;
+    EXPECT_TRUE(
+        has_line(out.listing, " %% ERREUR TRIFRO: LE POINT DONNE     1 EST HORS DU DOMAINE"))
+        << out.listing;
+    const Outcome neg = run(square + "5 -0.1\n" + save);
+    EXPECT_EQ(neg.status, 1) << neg.listing;
+    EXPECT_TRUE(has_line(neg.listing, " %% ERREUR TRIFRO: LE DIAMETRE")) << neg.listing;
+}
+
 TEST(TriaRuns, ExampleOfTheReadme) {
     std::stringstream text;
     text << std::ifstream(std::string(MESH_SOURCE_DIR) + "/examples/tria_plaque_en_l.cmd").rdbuf();

@@ -205,6 +205,27 @@ TEST_F(TrihParts, SmoothingOfOnePoint) {
     EXPECT_LT(std::hypot(h.xy[12], h.xy[13]), 100.0f);
 }
 
+TEST_F(TrihParts, SmoothingOfAPointWithALargeBall) {
+    // Forty triangles around point 41, which starts off the centre of the regular 40-gon.
+    const int n = 40;
+    F xy, poi(n + 1, 10), cen(2 * n), ray(n);
+    V geo, ball;
+    for (int k = 0; k < n; ++k) {
+        const float a = static_cast<float>(k) * 6.2831853f / n;
+        xy.push_back(1000 * std::cos(a));
+        xy.push_back(1000 * std::sin(a));
+        geo.insert(geo.end(), {n + 1, k + 1, k == n - 1 ? 1 : k + 2});
+        ball.push_back(k + 1);
+    }
+    xy.push_back(50);
+    xy.push_back(-30);
+    std::int32_t moved = 0;
+    tri::regpoi(geo, cen, ray, ball, n, xy, poi, n + 1, 64, 1.0f, moved);
+    EXPECT_EQ(moved, 1);
+    EXPECT_LT(std::hypot(xy[2 * n], xy[2 * n + 1]), 20.0f);
+    EXPECT_NEAR(poi[static_cast<std::size_t>(n)], 10, 0.01);
+}
+
 TEST_F(TrihParts, OutputNumberingLeavesTheBoxPoints) {
     // Kernel points: box 1-4, the caller's 5-7, auxiliary 8-15, one created point 16.
     tri::boitev.ax() = 2, tri::boitev.bx() = 10, tri::boitev.ay() = 4, tri::boitev.by() = 20;

@@ -1,0 +1,54 @@
+// Element sizes from a control mesh: the gluing of the control triangles to the exterior of
+// the domain's first triangulation, the sort it uses, and the resampling of the boundary
+// contours with the glued sizes (Catmull-Rom splines through the boundary points).
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "base/super_array.h"
+
+namespace tri {
+
+// Glues the NT2 control triangles (TRI2, NEI2, NP2 nodes at COR2 with sizes VAL2) to the NT1
+// exterior triangles of mesh 1 (TRI1, NEI1, NP1 points at COR1, values VAL1) along the domain
+// boundary. Results NT, NP, COR, TRI, NEI, VAL; IERR 1 when the boundaries differ. The
+// drivers pass COR1 = COR, TRI1 = TRI, NEI1 = NEI and the control triangles right after the
+// exterior ones (TRI2 = TRI from triangle NT1 + 1, NEI2 likewise).
+void recoei(base::SuperArray& M, std::int32_t ntmax, std::int32_t npmax, std::int32_t nt1,
+            std::int32_t np1, std::span<const float> cor1, std::span<const std::int32_t> tri1,
+            std::span<const std::int32_t> nei1, std::span<const float> val1, std::int32_t nt2,
+            std::int32_t np2, std::span<const float> cor2, std::span<const std::int32_t> tri2,
+            std::span<const std::int32_t> nei2, std::span<const float> val2, std::int32_t& nt,
+            std::int32_t& np, std::span<float> cor, std::span<std::int32_t> tri,
+            std::span<std::int32_t> nei, std::span<float> val, std::int32_t& ierr);
+
+// Resamples every boundary contour of the NARE imposed edges ARE with the sizes H and the
+// references NOF, OFA (caller's numbering); results SAX (box corners, the NG glued boundary
+// points, the given points of SAV scaled, the 8 auxiliary points of SAW), BAZ (NG edges),
+// NRS, NRA and NG. TAX, UAX, VAX, WAX are the chain lists; NPCAP the capacity of SAX in
+// points. The eighth and last arguments are not read.
+void tribou(std::span<const std::int32_t> are, std::int32_t nare, std::span<const float> h,
+            std::span<const std::int32_t> nof, std::span<const std::int32_t> ofa,
+            std::span<std::int32_t> nrs, std::span<std::int32_t> nra, std::int32_t unused8,
+            std::int32_t nbrnoe, std::int32_t nbrint, std::span<const float> sav,
+            std::span<const float> saw, std::span<float> sax, std::span<float> tax,
+            std::span<float> uax, std::span<std::int32_t> vax, std::span<std::int32_t> wax,
+            std::span<std::int32_t> baz, std::int32_t npcap, std::int32_t& ng,
+            std::int32_t unused21);
+
+// Heap sort of N real pairs XY by x, then y, with the tags TAG following.
+void heax2r(std::span<float> xy, std::span<std::int32_t> tag, std::int32_t n);
+
+// Cosine of the angle at B between A - B and C - B.
+void angvec(std::span<const float> a, std::span<const float> b, std::span<const float> c,
+            float& cos);
+
+// Resampling of one chain: P the N + 2 entries of NDIM reals (the chain's points with their
+// outside neighbours), H, R1 per entry, R2 per edge; NOUT points into OP, OH, OR1, OR2.
+void catmul(std::span<const float> p, std::span<const float> h, std::span<const std::int32_t> r1,
+            std::span<const std::int32_t> r2, std::int32_t n, std::int32_t ndim,
+            std::span<float> op, std::span<float> oh, std::span<std::int32_t> or1,
+            std::span<std::int32_t> or2, std::int32_t nmax, std::int32_t& nout);
+
+} // namespace tri

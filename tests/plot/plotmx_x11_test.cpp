@@ -1,0 +1,98 @@
+// plotmx on an X11 window of a virtual X server: the keys of the plane loop and a node moved
+// by two clicks, saved at the end of the run and read back from the new file.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/mesh_checker.h"
+#include "tests/support/program_run.h"
+#include "xvfb_run_fixture.h"
+
+namespace {
+
+using plottest::trimmed;
+using plottest::XViewer;
+using testsupport::expect_clean_run;
+
+// Keys and clicks go through the server's pointer (a key sent to the window itself would come
+// without the pointer's position).
+// The window pixel of the centre of the picture frame: the left 70% of the window with the
+// legend shown, the whole height.
+std::string centre(const XViewer& run, int dx = 0, int dy = 0) {
+    return std::to_string(run.width() * 35 / 100 + dx) + " " +
+           std::to_string(run.height() / 2 + dy);
+}
+
+TEST(PlotmxX11, KeysOfThePlaneLoop) {
+    XViewer run;
+    run.make_example("grid2x", "quac_carre.cmd");
+    ASSERT_TRUE(run.start_server());
+    ASSERT_TRUE(run.start("-1\ncarre.nopo\n0\nFIN\n")) << run.wait(5) << run.xlisting();
+    run.xdotool("mousemove --window %W " + centre(run) + " key question");
+    run.xdotool("key 2");
+    run.xdotool("key 3");
+    run.xdotool("key 3");
+    run.xdotool("key 4");
+    run.xdotool("key m");
+    run.xdotool("key 1");
+    ASSERT_EQ(run.wait(10), 0) << run.xlisting();
+    const std::string out = trimmed(run.xlisting());
+    expect_clean_run(out, {" 0 : FINIR\n 1 : CONTINUER  ==> RETOUR MENU GENERAL\n",
+                           " 7 : BOUGER LE POINT DESIGNE\n", "MAUVAIS CHOIX RECOMMENCEZ!  109m\n",
+                           " -- TRACE : 0"});
+}
+
+TEST(PlotmxX11, ANodeMovedIsSavedInANewFile) {
+    XViewer run;
+    run.make_example("grid2x", "quac_carre.cmd");
+    const testsupport::SavedNopo before = testsupport::read_nopo_file(run.path() + "/carre.nopo");
+    ASSERT_TRUE(run.start_server());
+    ASSERT_TRUE(run.start("-1\ncarre.nopo\n0\nFIN\nOUI\nbouge.nopo\n"))
+        << run.wait(5) << run.xlisting();
+    // The centre point of the square is the only one off the boundary: picked by key 7,
+    // moved a little by a click.
+    run.xdotool("mousemove --window %W " + centre(run) + " key 7");
+    run.xdotool("mousemove --window %W " + centre(run, 8, -8) + " click 1");
+    run.xdotool("key 1");
+    ASSERT_EQ(run.wait(10), 0) << run.xlisting();
+    const std::string out = trimmed(run.xlisting());
+    expect_clean_run(out, {" ANCIENNES COORDONNEES :       1.0000000      1.0000000\n",
+                           " NOUVELLES COORDONNEES :",
+                           "  -- SAUVER LES MODIFICATIONS POUR carre.nopo (OUI-NON) ?\n",
+                           "      NOM DU NOUVEAU FICHIER DE MAILLAGE       ?\n"
+                           "  ** SAUVEGARDE SUR LE FICHIER :     bouge.nopo"});
+    const testsupport::SavedNopo after = testsupport::read_nopo_file(run.path() + "/bouge.nopo");
+    ASSERT_EQ(after.coordinates.size(), before.coordinates.size());
+    int changed = 0;
+    for (std::size_t k = 0; k < before.coordinates.size(); k += 2) {
+        if (after.coordinates[k] == before.coordinates[k] &&
+            after.coordinates[k + 1] == before.coordinates[k + 1])
+            continue;
+        ++changed;
+        // Only the centre point moves: to the right and up.
+        EXPECT_EQ(before.coordinates[k], 1.0f);
+        EXPECT_EQ(before.coordinates[k + 1], 1.0f);
+        EXPECT_GT(after.coordinates[k], 1.0f);
+        EXPECT_GT(after.coordinates[k + 1], 1.0f);
+    }
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(after.nop5, before.nop5);
+}
+
+TEST(PlotmxX11, ABoundaryPointIsNotMoved) {
+    XViewer run;
+    run.make_example("grid2x", "quac_carre.cmd");
+    ASSERT_TRUE(run.start_server());
+    ASSERT_TRUE(run.start("-1\ncarre.nopo\n0\nFIN\n")) << run.wait(5) << run.xlisting();
+    // A click far left of the square picks a point of its left side.
+    run.xdotool("mousemove --window %W 5 " + std::to_string(run.height() / 2) + " key 7");
+    run.xdotool("key 1");
+    ASSERT_EQ(run.wait(10), 0) << run.xlisting();
+    const std::string out = trimmed(run.xlisting());
+    EXPECT_NE(out.find(" ANCIENNES COORDONNEES :"), std::string::npos) << out;
+    EXPECT_EQ(out.find("NOUVELLES"), std::string::npos) << out;
+    // Nothing was moved: no save question.
+    EXPECT_EQ(out.find("SAUVER"), std::string::npos) << out;
+}
+
+} // namespace
