@@ -23,11 +23,12 @@ struct EdgeList {
 void trnoge(const PlaneMesh& mesh, std::span<std::int32_t> items, float shrink,
             const EdgeList& list, std::span<const float> deformed = {});
 // Picture kinds 1 (all edges), 2 (boundary), 3 (edges with a reference).
-void trnotr(const PlaneMesh& mesh, const EdgeList& list, std::int32_t number_kind,
+// SEL: the selected number of the reference kinds (0 all).
+void trnotr(const PlaneMesh& mesh, const EdgeList& list, std::int32_t number_kind, std::int32_t sel,
             std::int32_t kind, std::int32_t line_type);
 // Picture kind 4: every element shrunk about its centre.
 void trnosh(const PlaneMesh& mesh, const EdgeList& list, float shrink, std::int32_t number_kind,
-            std::int32_t line_type);
+            std::int32_t sel, std::int32_t line_type);
 // The extrema of the mesh into comtro (of both meshes when DEFORMED is not empty).
 void trnomm(const PlaneMesh& mesh, std::span<const float> deformed = {});
 

@@ -51,4 +51,35 @@ void catmul(std::span<const float> p, std::span<const float> h, std::span<const 
             std::span<float> op, std::span<float> oh, std::span<std::int32_t> or1,
             std::span<std::int32_t> or2, std::int32_t nmax, std::int32_t& nout);
 
+// The control size grid WEI ((LONGX + 1) x (LONGY + 1) nodes from (XO, YO), integer steps)
+// from the glued triangulation (SCO with room for a probe point NPG + 1, sizes SPO, triangles
+// SGE, neighbours SVO, NTG triangles); MAK the walk stamps (NTMAX words).
+void concon(float xo, float yo, float x1, float y1, std::span<const float> spo,
+            std::span<float> sco, std::int32_t npg, std::span<float> wei, std::int32_t longx,
+            std::int32_t longy, std::span<const std::int32_t> sge,
+            std::span<const std::int32_t> svo, std::int32_t ntg, std::span<std::int32_t> mak,
+            std::int32_t ntmax);
+
+// The NAR free edges (a < b, pairs) of the live triangles whose neighbour is live and which no
+// chain record (NCHAIN words per point) knows yet, sorted, without repeats; MAXAR the
+// capacity in pairs.
+void tabar2(std::span<const std::int32_t> geo, std::span<const std::int32_t> voi, std::int32_t nt,
+            std::span<std::int32_t> aretes, std::int32_t& nar, std::int32_t maxar,
+            std::span<const std::int32_t> chaine, std::int32_t nchain);
+
+// Heap sort of N integer pairs by first, then second value.
+void hplx2i(std::span<std::int32_t> pairs, std::int32_t n);
+
+// Samples of the size grid along the edge from A to B (A and B may be exchanged): NS pairs in
+// ECHAN, sizes in HECHAN, MAXECHAN at most.
+void discar(float xo, float yo, float x1, float y1, float hmin, float cx, float cy, std::int32_t& a,
+            std::int32_t& b, std::span<const float> xy, std::span<const float> poi,
+            std::span<const float> wei, std::int32_t longx, std::int32_t longy,
+            std::span<float> echan, std::span<float> hechan, std::int32_t maxechan,
+            std::int32_t& ns);
+
+// Points along the sampled edge at the sampled sizes, written at NCAND + 1 on (NPMAX at most).
+void decpar(std::span<const float> echan, std::span<const float> hechan, std::int32_t ns,
+            std::span<float> xy, std::span<float> poi, std::int32_t& ncand, std::int32_t npmax);
+
 } // namespace tri

@@ -542,3 +542,45 @@ TEST(PlotmxDeformed, ABFileForAnotherNodeCountStopsWithStatusOne) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PlotmxPostScript, NumbersAreWrittenOnceEach) {
+    struct Case {
+        std::string answers; // item 70
+        std::vector<std::string> texts;
+        int count;
+    };
+    // Edges: (1,2) 10, (2,3) 11, (3,1) 12 and 13, (3,4) 14, (4,1) 15; points 1..4 with
+    // references 1..4.
+    const std::vector<Case> cases = {
+        {"70\n1\n", {"(1) dwrstring", "(2) dwrstring"}, 2},
+        {"70\n2\n", {"(1) dwrstring", "(2) dwrstring", "(3) dwrstring", "(4) dwrstring"}, 4},
+        {"70\n8\n14\n", {"(14) dwrstring"}, 1},
+        {"70\n6\n0\n", {"(1) dwrstring", "(2) dwrstring", "(3) dwrstring", "(4) dwrstring"}, 4},
+        // Both elements are of sub-domain 1: each is filled and numbered at its centre.
+        {"70\n4\n0\n", {}, 2},
+    };
+    for (const auto& c : cases) {
+        Viewer run;
+        run.make("grid2x", "a.cmd",
+                 "'DEUX TRIANGLES'\nPOIN 1\n  4\n  1 1 0. 0.\n  2 2 1. 0.\n  3 3 1. 1.\n"
+                 "  4 4 0. 1.\nMANU 1\n  1 2\n  3 1 1 2 3 10 11 12\n  3 1 1 3 4 13 14 15\n"
+                 "SAUV 1\n  1 0 'a.nopo'\nFIN\n");
+        ASSERT_EQ(
+            run.run_answers("2\nfdessin np ndelete color\na.nopo\n" + c.answers + "0\nNON\nNON\n"),
+            0)
+            << run.listing();
+        const std::string all = ps_file(run, "dessin.ps");
+        // The picture: from its start to the frame drawn around it.
+        const std::size_t from = all.find("%  Dessin :"), to = all.find("DEBUT LIMITS");
+        ASSERT_TRUE(from != std::string::npos && to != std::string::npos) << all;
+        const std::string ps = all.substr(from, to - from);
+        SCOPED_TRACE(c.answers);
+        for (const auto& t : c.texts)
+            EXPECT_EQ(plottest::count(ps, "\n" + t), 1) << t << ps;
+        EXPECT_EQ(plottest::count(ps, " dwrstring\n"), c.count) << ps;
+    }
+}
+
+} // namespace

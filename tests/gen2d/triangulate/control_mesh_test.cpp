@@ -22,10 +22,8 @@ using testsupport::abort_output;
 using V = std::vector<std::int32_t>;
 using F = std::vector<float>;
 
-class ControlMeshTest : public testing::Test {
+class ControlMeshTest : public kerneltest::QuietTest {
   protected:
-    void SetUp() override { kerneltest::settings(0); }
-    void TearDown() override { kerneltest::settings(0); }
     static std::unique_ptr<base::SuperArray> fresh() {
         auto M = std::make_unique<base::SuperArray>(20000);
         base::praldy(*M, 20000);

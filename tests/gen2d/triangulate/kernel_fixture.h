@@ -1,6 +1,8 @@
 // A triangulation made by the kernel in plain arrays, with the checks the tests apply to it.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -47,5 +49,12 @@ struct Kernel {
 };
 
 base::SuperArray& super_array();
+
+// Tests that run at print level 0 and leave it so.
+class QuietTest : public testing::Test {
+  protected:
+    void SetUp() override { settings(0); }
+    void TearDown() override { settings(0); }
+};
 
 } // namespace kerneltest

@@ -1,0 +1,123 @@
+// The size grid of the control road and the pieces of its insertion waves.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "gen2d/triangulate/control_mesh.h"
+#include "kernel_fixture.h"
+
+namespace {
+
+using kerneltest::capture;
+using V = std::vector<std::int32_t>;
+using F = std::vector<float>;
+
+using ControlWavesTest = kerneltest::QuietTest;
+
+TEST_F(ControlWavesTest, IntegerPairsSortByFirstThenSecond) {
+    V p = {3, 1, 1, 9, 3, 0, 1, 2};
+    tri::hplx2i(p, 4);
+    EXPECT_EQ(p, (V{1, 2, 1, 9, 3, 0, 3, 1}));
+}
+
+TEST_F(ControlWavesTest, FreeEdgesAreTheSidesBetweenLiveTrianglesNotYetKnown) {
+    // A square 1-2-3-4 cut along 1-3, and a third triangle 3-2-5 that is exterior.
+    const V geo = {1, 2, 3, 1, 3, 4, -3, 2, 5};
+    const V voi = {3, 2, 0, 0, 0, 1, 0, 0, 1};
+    V chaine(7 * 5, 0), aretes(20, 0);
+    std::int32_t nar = -1;
+    tri::tabar2(geo, voi, 3, aretes, nar, 10, chaine, 7);
+    EXPECT_EQ(nar, 1); // 1-3, met from both triangles; 2-3 leads to an exterior one
+    EXPECT_EQ(V(aretes.begin(), aretes.begin() + 2), (V{1, 3}));
+    // Once point 1's record holds 3 the edge is known.
+    chaine[0] = 3;
+    tri::tabar2(geo, voi, 3, aretes, nar, 10, chaine, 7);
+    EXPECT_EQ(nar, 0);
+    chaine[0] = 0;
+    const std::string out = capture([&] { tri::tabar2(geo, voi, 3, aretes, nar, 0, chaine, 7); });
+    EXPECT_EQ(nar, 0);
+    EXPECT_EQ(out, " %5 WARNING TABAR2 :  OVERFLOW LOCAL !!!!!\n");
+}
+
+TEST_F(ControlWavesTest, TheSizeGridIsSampledAtItsLinesAlongAnEdge) {
+    // A grid of 5 x 5 nodes, steps 250, sizes 100 everywhere but 0 on the column x = 500.
+    F wei(25, 100.0f);
+    for (int j = 0; j < 5; ++j)
+        wei[std::size_t(2 + 5 * j)] = 0.0f;
+    const F xy = {1000, 100, 0, 0}; // A = 1 at the right: exchanged
+    const F poi = {7, 9};
+    F echan(40), hechan(20);
+    std::int32_t a = 1, b = 2, ns = 0;
+    tri::discar(0, 0, 1000, 1000, 30, 250, 250, a, b, xy, poi, wei, 4, 4, echan, hechan, 20, ns);
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(b, 1);
+    EXPECT_EQ(ns, 6); // A, the lines x = 250, 500, 750, 1000, then B
+    EXPECT_EQ(echan[2], 250.0f);
+    EXPECT_FLOAT_EQ(echan[3], 25.0f);
+    EXPECT_EQ(hechan[0], 9.0f);
+    EXPECT_FLOAT_EQ(hechan[1], 100.0f);
+    EXPECT_FLOAT_EQ(hechan[2], 30.0f); // the node value 0 pulls it down to HMIN
+    EXPECT_EQ(hechan[5], 7.0f);
+    // Too few samples: the last lines before B are skipped.
+    const std::string out = capture([&] {
+        a = 1, b = 2;
+        tri::discar(0, 0, 1000, 1000, 30, 250, 250, a, b, xy, poi, wei, 4, 4, echan, hechan, 4, ns);
+    });
+    EXPECT_EQ(ns, 4);
+    EXPECT_EQ(echan[6], 1000.0f);
+    EXPECT_EQ(out, "  MAXECHAN INSUFFISANT DANS DISCAR !!! 0 4\n");
+}
+
+TEST_F(ControlWavesTest, PointsArePlacedAlongTheSamplesAtTheirSizes) {
+    const F echan = {0, 0, 500, 0, 1000, 0};
+    for (float end : {100.0f, 200.0f}) {
+        const F hechan = {100, 100, end};
+        F xy(40, -1.0f), poi(20, -1.0f);
+        std::int32_t ncand = 2;
+        tri::decpar(echan, hechan, 3, xy, poi, ncand, 20);
+        // Sizes grow towards the end when it is 200; a last point closer to the end than
+        // 0.77 times its size is taken back.
+        if (end == 100.0f) {
+            EXPECT_EQ(ncand, 2 + 9);
+            EXPECT_FLOAT_EQ(xy[4], 100.0f);
+            EXPECT_FLOAT_EQ(xy[2 * 10], 900.0f);
+        } else {
+            EXPECT_GT(ncand, 2);
+            EXPECT_LE(1000.0f - xy[2 * std::size_t(ncand) - 2], 2 * 200.0f);
+            EXPECT_GE(1000.0f - xy[2 * std::size_t(ncand) - 2], 0.77f * 200.0f);
+        }
+    }
+    // No room: stops at NPMAX with its line.
+    const F flat = {0, 0, 1000, 0};
+    F xy(40), poi(20);
+    std::int32_t ncand = 0;
+    const std::string out = capture([&] { tri::decpar(flat, F{10, 10}, 2, xy, poi, ncand, 5); });
+    EXPECT_EQ(ncand, 5);
+    EXPECT_EQ(out, " MANQUE DE PLACE POUR COOR DANS DECPAR !!!  5\n");
+}
+
+TEST_F(ControlWavesTest, TheGridTakesItsSizesFromTheGluedTriangles) {
+    // Two triangles over the square (0,0)-(1000,1000), sizes 10, 20, 30, 40 at its corners.
+    F sco = {0, 0, 1000, 0, 1000, 1000, 0, 1000, 0, 0};
+    const F spo = {10, 20, 30, 40};
+    const V sge = {1, 2, 3, 1, 3, 4}, svo = {0, 2, 0, 0, 0, 1};
+    F wei(9, -1.0f);
+    V mak(2, 0);
+    const std::string out = capture(
+        [&] { tri::concon(0, 0, 1000, 1000, spo, sco, 4, wei, 2, 2, sge, svo, 2, mak, 2); });
+    EXPECT_EQ(out, "  concon : longx longy cx cy  2 2 500 500\n");
+    // Corners keep their sizes; the centre lies on the diagonal: the mean of 10 and 30.
+    EXPECT_FLOAT_EQ(wei[0], 10.0f);
+    EXPECT_FLOAT_EQ(wei[2], 20.0f);
+    EXPECT_FLOAT_EQ(wei[8], 30.0f);
+    EXPECT_FLOAT_EQ(wei[6], 40.0f);
+    EXPECT_FLOAT_EQ(wei[4], 20.0f);
+    EXPECT_FLOAT_EQ(wei[1], 15.0f);
+    // A vertex of size 0 leaves the nodes of its triangles undefined.
+    const F spo0 = {10, 0, 30, 40};
+    tri::concon(0, 0, 1000, 1000, spo0, sco, 4, wei, 2, 2, sge, svo, 2, mak, 2);
+    EXPECT_EQ(wei[1], 0.0f);
+    EXPECT_FLOAT_EQ(wei[6], 40.0f);
+}
+
+} // namespace
