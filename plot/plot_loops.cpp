@@ -24,6 +24,7 @@
 #include "plot/edge_list.h"
 #include "plot/frames.h"
 #include "plot/help_menus.h"
+#include "plot/legends.h"
 #include "plot/mesh_view.h"
 #include "plot/node_moving.h"
 #include "plot/state.h"
@@ -163,7 +164,9 @@ void trnopo(base::SuperArray& M, LoopArguments& a) {
                         n};
     };
     auto draw = [&]() {
-        trnoge(mesh, a.choices, a.shrink, edge_list(), conb);
+        trnoge(mesh, a.choices, a.shrink, edge_list(), conb, a.ratio);
+        if (comtrz.mode() != 2 && comtrz.mode() != 4)
+            trnole(mesh.nop2, conb.empty() ? 3 : -3, 0, comtra[20 + c], a.ratio);
         comtrz.mode() = 0;
         gfx::dsplay(0);
     };
@@ -184,7 +187,7 @@ void trnopo(base::SuperArray& M, LoopArguments& a) {
             a.choices[0] = 1;
             const std::int32_t numbers = a.choices[2];
             a.choices[2] = 0;
-            trnoge(mesh, a.choices, a.shrink, edge_list(), conb);
+            trnoge(mesh, a.choices, a.shrink, edge_list(), conb, a.ratio);
             gfx::dsplay(0);
             a.choices[2] = numbers;
             return;
@@ -219,13 +222,13 @@ void trnopo(base::SuperArray& M, LoopArguments& a) {
             return;
         }
         comtrz.mode() = 2;
-        trnoge(mesh, a.choices, a.shrink, EdgeList{moved, count}, conb);
+        trnoge(mesh, a.choices, a.shrink, EdgeList{moved, count}, conb, a.ratio);
         comtrz.mode() = 4;
         if (comtro.saved_coordinates(c) == 0) comtro.saved_coordinates(c) = saved_copy;
         M.r(a4 + 2 * (point - 1)) = x2;
         M.r(a4 + 2 * point - 1) = y2;
         rt::writel(imp, std::string(tx("NOUVELLES COORDONNEES : ", "NEW LOCATION    : ")), x2, y2);
-        trnoge(mesh, a.choices, a.shrink, EdgeList{moved, count}, conb);
+        trnoge(mesh, a.choices, a.shrink, EdgeList{moved, count}, conb, a.ratio);
         comtrz.mode() = 0;
         gfx::dsplay(0);
     };
@@ -285,7 +288,7 @@ void trnopo(base::SuperArray& M, LoopArguments& a) {
         case '8': {
             sofope(comtru.legend());
             trnoma(comtru.legend(), comtra[c]);
-            trnoge(mesh, a.choices, a.shrink, edge_list(), conb);
+            trnoge(mesh, a.choices, a.shrink, edge_list(), conb, a.ratio);
             soffin();
             trnoma(comtru.legend(), comtra[c]);
             gfx::clean();

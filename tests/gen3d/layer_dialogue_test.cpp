@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "base/startup.h"
 #include "gen3d/layer_stacking.h"
 #include "runtime/units.h"
@@ -22,7 +24,8 @@ namespace {
 std::vector<std::string> written_block(const std::string& answers, std::int32_t& lines,
                                        std::string& listing) {
     base::SuperArray& M = testsupport::started_array();
-    const std::string path = testing::TempDir() + "ma23_block.cmd";
+    const std::string path =
+        testing::TempDir() + "ma23_block_" + std::to_string(::getpid()) + ".cmd";
     lines = 0;
     listing = testsupport::run_command_file("'TITRE'\n" + answers, 80, [&] {
         rt::OpenSpec spec;

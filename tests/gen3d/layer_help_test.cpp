@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "gen3d/layer_stacking.h"
 #include "tests/support/interpreter_run.h"
 
@@ -23,7 +25,8 @@ std::string shown(const std::string& root, std::string_view item, std::int32_t& 
 }
 
 TEST(LayerHelp, ShowsTheSectionOfTheItemUpToTheNextOne) {
-    const std::string root = testing::TempDir() + "help_root";
+    // A folder of its own: the tests of this program may run side by side.
+    const std::string root = testing::TempDir() + "help_root_" + std::to_string(::getpid());
     std::filesystem::create_directories(root + "/ascii/v1/s/ppad");
     std::ofstream(root + "/ascii/v1/s/ppad/layrmx.help")
         << "$$OPTION\n  COLLER, EPS, BASE\n$$EPS\n  LE RAPPORT DE DEGENERESCENCE\n"

@@ -584,3 +584,36 @@ TEST(PlotmxPostScript, NumbersAreWrittenOnceEach) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PlotmxPostScript, TheLegendBoxesOfAPlanePicture) {
+    Viewer run;
+    run.make_example("grid2x", "quac_carre.cmd");
+    ASSERT_EQ(run.run_answers("2\nfdessin np ndelete color\ncarre.nopo\n70\n1\n0\nNON\nNON\n"), 0)
+        << run.listing();
+    const std::string ps = ps_file(run, "dessin.ps");
+    // The information box: the product, the user, the title, the file, the counts (4
+    // quadrangles of 9 points, 12 edges: 0 + 1 + 12 - 4 - 9 + 0 = 0 holes), the corners of
+    // the window shown; then the numbers box.
+    const std::vector<std::string> texts = {"(VORMELK : )",
+                                            "(essai     )",
+                                            "(CARRE MAILLE PAR QUAC                   )",
+                                            "(carre.nopo                              )",
+                                            "(     9   POINTS)",
+                                            "(     9   NOEUDS)",
+                                            "(     4   ELEMENTS)",
+                                            "(     4   QUADRANGLES)",
+                                            "(     0   TROU\\(S\\))",
+                                            "(COIN BAS GAUCHE :    )",
+                                            "(COIN HAUT DROIT :    )",
+                                            "( NUMERO ELEMENT     )"};
+    std::size_t at = 0;
+    for (const auto& t : texts) {
+        const std::size_t found = ps.find("\n" + t + " dwrstring\n", at);
+        EXPECT_NE(found, std::string::npos) << t << ps;
+        if (found != std::string::npos) at = found;
+    }
+}
+
+} // namespace

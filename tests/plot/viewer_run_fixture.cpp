@@ -7,9 +7,10 @@ namespace plottest {
 void Viewer::make(const std::string& program, const std::string& name, const std::string& text) {
     std::ofstream(path() + "/" + name) << text;
     const char* bin = std::getenv("MESH_BINARY_DIR");
-    const std::string cmd =
-        "cd " + path() + " && printf 'E\\n" + name + "\\nF\\n' | ASAN_OPTIONS=detect_leaks=0 " +
-        std::string(bin ? bin : MESH_BINARY_DIR) + "/" + program + " > " + name + ".out 2>&1";
+    const std::string cmd = "cd " + path() + " && printf 'E\\n" + name +
+                            "\\nF\\n' | USER=essai ASAN_OPTIONS=detect_leaks=0 " +
+                            std::string(bin ? bin : MESH_BINARY_DIR) + "/" + program + " > " +
+                            name + ".out 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
 }
 
