@@ -108,11 +108,14 @@ void trnopo(base::SuperArray& M, LoopArguments& a) {
     gfx::clean();
     std::int32_t cursor = 0;
     gfx::inqcur(cursor);
-    if (a.status == STATUS_FIRST) {
+    // A new device gets the colours again, not only the first picture of the run.
+    if (a.status == STATUS_FIRST || settings().colours_stale) {
+        settings().colours_stale = false;
         inicol();
         gfx::clip(1);
-        for (int k = 1; k <= MAX_SLOTS; ++k)
-            comtra[k] = -1;
+        if (a.status == STATUS_FIRST)
+            for (int k = 1; k <= MAX_SLOTS; ++k)
+                comtra[k] = -1;
     }
     date_into_title();
     std::int32_t nomxtb = 0, iadxtb = 0;
@@ -155,6 +158,15 @@ void trnopo(base::SuperArray& M, LoopArguments& a) {
     trnomm(mesh, conb);
     std::int32_t saved_copy = 0;
     rempma(comtra[c], a.status);
+    // The zoom typed on a device without a cursor becomes the window of the view drawn.
+    if (comtrz.mode() == 1 && cursor == 0) {
+        const int e = view_entry(c, std::clamp(comtrm.view(c), 1, NUM_VIEWS));
+        comvra.r(e) = std::min(comtrz.xmin(c), comtrz.xmax(c));
+        comvra.r(50 + e) = std::max(comtrz.xmin(c), comtrz.xmax(c));
+        comvra.r(100 + e) = std::min(comtrz.ymin(c), comtrz.ymax(c));
+        comvra.r(150 + e) = std::max(comtrz.ymin(c), comtrz.ymax(c));
+        comtrm.refit() = 1;
+    }
     trnofe(comtru.legend());
 
     auto edge_list = [&]() {

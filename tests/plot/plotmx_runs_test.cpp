@@ -617,3 +617,38 @@ TEST(PlotmxPostScript, TheLegendBoxesOfAPlanePicture) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PlotmxPostScript, AfterAChangeOfDeviceTheColoursAreLoadedAgain) {
+    Viewer run;
+    run.make_example("grid2x", "quac_carre.cmd");
+    ASSERT_EQ(run.view("carre.nopo\n0\nNON\nOUI\n11\n2\nfdessin np ndelete color\n0\nNON\nNON\n"),
+              0)
+        << run.listing();
+    expect_clean_run(trimmed(run.listing()),
+                     {" INICOL: TERMINAL COULEUR MODIFIABLE NBCOL= 256\n",
+                      " INICOL: TERMINAL COULEUR NON MODIFIABLE NBCOL= 4096\n"});
+}
+
+TEST(PlotmxPostScript, TheZoomTypedWithoutACursorIsDrawn) {
+    std::vector<std::string> pictures;
+    for (const std::string zoom : {"NON\n", "OUI\n0 0 1 1\n"}) {
+        Viewer run;
+        run.make_example("grid2x", "quac_carre.cmd");
+        ASSERT_EQ(run.run_answers("2\nfdessin np ndelete color\ncarre.nopo\n0\n" + zoom + "NON\n"),
+                  0)
+            << run.listing();
+        const std::vector<std::string> s = segments(ps_file(run, "dessin.ps"));
+        std::string all;
+        for (const auto& t : s)
+            all += t + "\n";
+        pictures.push_back(all);
+    }
+    // The lower left quarter of the square fills the picture: the edges are drawn elsewhere,
+    // those beyond the window cut at its border.
+    EXPECT_NE(pictures[0], pictures[1]);
+    EXPECT_FALSE(pictures[1].empty());
+}
+
+} // namespace
