@@ -125,3 +125,28 @@ TEST(PlotmxX11, ASoftCopyDrawsThePictureIntoAPostScriptFile) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PlotmxX11, AFaultAfterANodeMoveFirstOffersToSaveTheMesh) {
+    XViewer run;
+    run.make_example("grid2x", "quac_carre.cmd");
+    // A B file with no value per node stops the run: the moved node is saved first.
+    plottest::write_b_file(run, "vide.b", {0, 0, 0, 0, 0, 0, 0, 0, 0}, 9, 0);
+    ASSERT_TRUE(run.start_server());
+    ASSERT_TRUE(run.start("-1\ncarre.nopo\n0\n21\nvide.b\nOUI\nsauve.nopo\n"))
+        << run.wait(5) << run.xlisting();
+    run.xdotool("mousemove --window %W " + centre(run) + " key 7");
+    run.xdotool("mousemove --window %W " + centre(run, -8, 8) + " click 1");
+    run.xdotool("key 1");
+    ASSERT_EQ(run.wait(10), 1) << run.xlisting();
+    expect_clean_run(trimmed(run.xlisting()),
+                     {" ND = 0 : PLOTMX NE CONVIENT PAS\n"
+                      "  -- SAUVER LES MODIFICATIONS POUR carre.nopo (OUI-NON) ?\n",
+                      "  ** SAUVEGARDE SUR LE FICHIER :     sauve.nopo"});
+    const testsupport::SavedNopo after = testsupport::read_nopo_file(run.path() + "/sauve.nopo");
+    const testsupport::SavedNopo before = testsupport::read_nopo_file(run.path() + "/carre.nopo");
+    EXPECT_NE(after.coordinates, before.coordinates);
+}
+
+} // namespace
