@@ -134,11 +134,15 @@ void cnvap3(base::SuperArray& M, std::string& name) {
 
         bool cancel = false;
         if (key == "POIN") {
-            cnva3p(M, s.unit, s.details, s.npoint, s.controles, s.nlines);
-            if (s.nlines == 0)
+            // The points that MANU may use are those of the last POIN completed.
+            std::int32_t npoint = 0;
+            cnva3p(M, s.unit, s.details, npoint, s.controles, s.nlines);
+            if (s.nlines == 0) {
                 s.points_given = true;
-            else
+                s.npoint = npoint;
+            } else {
                 drop_paragraph(s);
+            }
         } else if (key == "MANU") {
             cnva3c(M, s.unit, s.details, s.npoint, s.controles, s.nlines);
             if (s.nlines == 0)

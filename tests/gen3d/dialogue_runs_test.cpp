@@ -502,3 +502,48 @@ TEST(Grid3xDialogue, FormulasOfSu23AreWrittenAndRun) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Grid3xDialogue, LongParagraphsCancelledWholeAndKeywordsUpperCased) {
+    // The MA23 block and the SU23 formulas count every line they write: cancelled, they leave
+    // the file as it was after OBJE. A keyword in lower case is written upper-cased.
+    Dialogue d;
+    d.run(opening_square +
+          "ma23\nNON\n0\n1 2\nTRAN\n2\n0. 0. 0.5\nFIN\nREF\nGLOB\n0 2\nFIN\nEPS\n0.1\nFIN\nOUI\n"
+          "SU23\nNON\n0 1 2\nOUI\nX;\nY;\nX*Y;\nOUI\nimpr\nNON\n0 1\nNON\n" +
+          fin);
+    EXPECT_EQ(d.status, 0) << d.listing();
+    Lines want = square_lines;
+    want.push_back(q68("IMPR"));
+    want.push_back(ints({0, 1}, "$ IMPRE NINOPO "));
+    EXPECT_EQ(d.file, job(want)) << d.listing();
+}
+
+TEST(Grid3xDialogue, CancelledSauvStillSparesTheExitQuestion) {
+    Dialogue d;
+    d.run("SAUV\nNON\n0 1 'x.nopo' 0\nOUI\nFIN\n");
+    EXPECT_EQ(d.status, 0) << d.listing();
+    EXPECT_EQ(d.file, job({}));
+    EXPECT_EQ(d.listing().find("SORTIR SANS APPELER"), std::string::npos) << d.listing();
+    // Without SAUV the question comes.
+    Dialogue q;
+    q.run(fin);
+    EXPECT_NE(q.listing().find(" --  SORTIR SANS APPELER 'SAUV' (OUI-NON) ?"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Grid3xDialogue, MANUTakesThePointsOfTheLastPoinKept) {
+    // A second POIN of 2 points thrown away leaves the 8 points of the first one to MANU.
+    Dialogue d;
+    d.run(cube_points + "POIN\nNON\n0 2\n1 0. 0. 0.\n2 1. 0. 0.\nOUI\nA\nMANU\nNON\n0 1 1\n" +
+          cube_element + "NON\n" + fin);
+    EXPECT_EQ(d.status, 0) << d.listing();
+    EXPECT_EQ(d.listing().find("LE NUMERO DU POINT"), std::string::npos) << d.listing();
+    EXPECT_EQ(d.file, job(cube_file())) << d.listing();
+}
+
+} // namespace
