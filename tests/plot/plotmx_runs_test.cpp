@@ -454,27 +454,6 @@ TEST(PlotmxPostScript, TheExampleAnswerFileDrawsTheQuacSquare) {
 
 namespace {
 
-// A B file of node values: the structure (type "B   ", five arrays: descriptor, none,
-// characteristics, none, values) and then the values record the viewer reads itself. Two
-// components per node, one load case, one-word reals.
-void write_b_file(Viewer& run, const std::string& name, const std::vector<float>& values,
-                  std::int32_t noe) {
-    std::vector<std::int32_t> desc(33, 0);
-    desc[0] = 32;
-    desc[29] = plottest::word4("B   ");
-    desc[30] = 1;
-    const std::int32_t nv = static_cast<std::int32_t>(values.size());
-    std::vector<std::int32_t> b3 = {10, 2, 0, 1, 0, 0, 0, noe, 0, 2, 0};
-    std::vector<std::int32_t> v = {nv}, rec = {nv};
-    for (float f : values) {
-        std::int32_t w = 0;
-        std::memcpy(&w, &f, 4);
-        v.push_back(w);
-        rec.push_back(w);
-    }
-    run.write_records(name, {{11, 5, 32, 0, 10, 0, nv, 1, 1, 1, 1, 2}, desc, b3, v, rec});
-}
-
 std::string ps_file(const Viewer& run, const std::string& name) {
     std::ifstream in(run.path() + "/" + name);
     std::stringstream s;
@@ -513,7 +492,7 @@ TEST(PlotmxDeformed, TheDeformedMeshIsDrawnOverTheInitialOne) {
     for (const Case& c : {Case{"0.5", false}, Case{"0.", true}}) {
         Viewer run;
         run.make("grid2x", "a.cmd", two_triangles("a.nopo", "1 2 3", "1 3 4"));
-        write_b_file(run, "b.sd", {1, 0, 1, 0, 1, 0, 1, 0}, 4);
+        plottest::write_b_file(run, "b.sd", {1, 0, 1, 0, 1, 0, 1, 0}, 4);
         ASSERT_EQ(run.run_answers("2\nfdessin np ndelete color\na.nopo\n21\nb.sd\n22\n" + c.ratio +
                                   "\nV\n0\nNON\nNON\n"),
                   0)
@@ -535,7 +514,7 @@ TEST(PlotmxDeformed, TheDeformedMeshIsDrawnOverTheInitialOne) {
 TEST(PlotmxDeformed, ABFileForAnotherNodeCountStopsWithStatusOne) {
     Viewer run;
     run.make("grid2x", "a.cmd", two_triangles("a.nopo", "1 2 3", "1 3 4"));
-    write_b_file(run, "b.sd", {1, 0, 1, 0, 1, 0}, 3);
+    plottest::write_b_file(run, "b.sd", {1, 0, 1, 0, 1, 0}, 3);
     ASSERT_EQ(run.view("a.nopo\n21\nb.sd\n0\nNON\n"), 1) << run.listing();
     expect_clean_run(trimmed(run.listing()),
                      {" %% ERREUR TRNOMM : NOE (NOPO) :      4 NOE (B) :      3\n"});
