@@ -29,6 +29,8 @@ struct DriverSettings {
     std::string b_name = std::string(72, ' ');
     float size = 0;                                     // plot size as typed
     float longitude = 30, latitude = 30, aperture = 10; // degrees
+    // The colours must be loaded into the device again (it was changed by item 11).
+    bool colours_stale = false;
     DriverSettings() { node_address.fill(1); }
 };
 

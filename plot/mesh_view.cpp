@@ -14,6 +14,7 @@
 #include "graphics/polygons.h"
 #include "graphics/windows.h"
 #include "plot/colours.h"
+#include "plot/legends.h"
 #include "plot/numbers.h"
 #include "plot/state.h"
 
@@ -281,7 +282,7 @@ void trnosh(const PlaneMesh& mesh, const EdgeList& list, float shrink, std::int3
 }
 
 void trnoge(const PlaneMesh& mesh, std::span<std::int32_t> items, float shrink,
-            const EdgeList& list, std::span<const float> deformed) {
+            const EdgeList& list, std::span<const float> deformed, float ratio) {
     const int c = comtro.current();
     const int f = comtru.legend() == 1 ? 1 : 5;
     const float l = comtrf.r(f), r = comtrf.r(6 + f), b = comtrf.r(12 + f), t = comtrf.r(18 + f);
@@ -316,6 +317,11 @@ void trnoge(const PlaneMesh& mesh, std::span<std::int32_t> items, float shrink,
     }
     gfx::thick(0.01f);
     comtru.legend() = legend;
+    if (legend != 0 && mode != 2 && mode != 4) {
+        gfx::thick(0.01f);
+        trnole(mesh.nop2, 1, items[2], list.count, ratio);
+        trnole(mesh.nop2, !deformed.empty() && items[1] != 0 ? -2 : 2, items[2], list.count, ratio);
+    }
 }
 
 void trnomm(const PlaneMesh& mesh, std::span<const float> deformed) {

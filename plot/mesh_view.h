@@ -19,9 +19,10 @@ struct EdgeList {
 
 // The picture in the frame and window of the current view: the mesh by ITEMS (ctrqno words
 // 53-58) and the frame of the picture.
-// DEFORMED: the deformed coordinates (same layout as NOP4), empty when none are shown.
+// DEFORMED: the deformed coordinates (RATIO their amplification, for the legend) (same layout as
+// NOP4), empty when none are shown.
 void trnoge(const PlaneMesh& mesh, std::span<std::int32_t> items, float shrink,
-            const EdgeList& list, std::span<const float> deformed = {});
+            const EdgeList& list, std::span<const float> deformed = {}, float ratio = 0);
 // Picture kinds 1 (all edges), 2 (boundary), 3 (edges with a reference).
 // SEL: the selected number of the reference kinds (0 all).
 void trnotr(const PlaneMesh& mesh, const EdgeList& list, std::int32_t number_kind, std::int32_t sel,

@@ -24,6 +24,7 @@
 #include "plot/edge_list.h"
 #include "plot/frames.h"
 #include "plot/help_menus.h"
+#include "plot/legends.h"
 #include "plot/mesh_view.h"
 #include "plot/node_moving.h"
 #include "plot/state.h"
@@ -107,11 +108,14 @@ void trnopo(base::SuperArray& M, LoopArguments& a) {
     gfx::clean();
     std::int32_t cursor = 0;
     gfx::inqcur(cursor);
-    if (a.status == STATUS_FIRST) {
+    // A new device gets the colours again, not only the first picture of the run.
+    if (a.status == STATUS_FIRST || settings().colours_stale) {
+        settings().colours_stale = false;
         inicol();
         gfx::clip(1);
-        for (int k = 1; k <= MAX_SLOTS; ++k)
-            comtra[k] = -1;
+        if (a.status == STATUS_FIRST)
+            for (int k = 1; k <= MAX_SLOTS; ++k)
+                comtra[k] = -1;
     }
     date_into_title();
     std::int32_t nomxtb = 0, iadxtb = 0;
@@ -154,6 +158,15 @@ void trnopo(base::SuperArray& M, LoopArguments& a) {
     trnomm(mesh, conb);
     std::int32_t saved_copy = 0;
     rempma(comtra[c], a.status);
+    // The zoom typed on a device without a cursor becomes the window of the view drawn.
+    if (comtrz.mode() == 1 && cursor == 0) {
+        const int e = view_entry(c, std::clamp(comtrm.view(c), 1, NUM_VIEWS));
+        comvra.r(e) = std::min(comtrz.xmin(c), comtrz.xmax(c));
+        comvra.r(50 + e) = std::max(comtrz.xmin(c), comtrz.xmax(c));
+        comvra.r(100 + e) = std::min(comtrz.ymin(c), comtrz.ymax(c));
+        comvra.r(150 + e) = std::max(comtrz.ymin(c), comtrz.ymax(c));
+        comtrm.refit() = 1;
+    }
     trnofe(comtru.legend());
 
     auto edge_list = [&]() {
@@ -163,7 +176,9 @@ void trnopo(base::SuperArray& M, LoopArguments& a) {
                         n};
     };
     auto draw = [&]() {
-        trnoge(mesh, a.choices, a.shrink, edge_list(), conb);
+        trnoge(mesh, a.choices, a.shrink, edge_list(), conb, a.ratio);
+        if (comtrz.mode() != 2 && comtrz.mode() != 4)
+            trnole(mesh.nop2, conb.empty() ? 3 : -3, 0, comtra[20 + c], a.ratio);
         comtrz.mode() = 0;
         gfx::dsplay(0);
     };
@@ -184,7 +199,7 @@ void trnopo(base::SuperArray& M, LoopArguments& a) {
             a.choices[0] = 1;
             const std::int32_t numbers = a.choices[2];
             a.choices[2] = 0;
-            trnoge(mesh, a.choices, a.shrink, edge_list(), conb);
+            trnoge(mesh, a.choices, a.shrink, edge_list(), conb, a.ratio);
             gfx::dsplay(0);
             a.choices[2] = numbers;
             return;
@@ -219,13 +234,13 @@ void trnopo(base::SuperArray& M, LoopArguments& a) {
             return;
         }
         comtrz.mode() = 2;
-        trnoge(mesh, a.choices, a.shrink, EdgeList{moved, count}, conb);
+        trnoge(mesh, a.choices, a.shrink, EdgeList{moved, count}, conb, a.ratio);
         comtrz.mode() = 4;
         if (comtro.saved_coordinates(c) == 0) comtro.saved_coordinates(c) = saved_copy;
         M.r(a4 + 2 * (point - 1)) = x2;
         M.r(a4 + 2 * point - 1) = y2;
         rt::writel(imp, std::string(tx("NOUVELLES COORDONNEES : ", "NEW LOCATION    : ")), x2, y2);
-        trnoge(mesh, a.choices, a.shrink, EdgeList{moved, count}, conb);
+        trnoge(mesh, a.choices, a.shrink, EdgeList{moved, count}, conb, a.ratio);
         comtrz.mode() = 0;
         gfx::dsplay(0);
     };
@@ -285,7 +300,7 @@ void trnopo(base::SuperArray& M, LoopArguments& a) {
         case '8': {
             sofope(comtru.legend());
             trnoma(comtru.legend(), comtra[c]);
-            trnoge(mesh, a.choices, a.shrink, edge_list(), conb);
+            trnoge(mesh, a.choices, a.shrink, edge_list(), conb, a.ratio);
             soffin();
             trnoma(comtru.legend(), comtra[c]);
             gfx::clean();

@@ -547,6 +547,7 @@ Choice settings_dialogue(base::SuperArray& M, std::int32_t& status) {
             gfx::enddev(-std::abs(comtru.device()));
             comtru.device() = 0;
             gfx::defdev(comtru.device(), comtru.out_vector(), comtru.in_vector(), comtrc);
+            s.colours_stale = true;
             break;
         case 20: {
             for (int k = 1; k <= comtro.slots(); ++k)

@@ -5,10 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "base/allocator.h"
+#include "base/file_units.h"
 #include "base/sd_types.h"
+#include "base/typed_answers.h"
 #include "gen2d/driver/dialogue.h"
 #include "gen2d/driver/dialogue_internal.h"
 #include "gen2d/driver/typed_readers.h"
+#include "gen2d/driver/zirede_internal.h"
 #include "runtime/format.h"
 #include "runtime/fstring.h"
 #include "runtime/io_items.h"
@@ -100,6 +104,73 @@ void ecrfic(std::int32_t unit, std::int32_t impre, std::int32_t first, std::int3
         rt::writef(unit, "(A)", text);
         if (impre > 0) rt::writef(printer(), "(1X,A)", text);
     }
+}
+
+LireResult dlg::lire_lines(base::SuperArray& M, std::int32_t unit, std::string& name,
+                           std::int32_t details, const LireTexts& texts,
+                           bool (*copy)(base::SuperArray&)) {
+    LireResult r;
+    if (details != 0) rt::writef(printer(), texts.name_help);
+    say(" --  IMPRE NOMFIC ?");
+    std::int32_t impre = ask_int();
+    name.assign(72, ' ');
+    base::libcar(name);
+    std::int32_t from = 0;
+    base::trunit(from);
+    std::int32_t status = 0;
+    base::ouvrir(from, name, "OLD", 0, status);
+    if (status != 0) {
+        if (!texts.open_failed.empty()) rt::writef(printer(), texts.open_failed);
+        return r;
+    }
+    r.opened = true;
+
+    std::int32_t n = 0;
+    std::string rec;
+    while (rt::read_record_columns(from, rec, 0) == rt::IO_OK)
+        ++n;
+    rt::rewind(from);
+    if (n == 0) {
+        say(" %% LE FICHIER EST VIDE");
+        rt::close(from);
+        return r;
+    }
+    rt::writef(printer(), texts.count, n);
+    std::int32_t ligne1 = 0, ligne2 = 0;
+    if (impre != 0) {
+        if (details != 0) rt::writef(printer(), texts.lines_help);
+        say(" --  LIGNE1 LIGNE2 ?");
+        ligne1 = std::max(ask_int(), 1);
+        ligne2 = std::min(ask_int(), n);
+    }
+    std::int32_t illu = 0, iexist = 0;
+    base::readre(4, ":LLU", illu, words_of(n, 20), M, iexist);
+    lirfic(from, impre, 1, n, ligne1, ligne2, M.chars(illu, std::int64_t{20} * n));
+    rt::close(from);
+
+    if (!copy(M)) {
+        base::tuer(":LLU", M);
+        return r;
+    }
+    if (details != 0) rt::writef(printer(), texts.copy_help);
+    say(" --  IMPRE LIGNE1 LIGNE2 ?");
+    impre = ask_int();
+    ligne1 = ask_int();
+    ligne2 = ask_int();
+    // Lines outside the file are brought back to it, and the copy is then shown.
+    if (ligne1 < 1) {
+        ligne1 = 1;
+        impre = std::max(impre, 1);
+    }
+    if (ligne2 > n) {
+        ligne2 = n;
+        impre = std::max(impre, 1);
+    }
+    ecrfic(unit, impre, 1, ligne1, ligne2, M.chars(illu, std::int64_t{20} * n));
+    base::tuer(":LLU", M);
+    r.copied = true;
+    r.lines = std::max(ligne2 - ligne1 + 1, 0);
+    return r;
 }
 
 namespace {

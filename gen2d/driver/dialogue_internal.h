@@ -81,6 +81,29 @@ std::int32_t checked_point(std::int32_t v, std::int32_t npoint, std::int32_t con
 inline constexpr const char* noel_message =
     "(' %%  LE NUMERO DU POINT',I3,' DOIT ETRE > 0 OU <= ',I3)";
 
+// A code of the element catalogue for OBJE, asked again (after the message) until it is one
+// that the catalogue makes: 1 to 10 but the super-element 8.
+std::int32_t catalogue_code(std::int32_t ncge);
+
+// LIRE: lines of another file shown and copied into the command file UNIT. The texts are
+// format texts; the help texts are printed when DETAILS is not 0.
+struct LireTexts {
+    std::string_view name_help;   // before the question of IMPRE and the file name
+    std::string_view lines_help;  // before the question of the lines to show
+    std::string_view copy_help;   // before the question of the lines to copy
+    std::string_view count;       // the number of lines of the file (one I6)
+    std::string_view open_failed; // when the file cannot be opened (empty: nothing)
+};
+struct LireResult {
+    bool opened = false;    // the file was opened
+    bool copied = false;    // lines were copied (the cancel question follows)
+    std::int32_t lines = 0; // how many
+};
+// NAME is the 72-character buffer of file names; COPY asks whether to copy lines.
+LireResult lire_lines(base::SuperArray& M, std::int32_t unit, std::string& name,
+                      std::int32_t details, const LireTexts& texts,
+                      bool (*copy)(base::SuperArray&));
+
 // The state of one run of the dialogue.
 struct State {
     base::SuperArray& M;

@@ -1,6 +1,7 @@
 // The questions, answers and command-file lines shared by the parts of the dialogue.
 #include <string>
 
+#include "base/element_codes.h"
 #include "base/info.h"
 #include "base/typed_answers.h"
 #include "gen2d/driver/dialogue_internal.h"
@@ -182,6 +183,18 @@ std::int32_t checked_point(std::int32_t v, std::int32_t npoint, std::int32_t con
         v = ask_int();
     }
     return v;
+}
+
+std::int32_t catalogue_code(std::int32_t ncge) {
+    // The catalogue stops the run on a code it does not know and on the super-element.
+    while (ncge < 1 || ncge > base::NCGE_MAX || ncge == 8) {
+        rt::writef(printer(),
+                   "(' %% LE CODE NCGE =',I6,' N''EST PAS AU CATALOGUE',/,"
+                   "'    REDONNER NCGE ( 1 A 7 , 9 , 10 ) ?')",
+                   ncge);
+        ncge = ask_int();
+    }
+    return ncge;
 }
 
 void remove_lines(std::int32_t unit, std::int32_t n) {

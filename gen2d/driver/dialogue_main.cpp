@@ -60,70 +60,22 @@ void interpreted_functions(State& s) {
 // LIRE: lines of another file copied into the command file. Returns true when lines were
 // copied (the cancel question follows).
 bool lire(State& s) {
-    explain(s.details, {" PARAMETRE D'IMPRESSION                      (I)  IMPRE",
-                        " NOM DU FICHIER A LIRE                       (A)  NOMFIC"});
     drop_keyword(s);
-    say(" --  IMPRE NOMFIC ?");
-    std::int32_t impre = ask_int();
-    s.name.assign(72, ' ');
-    base::libcar(s.name);
-    std::int32_t unit = 0;
-    base::trunit(unit);
-    std::int32_t status = 0;
-    base::ouvrir(unit, s.name, "OLD", 0, status);
-    if (status != 0) return false;
+    const LireResult r =
+        lire_lines(s.M, s.unit, s.name, s.details,
+                   {"(' PARAMETRE D''IMPRESSION                      (I)  IMPRE',/,"
+                    "' NOM DU FICHIER A LIRE                       (A)  NOMFIC')",
+                    "(' NUMERO DE LA PREMIERE LIGNE A LIRE          (I)  LIGNE1',/,"
+                    "' NUMERO DE LA DERNIERE LIGNE A LIRE          (I)  LIGNE2')",
+                    "(' PARAMETRE D''IMPRESSION                      (I)  IMPRE',/,"
+                    "' NUMERO DE LA PREMIERE LIGNE A REPORTER      (I)  LIGNE1',/,"
+                    "' NUMERO DE LA DERNIERE LIGNE A REPORTER      (I)  LIGNE2')",
+                    "(' **  LE FICHIER CONTIENT ',I6,' LIGNES')", ""},
+                   [](base::SuperArray& M) { return ask(M, Question::copy_lines); });
     // The copied lines may define points and lines that the dialogue does not know.
-    s.controles = 0;
-
-    std::int32_t n = 0;
-    std::string rec;
-    while (rt::read_record_columns(unit, rec, 72) == rt::IO_OK)
-        ++n;
-    rt::rewind(unit);
-    if (n == 0) {
-        say(" %% LE FICHIER EST VIDE");
-        rt::close(unit);
-        return false;
-    }
-    rt::writef(printer(), "(' **  LE FICHIER CONTIENT ',I6,' LIGNES')", n);
-    std::int32_t ligne1 = 0, ligne2 = 0;
-    if (impre != 0) {
-        explain(s.details, {" NUMERO DE LA PREMIERE LIGNE A LIRE          (I)  LIGNE1",
-                            " NUMERO DE LA DERNIERE LIGNE A LIRE          (I)  LIGNE2"});
-        say(" --  LIGNE1 LIGNE2 ?");
-        ligne1 = std::max(ask_int(), 1);
-        ligne2 = std::min(ask_int(), n);
-    }
-    std::int32_t illu = 0, iexist = 0;
-    base::readre(4, ":LLU", illu, words_of(n, 20), s.M, iexist);
-    const auto buf = s.M.chars(illu, std::int64_t{20} * n);
-    lirfic(unit, impre, 1, n, ligne1, ligne2, buf);
-    rt::close(unit);
-
-    if (!ask(s.M, Question::copy_lines)) {
-        base::tuer(":LLU", s.M);
-        return false;
-    }
-    explain(s.details, {" PARAMETRE D'IMPRESSION                      (I)  IMPRE",
-                        " NUMERO DE LA PREMIERE LIGNE A REPORTER      (I)  LIGNE1",
-                        " NUMERO DE LA DERNIERE LIGNE A REPORTER      (I)  LIGNE2"});
-    say(" --  IMPRE LIGNE1 LIGNE2 ?");
-    impre = ask_int();
-    ligne1 = ask_int();
-    ligne2 = ask_int();
-    // Lines outside the file are brought back to it, and the copy is then shown.
-    if (ligne1 < 1) {
-        ligne1 = 1;
-        impre = std::max(impre, 1);
-    }
-    if (ligne2 > n) {
-        ligne2 = n;
-        impre = std::max(impre, 1);
-    }
-    ecrfic(s.unit, impre, 1, ligne1, ligne2, s.M.chars(illu, std::int64_t{20} * n));
-    base::tuer(":LLU", s.M);
-    s.nlines = std::max(ligne2 - ligne1 + 1, 0);
-    return true;
+    if (r.opened) s.controles = 0;
+    s.nlines = r.lines;
+    return r.copied;
 }
 
 // Whether the keyword may come now (with the checks on): the message and false otherwise.

@@ -145,16 +145,9 @@ void dlg::operator_keyword(State& s, std::string_view key) {
                             " PAS DE REFERENCE (0) OU REFERENCE (1)       (I)  IREF"});
         say(" --  IMPRE NIVEAU NCGE IREF ?");
         const std::int32_t impre = ask_int(), niveau = ask_int();
-        std::int32_t ncge = ask_int();
+        const std::int32_t ncge0 = ask_int();
         const std::int32_t iref = ask_int();
-        // The catalogue stops the run on a code it does not know and on the super-element.
-        while (ncge < 1 || ncge > base::NCGE_MAX || ncge == 8) {
-            rt::writef(printer(),
-                       "(' %% LE CODE NCGE =',I6,' N''EST PAS AU CATALOGUE',/,"
-                       "'    REDONNER NCGE ( 1 A 7 , 9 , 10 ) ?')",
-                       ncge);
-            ncge = ask_int();
-        }
+        const std::int32_t ncge = catalogue_code(ncge0);
         file.ints({impre, niveau, ncge, iref}, "$ IMPRE NIVEAU NCGE IREF");
         return;
     }

@@ -101,6 +101,7 @@ void kw_mesher(base::SuperArray& M, ZiredeState& s, std::string_view keyword) {
         rt::writef(imp, "(' LISTE DES ',I5,' LIGNES DU CONTOUR  :',(T40,6I6))", nbreli, nolo);
     }
     mesh_contour(M, keyword, niveau, nudsd, nbreli, fourth, s.lines, s.npoint, s.nbrint, s.npcont);
+    s.regu_points = std::max(s.nbrint, 0);
 }
 
 } // namespace gen2d

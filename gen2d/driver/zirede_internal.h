@@ -24,6 +24,7 @@ struct ZiredeState {
     std::int32_t ncurv = 0;       // highest reference of a line described by a curve
     std::int32_t npcont = 0;      // points of the last contour meshed
     std::int32_t nbrint = 0;      // forced interior points of the last TRIA or TRIH
+    std::int32_t regu_points = 0; // those of them that the next REGU keeps fixed
 };
 
 // The print level of the keyword being run (trava1 word 30).

@@ -20,6 +20,7 @@
 #include "gen2d/operators/modnop.h"
 #include "gen2d/operators/qua4tr.h"
 #include "gen2d/operators/recolc.h"
+#include "gen2d/operators/regu.h"
 #include "gen2d/operators/retr.h"
 #include "runtime/format.h"
 
@@ -224,8 +225,17 @@ void kw_operator(base::SuperArray& M, ZiredeState& s, std::string_view keyword) 
         const std::int32_t noesom = read_int();
         ops::adpnop(M, n1, iset, iseq, 0, 0, 0, noesom, 0, nivea1, 0, nivea2);
         return;
+    } else if (keyword == "REGU") {
+        // The given interior points of the last TRIA or TRIH stay fixed, for the first REGU
+        // after that mesher only.
+        std::vector<std::int32_t> fixed;
+        for (std::int32_t k = 1; k <= s.regu_points; ++k)
+            fixed.push_back(s.npcont + k);
+        s.regu_points = 0;
+        ops::regma2(M, 0, nivea1, 0, nivea2, 5, fixed, static_cast<std::int32_t>(fixed.size()));
+        return;
     }
-    // AIGU and REGU read the two levels only.
+    // AIGU reads the two levels only.
     keyword_not_available(keyword);
 }
 

@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "base/startup.h"
 #include "gen2d/triangulate/boundary_steps.h"
 #include "gen2d/triangulate/control_mesh.h"
 #include "gen2d/triangulate/heap_sort.h"
 #include "gen2d/triangulate/kernel.h"
+#include "gen2d/triangulate/point_grid.h"
 #include "runtime/format.h"
 #include "runtime/listio.h"
 
@@ -253,6 +255,118 @@ void decpar(std::span<const float> echan, std::span<const float> hechan, std::in
         k = m;
     }
     if (wrote && length(qx, qy, ex(ns), ey(ns)) < 0.77f * hechan[std::size_t(ns) - 1]) --ncand;
+}
+
+namespace {
+
+// Appends V to the chain record of point P: at its first 0 word, with a 0 after it when
+// there is room; a full record stays as it is.
+void append_record(std::span<std::int32_t> chaine, std::int32_t nchain, std::int32_t p,
+                   std::int32_t v) {
+    if (p < 1 || std::size_t(p) * std::size_t(nchain) > chaine.size()) return;
+    std::int32_t* r = &chaine[std::size_t(p - 1) * std::size_t(nchain)];
+    for (std::int32_t w = 0; w < nchain; ++w) {
+        if (r[w] != 0) continue;
+        r[w] = v;
+        if (w + 1 < nchain) r[w + 1] = 0;
+        return;
+    }
+}
+
+// The chain records of an edge processed: A and B learn their neighbours along it, each new
+// point its two.
+void write_records(std::span<std::int32_t> chaine, std::int32_t nchain,
+                   const std::vector<std::int32_t>& list) {
+    const std::size_t n = list.size();
+    if (n < 2) return;
+    append_record(chaine, nchain, list[0], list[1]);
+    for (std::size_t k = 1; k + 1 < n; ++k) {
+        const std::int32_t p = list[k];
+        if (p < 1 || std::size_t(p) * std::size_t(nchain) > chaine.size()) continue;
+        std::int32_t* r = &chaine[std::size_t(p - 1) * std::size_t(nchain)];
+        const std::int32_t words[3] = {list[k + 1], list[k - 1], 0};
+        for (std::int32_t w = 0; w < std::min(nchain, 3); ++w)
+            r[w] = words[w];
+    }
+    append_record(chaine, nchain, list[n - 1], list[n - 2]);
+}
+
+// Takes point IDEST back off the head of its cell, where the filter put it.
+void unchain(std::span<std::int32_t> head, std::span<std::int32_t> link, std::int32_t idest) {
+    for (auto& w : head) {
+        if (w == idest) {
+            w = link[std::size_t(idest) - 1];
+            return;
+        }
+    }
+}
+
+} // namespace
+
+void strata(std::span<float> xy, std::span<float> poi, std::span<const std::int32_t> /*geo*/,
+            std::span<const std::int32_t> /*voi*/, std::span<std::int32_t> aretes, std::int32_t nar,
+            std::int32_t /*nt*/, std::int32_t& np, std::int32_t /*ntmax*/, std::int32_t npmax,
+            std::string& status, std::int32_t& ncree, float xo, float yo, float x1, float y1,
+            float hmin, std::span<std::int32_t> tet, std::span<const float> wei, std::int32_t longx,
+            std::int32_t longy, std::span<std::int32_t> link, std::span<float> echan,
+            std::span<float> hechan, std::int32_t maxechan, std::span<std::int32_t> chaine,
+            std::int32_t nchain) {
+    constexpr std::size_t kChain = 3000;
+    status = "RIEN  ";
+    std::int32_t npp = np + 1;
+    ncree = 0;
+    if (longx < 1 || longy < 1) return;
+    npmax = std::min<std::int32_t>(
+        npmax, std::int32_t(std::min({xy.size() / 2, poi.size(), link.size()})));
+    const float cx = float(whole((x1 - xo) / float(longx)));
+    const float cy = float(whole((y1 - yo) / float(longy)));
+    nar = std::min<std::int32_t>(nar, std::int32_t(aretes.size() / 2));
+    std::vector<std::int32_t> list;
+    list.reserve(kChain);
+    for (std::int32_t e = 0; e < nar; ++e) {
+        std::int32_t a = aretes[2 * std::size_t(e)], b = aretes[2 * std::size_t(e) + 1];
+        if (a < 1 || b < 1 || a > np || b > np) continue;
+        std::int32_t ns = 0;
+        discar(xo, yo, x1, y1, hmin, cx, cy, a, b, xy, poi, wei, longx, longy, echan, hechan,
+               maxechan, ns);
+        std::int32_t ncand = np;
+        if (ns >= 2) decpar(echan, hechan, ns, xy, poi, ncand, npmax);
+        list.assign(1, a);
+        if (ncand > np) {
+            np = ncand;
+            for (std::int32_t c = npp; c <= ncand; ++c) {
+                std::string kept;
+                mjscon(xy, poi, c, 0, tet, longx, longy, link, kept, npp);
+                if (kept != "INSERT") continue;
+                if (list.size() >= kChain - 1) {
+                    rt::writef(6, "(A)", " %% STRATA : MANQUE DE PLACE (2)");
+                    unchain(tet, link, npp);
+                    break;
+                }
+                if (npp >= npmax) {
+                    rt::writef(6, "(A)", " %% STRATA : PLUS DE PLACE (3)");
+                    unchain(tet, link, npp);
+                    // The points kept for this edge get their records before the waves read
+                    // them again.
+                    list.push_back(b);
+                    write_records(chaine, nchain, list);
+                    np = npp - 1;
+                    status = "RIEN  ";
+                    return;
+                }
+                ++ncree;
+                list.push_back(npp);
+                xy[2 * std::size_t(npp) - 2] = xy[2 * std::size_t(c) - 2];
+                xy[2 * std::size_t(npp) - 1] = xy[2 * std::size_t(c) - 1];
+                poi[std::size_t(npp) - 1] = poi[std::size_t(c) - 1];
+                ++npp;
+            }
+        }
+        list.push_back(b);
+        np = npp - 1;
+        write_records(chaine, nchain, list);
+    }
+    status = "FIN   ";
 }
 
 } // namespace tri

@@ -394,12 +394,14 @@ TEST(Grid3xMenu, ACommandFileThatCannotBeOpenedIsAskedForAgain) {
                                      " -- NOM DU FICHIER DE COMMANDES ? ", " -- CREATION DU DATA"});
 }
 
-TEST(Grid3xMenu, TheDialogueStopsAsNotAvailable) {
+TEST(Grid3xMenu, TheDialogueRunsAfterTheTitleAndComesBackToTheMenu) {
     testsupport::RunDirectory run("grid3x");
-    EXPECT_EQ(run.run_answers("C\nESSAI\n"), 1) << run.listing();
+    EXPECT_EQ(run.run_answers("C\nESSAI\njob.cmd\nNON\nFIN\nOUI\nF\n"), 0) << run.listing();
     expect_clean_run(run.listing(),
                      {" -- TITRE DU TRAVAIL ( 20 CARACTERES AU PLUS ) ? ",
-                      " %% ERREUR APNO3W : CREATION DU DATA NON DISPONIBLE DANS CETTE VERSION"});
+                      " CREATION CONVERSATIONNELLE DES DONNEES DE APNOP3",
+                      " --  NOM DU FICHIER DE DONNEES A CREER (A) ? ", " --  MOT CLEF ? ",
+                      " -- CREATION DU DATA  =-="});
 }
 
 } // namespace

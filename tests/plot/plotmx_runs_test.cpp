@@ -454,27 +454,6 @@ TEST(PlotmxPostScript, TheExampleAnswerFileDrawsTheQuacSquare) {
 
 namespace {
 
-// A B file of node values: the structure (type "B   ", five arrays: descriptor, none,
-// characteristics, none, values) and then the values record the viewer reads itself. Two
-// components per node, one load case, one-word reals.
-void write_b_file(Viewer& run, const std::string& name, const std::vector<float>& values,
-                  std::int32_t noe) {
-    std::vector<std::int32_t> desc(33, 0);
-    desc[0] = 32;
-    desc[29] = plottest::word4("B   ");
-    desc[30] = 1;
-    const std::int32_t nv = static_cast<std::int32_t>(values.size());
-    std::vector<std::int32_t> b3 = {10, 2, 0, 1, 0, 0, 0, noe, 0, 2, 0};
-    std::vector<std::int32_t> v = {nv}, rec = {nv};
-    for (float f : values) {
-        std::int32_t w = 0;
-        std::memcpy(&w, &f, 4);
-        v.push_back(w);
-        rec.push_back(w);
-    }
-    run.write_records(name, {{11, 5, 32, 0, 10, 0, nv, 1, 1, 1, 1, 2}, desc, b3, v, rec});
-}
-
 std::string ps_file(const Viewer& run, const std::string& name) {
     std::ifstream in(run.path() + "/" + name);
     std::stringstream s;
@@ -513,7 +492,7 @@ TEST(PlotmxDeformed, TheDeformedMeshIsDrawnOverTheInitialOne) {
     for (const Case& c : {Case{"0.5", false}, Case{"0.", true}}) {
         Viewer run;
         run.make("grid2x", "a.cmd", two_triangles("a.nopo", "1 2 3", "1 3 4"));
-        write_b_file(run, "b.sd", {1, 0, 1, 0, 1, 0, 1, 0}, 4);
+        plottest::write_b_file(run, "b.sd", {1, 0, 1, 0, 1, 0, 1, 0}, 4);
         ASSERT_EQ(run.run_answers("2\nfdessin np ndelete color\na.nopo\n21\nb.sd\n22\n" + c.ratio +
                                   "\nV\n0\nNON\nNON\n"),
                   0)
@@ -535,7 +514,7 @@ TEST(PlotmxDeformed, TheDeformedMeshIsDrawnOverTheInitialOne) {
 TEST(PlotmxDeformed, ABFileForAnotherNodeCountStopsWithStatusOne) {
     Viewer run;
     run.make("grid2x", "a.cmd", two_triangles("a.nopo", "1 2 3", "1 3 4"));
-    write_b_file(run, "b.sd", {1, 0, 1, 0, 1, 0}, 3);
+    plottest::write_b_file(run, "b.sd", {1, 0, 1, 0, 1, 0}, 3);
     ASSERT_EQ(run.view("a.nopo\n21\nb.sd\n0\nNON\n"), 1) << run.listing();
     expect_clean_run(trimmed(run.listing()),
                      {" %% ERREUR TRNOMM : NOE (NOPO) :      4 NOE (B) :      3\n"});
@@ -581,6 +560,74 @@ TEST(PlotmxPostScript, NumbersAreWrittenOnceEach) {
             EXPECT_EQ(plottest::count(ps, "\n" + t), 1) << t << ps;
         EXPECT_EQ(plottest::count(ps, " dwrstring\n"), c.count) << ps;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(PlotmxPostScript, TheLegendBoxesOfAPlanePicture) {
+    Viewer run;
+    run.make_example("grid2x", "quac_carre.cmd");
+    ASSERT_EQ(run.run_answers("2\nfdessin np ndelete color\ncarre.nopo\n70\n1\n0\nNON\nNON\n"), 0)
+        << run.listing();
+    const std::string ps = ps_file(run, "dessin.ps");
+    // The information box: the product, the user, the title, the file, the counts (4
+    // quadrangles of 9 points, 12 edges: 0 + 1 + 12 - 4 - 9 + 0 = 0 holes), the corners of
+    // the window shown; then the numbers box.
+    const std::vector<std::string> texts = {"(VORMELK : )",
+                                            "(essai     )",
+                                            "(CARRE MAILLE PAR QUAC                   )",
+                                            "(carre.nopo                              )",
+                                            "(     9   POINTS)",
+                                            "(     9   NOEUDS)",
+                                            "(     4   ELEMENTS)",
+                                            "(     4   QUADRANGLES)",
+                                            "(     0   TROU\\(S\\))",
+                                            "(COIN BAS GAUCHE :    )",
+                                            "(COIN HAUT DROIT :    )",
+                                            "( NUMERO ELEMENT     )"};
+    std::size_t at = 0;
+    for (const auto& t : texts) {
+        const std::size_t found = ps.find("\n" + t + " dwrstring\n", at);
+        EXPECT_NE(found, std::string::npos) << t << ps;
+        if (found != std::string::npos) at = found;
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(PlotmxPostScript, AfterAChangeOfDeviceTheColoursAreLoadedAgain) {
+    Viewer run;
+    run.make_example("grid2x", "quac_carre.cmd");
+    ASSERT_EQ(run.view("carre.nopo\n0\nNON\nOUI\n11\n2\nfdessin np ndelete color\n0\nNON\nNON\n"),
+              0)
+        << run.listing();
+    expect_clean_run(trimmed(run.listing()),
+                     {" INICOL: TERMINAL COULEUR MODIFIABLE NBCOL= 256\n",
+                      " INICOL: TERMINAL COULEUR NON MODIFIABLE NBCOL= 4096\n"});
+}
+
+TEST(PlotmxPostScript, TheZoomTypedWithoutACursorIsDrawn) {
+    std::vector<std::string> pictures;
+    for (const std::string zoom : {"NON\n", "OUI\n0 0 1 1\n"}) {
+        Viewer run;
+        run.make_example("grid2x", "quac_carre.cmd");
+        ASSERT_EQ(run.run_answers("2\nfdessin np ndelete color\ncarre.nopo\n0\n" + zoom + "NON\n"),
+                  0)
+            << run.listing();
+        const std::vector<std::string> s = segments(ps_file(run, "dessin.ps"));
+        std::string all;
+        for (const auto& t : s)
+            all += t + "\n";
+        pictures.push_back(all);
+    }
+    // The lower left quarter of the square fills the picture: the edges are drawn elsewhere,
+    // those beyond the window cut at its border.
+    EXPECT_NE(pictures[0], pictures[1]);
+    EXPECT_FALSE(pictures[1].empty());
 }
 
 } // namespace

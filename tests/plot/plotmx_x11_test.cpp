@@ -2,6 +2,8 @@
 // by two clicks, saved at the end of the run and read back from the new file.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "tests/support/mesh_checker.h"
@@ -93,6 +95,58 @@ TEST(PlotmxX11, ABoundaryPointIsNotMoved) {
     EXPECT_EQ(out.find("NOUVELLES"), std::string::npos) << out;
     // Nothing was moved: no save question.
     EXPECT_EQ(out.find("SAUVER"), std::string::npos) << out;
+}
+
+} // namespace
+
+namespace {
+
+TEST(PlotmxX11, ASoftCopyDrawsThePictureIntoAPostScriptFile) {
+    XViewer run;
+    run.make_example("grid2x", "quac_carre.cmd");
+    ASSERT_TRUE(run.start_server());
+    // Key 8 asks for the copy device on the standard input, then the screen comes back.
+    ASSERT_TRUE(run.start("-1\ncarre.nopo\n0\n2\nfcopie np ndelete color\nFIN\n"))
+        << run.wait(5) << run.xlisting();
+    run.xdotool("mousemove --window %W " + centre(run) + " key 8");
+    run.xdotool("key 4");
+    run.xdotool("key 1");
+    ASSERT_EQ(run.wait(10), 0) << run.xlisting();
+    std::ifstream in(run.path() + "/copie.ps");
+    std::stringstream s;
+    s << in.rdbuf();
+    const std::string ps = s.str();
+    const std::size_t from = ps.find("%  Dessin :"), to = ps.find("DEBUT LIMITS");
+    ASSERT_TRUE(from != std::string::npos && to != std::string::npos) << ps << run.xlisting();
+    // The twelve edges of the 2 x 2 quadrangles.
+    EXPECT_EQ(plottest::count(ps.substr(from, to - from), " sgm\n"), 12);
+    // The screen colours are loaded again after the copy.
+    EXPECT_GE(plottest::count(run.xlisting(), "INICOL:"), 3) << run.xlisting();
+}
+
+} // namespace
+
+namespace {
+
+TEST(PlotmxX11, AFaultAfterANodeMoveFirstOffersToSaveTheMesh) {
+    XViewer run;
+    run.make_example("grid2x", "quac_carre.cmd");
+    // A B file with no value per node stops the run: the moved node is saved first.
+    plottest::write_b_file(run, "vide.b", {0, 0, 0, 0, 0, 0, 0, 0, 0}, 9, 0);
+    ASSERT_TRUE(run.start_server());
+    ASSERT_TRUE(run.start("-1\ncarre.nopo\n0\n21\nvide.b\nOUI\nsauve.nopo\n"))
+        << run.wait(5) << run.xlisting();
+    run.xdotool("mousemove --window %W " + centre(run) + " key 7");
+    run.xdotool("mousemove --window %W " + centre(run, -8, 8) + " click 1");
+    run.xdotool("key 1");
+    ASSERT_EQ(run.wait(10), 1) << run.xlisting();
+    expect_clean_run(trimmed(run.xlisting()),
+                     {" ND = 0 : PLOTMX NE CONVIENT PAS\n"
+                      "  -- SAUVER LES MODIFICATIONS POUR carre.nopo (OUI-NON) ?\n",
+                      "  ** SAUVEGARDE SUR LE FICHIER :     sauve.nopo"});
+    const testsupport::SavedNopo after = testsupport::read_nopo_file(run.path() + "/sauve.nopo");
+    const testsupport::SavedNopo before = testsupport::read_nopo_file(run.path() + "/carre.nopo");
+    EXPECT_NE(after.coordinates, before.coordinates);
 }
 
 } // namespace

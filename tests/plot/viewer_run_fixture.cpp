@@ -7,9 +7,10 @@ namespace plottest {
 void Viewer::make(const std::string& program, const std::string& name, const std::string& text) {
     std::ofstream(path() + "/" + name) << text;
     const char* bin = std::getenv("MESH_BINARY_DIR");
-    const std::string cmd =
-        "cd " + path() + " && printf 'E\\n" + name + "\\nF\\n' | ASAN_OPTIONS=detect_leaks=0 " +
-        std::string(bin ? bin : MESH_BINARY_DIR) + "/" + program + " > " + name + ".out 2>&1";
+    const std::string cmd = "cd " + path() + " && printf 'E\\n" + name +
+                            "\\nF\\n' | USER=essai ASAN_OPTIONS=detect_leaks=0 " +
+                            std::string(bin ? bin : MESH_BINARY_DIR) + "/" + program + " > " +
+                            name + ".out 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
 }
 
@@ -35,6 +36,24 @@ void Viewer::write_records(const std::string& name,
         out.write(reinterpret_cast<const char*>(r.data()), n);
         out.write(reinterpret_cast<const char*>(&n), 4);
     }
+}
+
+void write_b_file(Viewer& run, const std::string& name, const std::vector<float>& values,
+                  std::int32_t noe, std::int32_t nd) {
+    std::vector<std::int32_t> desc(33, 0);
+    desc[0] = 32;
+    desc[29] = plottest::word4("B   ");
+    desc[30] = 1;
+    const std::int32_t nv = static_cast<std::int32_t>(values.size());
+    std::vector<std::int32_t> b3 = {10, 2, 0, 1, 0, 0, 0, noe, 0, nd, 0};
+    std::vector<std::int32_t> v = {nv}, rec = {nv};
+    for (float f : values) {
+        std::int32_t w = 0;
+        std::memcpy(&w, &f, 4);
+        v.push_back(w);
+        rec.push_back(w);
+    }
+    run.write_records(name, {{11, 5, 32, 0, 10, 0, nv, 1, 1, 1, 1, 2}, desc, b3, v, rec});
 }
 
 std::string row(int item, const std::string& text, const std::string& value) {

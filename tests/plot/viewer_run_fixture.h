@@ -37,6 +37,11 @@ class Viewer : public testsupport::RunDirectory {
 std::string row(int item, const std::string& text, const std::string& value);
 // OUT with the trailing blanks of every line removed.
 std::string trimmed(const std::string& out);
+// A B file of node values: the structure (type "B   ", five arrays: descriptor, none,
+// characteristics, none, values) and then the values record the viewer reads itself: ND
+// components per node, one load case, one-word reals.
+void write_b_file(Viewer& run, const std::string& name, const std::vector<float>& values,
+                  std::int32_t noe, std::int32_t nd = 2);
 // How many times TEXT stands in OUT.
 int count(const std::string& out, const std::string& text);
 // The word of four characters.

@@ -20,7 +20,6 @@ struct Case {
 
 const Case cases[] = {
     {"AIGU", "1 2"},
-    {"REGU", "1 2"},
 };
 
 TEST(KeywordParameters, ReadThenStopNamingTheKeyword) {

@@ -170,6 +170,34 @@ TEST_F(X11, HardCopyGivesItsArgumentsToThePrintProgram) {
                                         "-f", dir_ + "/hc.ps"}));
     EXPECT_TRUE(has_line(out, " le PostScript est dans " + dir_ + "/hc.ps")) << out;
     EXPECT_TRUE(has_line(out, " FIN HARD-COPY X11 NEW")) << out;
+    // The sizes given, in points (28.333334 a centimetre), x first, on either sheet.
+    const struct {
+        std::string options;
+        std::vector<std::string> tail;
+    } sizes[] = {
+        {"np x10 y15 f" + dir_ + "/hs", {"-h", "-gray", "-np", "-sxy", "283", "425"}},
+        {"np v x10 f" + dir_ + "/vs", {"-v", "-gray", "-np", "-sx", "283"}},
+        {"np v y15 f" + dir_ + "/vy", {"-v", "-gray", "-np", "-sy", "425"}},
+    };
+    for (const auto& c : sizes) {
+        std::filesystem::remove(log);
+        answers(c.options + "\n");
+        ::setenv("PATH", (bin + ":" + path).c_str(), 1);
+        (void)printed([] { hardcp(0, 0); });
+        ::setenv("PATH", path.c_str(), 1);
+        const std::vector<std::string> got = lines_of(file_text(log));
+        ASSERT_GE(got.size(), c.tail.size() + 3) << c.options;
+        // After the program's own words, the window and the format: the given words, then the
+        // file ("-nd" too, since a named file is kept).
+        std::vector<std::string> want = {"-hardcopyX11", id, "-a4"};
+        want.push_back(c.tail[0]);
+        want.push_back(c.tail[1]);
+        want.push_back("-nd");
+        want.insert(want.end(), c.tail.begin() + 2, c.tail.end());
+        want.push_back("-f");
+        want.push_back(got.back());
+        EXPECT_EQ(got, want) << c.options;
+    }
     // A file that cannot be made: nothing is printed.
     std::filesystem::remove(log);
     answers("f" + dir_ + "/missing/hc\n");

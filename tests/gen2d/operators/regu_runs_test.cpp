@@ -1,0 +1,98 @@
+// REGU through grid2x: a 3 x 3 grid of points in four quadrangles whose middle point is off its
+// place; the smoothing moves it back, every other point and every record stay as they were.
+#include <gtest/gtest.h>
+
+#include "operator_runs_fixture.h"
+
+namespace {
+
+using namespace opstest;
+using testsupport::check_plane_mesh;
+
+std::string file(const std::string& body) {
+    return "'REGU'\n" + body + "FIN\n";
+}
+
+// The grid (0, .5, 1)^2 with its middle point 5 at (.6, .55) carrying the reference REF5; the
+// right-hand quadrangles in sub-domain SD2.
+std::string grid(int ref5 = 0, int sd2 = 1) {
+    const std::string s2 = std::to_string(sd2);
+    return "POIN 0 9\n1 0 0. 0.\n2 0 .5 0.\n3 0 1. 0.\n4 0 0. .5\n5 " + std::to_string(ref5) +
+           " .6 .55\n6 0 1. .5\n7 0 0. 1.\n8 0 .5 1.\n9 0 1. 1.\n"
+           "MANU 0 1 4\n4 1 1 2 5 4 0 0 0 0\n4 " +
+           s2 + " 2 3 6 5 0 0 0 0\n4 1 4 5 8 7 0 0 0 0\n4 " + s2 + " 5 6 9 8 0 0 0 0\n";
+}
+
+// The number that MANU gave the middle point (points are numbered in order of first use).
+int middle(const SavedNopo& in) {
+    for (int k = 1; 2 * k <= static_cast<int>(in.coordinates.size()); ++k)
+        if (point(in, k).x == 0.6f && point(in, k).y == 0.55f) return k;
+    return 0;
+}
+
+void expect_others_kept(const SavedNopo& in, const SavedNopo& out) {
+    ASSERT_EQ(out.coordinates.size(), in.coordinates.size());
+    const std::size_t m = 2 * static_cast<std::size_t>(middle(in) - 1);
+    for (std::size_t i = 0; i < in.coordinates.size(); ++i)
+        if (i != m && i != m + 1) {
+            EXPECT_EQ(out.coordinates[i], in.coordinates[i]) << i;
+        }
+    EXPECT_EQ(out.nop5, in.nop5);
+    EXPECT_EQ(out.nop2, in.nop2);
+}
+
+TEST(ReguRuns, MiddlePointMovesBack) {
+    const auto r =
+        run_operators(file(grid() + sauv(1, "in.nopo") + "REGU 0 1 2\n" + sauv(2, "out.nopo")),
+                      {"in.nopo", "out.nopo"});
+    ASSERT_EQ(r.status, 0) << r.listing;
+    const auto& in = r.saved.at("in.nopo");
+    const auto& out = r.saved.at("out.nopo");
+    // Each sweep takes the point to (8 P + 6) / 20 in each direction: five sweeps from
+    // (.6, .55) give (.501024, .500512).
+    ASSERT_NE(middle(in), 0);
+    EXPECT_NEAR(point(out, middle(in)).x, 0.501024f, 2e-6f);
+    EXPECT_NEAR(point(out, middle(in)).y, 0.500512f, 2e-6f);
+    expect_others_kept(in, out);
+    EXPECT_EQ(check_plane_mesh(out), "");
+}
+
+TEST(ReguRuns, SameLevelReplacesTheMesh) {
+    const auto r = run_operators(file(grid() + "REGU 0 1 1\n" + sauv(1, "out.nopo")), {"out.nopo"});
+    ASSERT_EQ(r.status, 0) << r.listing;
+    const auto& out = r.saved.at("out.nopo");
+    // MANU numbers the points in order of first use: the middle one is point 3.
+    EXPECT_NEAR(point(out, 3).x, 0.501024f, 2e-6f);
+    EXPECT_NEAR(point(out, 3).y, 0.500512f, 2e-6f);
+}
+
+TEST(ReguRuns, FixedPointsStay) {
+    struct Case {
+        const char* name;
+        std::string mesh;
+    };
+    const std::vector<Case> cases = {{"vertex reference", grid(5)},
+                                     {"two sub-domains", grid(0, 2)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r =
+            run_operators(file(c.mesh + sauv(1, "in.nopo") + "REGU 0 1 2\n" + sauv(2, "out.nopo")),
+                          {"in.nopo", "out.nopo"});
+        ASSERT_EQ(r.status, 0) << r.listing;
+        const auto& in = r.saved.at("in.nopo");
+        const auto& out = r.saved.at("out.nopo");
+        EXPECT_EQ(out.coordinates, in.coordinates);
+        expect_others_kept(in, out);
+    }
+}
+
+TEST(ReguRuns, BoundaryOnlyMeshIsCopied) {
+    const auto r = run_operators(
+        file(two_triangles + sauv(1, "in.nopo") + "REGU 0 1 2\n" + sauv(2, "out.nopo")),
+        {"in.nopo", "out.nopo"});
+    ASSERT_EQ(r.status, 0) << r.listing;
+    EXPECT_EQ(r.saved.at("out.nopo").coordinates, r.saved.at("in.nopo").coordinates);
+    EXPECT_EQ(r.saved.at("out.nopo").nop5, r.saved.at("in.nopo").nop5);
+}
+
+} // namespace
