@@ -2,6 +2,7 @@
 // structures rooted at its two ends, their combination into one structure of small width, and
 // the numbering level by level that takes nodes of small degree first.
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "base/allocator.h"
@@ -137,7 +138,8 @@ Part make_part(std::int32_t noe, std::int32_t root, CWords1 nvoi, CWords1 mune, 
 // each level starts (level k, from 1, is order[starts[k-1]] .. order[starts[k]-1]).
 struct Levels {
     std::vector<std::int32_t> order, starts;
-    std::vector<std::uint64_t> seen; // one bit per local node
+    std::vector<std::uint32_t> seen; // the number of the last search that reached the node
+    std::uint32_t stamp = 0;
     std::int32_t depth = 0, maxw = 0;
     bool abandoned = false;
 };
@@ -146,20 +148,21 @@ struct Levels {
 // holds LIMIT nodes: DEPTH is then the level at which gibb4 would have stopped.
 void search(const Part& p, std::int32_t root, std::int32_t limit, Levels& s) {
     const std::size_t n = p.node.size();
-    s.order.resize(n);
-    s.seen.assign((n + 63) / 64, 0);
+    if (s.seen.size() != n || s.stamp == UINT32_MAX) {
+        s.order.assign(n, 0);
+        s.seen.assign(n, 0);
+        s.stamp = 0;
+    }
+    const std::uint32_t stamp = ++s.stamp;
     s.starts.clear();
     std::int32_t* const order = s.order.data();
-    std::uint64_t* const seen = s.seen.data();
+    std::uint32_t* const seen = s.seen.data();
     const std::int32_t* const first = p.first.data();
     const std::int32_t* const adj = p.adj.data();
-    auto mark = [seen](std::int32_t g) {
-        const auto u = static_cast<std::uint32_t>(g);
-        std::uint64_t& w = seen[u >> 6];
-        const std::uint64_t b = std::uint64_t{1} << (u & 63);
-        const bool fresh = (w & b) == 0;
-        w |= b;
-        return fresh;
+    auto mark = [seen, stamp](std::int32_t g) {
+        if (seen[g] == stamp) return false;
+        seen[g] = stamp;
+        return true;
     };
     order[0] = root;
     mark(root);
