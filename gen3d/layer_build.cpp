@@ -272,7 +272,7 @@ void ma2d3e(base::SuperArray& M, std::int32_t nf2, std::int32_t nivo2d, std::int
         base::tuer(name, M);
     if (bavard > 0) {
         rt::writef(imp, "(A)", "");
-        ops::module_end(routine);
+        ops::module_end("MA2D3E "); // " FIN DU MODULE MA2D3E ", trailing blank kept
     }
 }
 

@@ -12,6 +12,7 @@
 #include "base/startup.h"
 #include "gen2d/driver/array_services.h"
 #include "gen2d/operators/frame.h"
+#include "gen2d/operators/plane_rewrite.h"
 #include "runtime/format.h"
 
 namespace ops {
@@ -83,27 +84,9 @@ void qua4tr(base::SuperArray& M, std::int32_t nfe, std::int32_t ninope, std::int
     const std::int32_t bavard = print_level();
     if (bavard != 0) module_banner("QUA4TR");
     restore_nopo(M, nfe, ninope, table);
-    Nop2 nop2 = nopo_nop2(M, table, "QUA4TR");
-    const std::int32_t ndim = nop2(1), ncopnp = nop2(4), ne = nop2(5), ntri = nop2(8),
-                       nqua = nop2(9), np = nop2(22), nbegm = nop2(25), lnop5 = nop2(26);
-    if (bavard < 0)
-        rt::writef(imp,
-                   "(' S.P. QUA4TR : NDIM   : ',I6,' NCOPNP : ',I6,' NE     ',I6,/,15X,"
-                   "' NTRI   : ',I6,' NQUA   : ',I6,' NP     : ',I6,' NBEGM  : ',I6)",
-                   ndim, ncopnp, ne, ntri, nqua, np, nbegm);
-
     // The checks on the input, all of them before the output level is touched.
-    if (ndim != 2) rt::writef(imp, "(A)", " ** WARNING QUA4TR : NDIM = 3 ");
-    if (ndim < 2 || ndim > 3) {
-        rt::writef(imp, "(' %% ERREUR QUA4TR : DIMENSION',I6,' NON TRAITEE.')", ndim);
-        base::stop_error();
-    }
-    if (ncopnp != 1) refuse(" %% ERREUR QUA4TR : POINTS ET NOEUDS NE COINCIDENT PAS.");
-    if (nbegm != table.len(3)) refuse(" %% ERREUR QUA4TR : NBEGM ET LNOP3 NE COINCIDENT PAS.");
-    if (nop2(23) != 2)
-        refuse(" %% ERREUR QUA4TR : LES COORDONNEES DOIVENT ETRE DES REELS SIMPLE PRECISION.");
-    if (np < 0 || static_cast<std::int64_t>(ndim) * np > table.len(4))
-        refuse(" %% ERREUR QUA4TR : LE TABLEAU NOP4 NE CONTIENT PAS TOUS LES POINTS.");
+    const PlaneWords w = plane_rewrite_checks(M, table, "QUA4TR", bavard, true);
+    const std::int32_t ndim = w.ndim, ne = w.ne, np = w.np, nbegm = w.nbegm, lnop5 = w.lnop5;
     const auto n3 = nopo_array(M, table, 3, "QUA4TR");
     const auto n5 = nopo_array(M, table, 5, "QUA4TR");
     std::int32_t nt = 0, nq = 0;
@@ -182,27 +165,8 @@ void qua4tr(base::SuperArray& M, std::int32_t nfe, std::int32_t ninope, std::int
     else
         base::tuer("N5SS", M);
 
-    // The output level: destroyed (with its attached arrays) only now that the new mesh is
-    // built, then NOP0 to NOP2 copied and the work arrays renamed onto NOP3 to NOP5.
-    if (ninops != ninope) destroy_output(M, ninops, true, table);
-    copy_nopo(M, 3, ninope, ninops, table);
-    auto rename = [&](const char* work, int i) {
-        gen2d::renomm(work, base::char4(table.name(i)), table.addr(i), table.len(i), M);
-    };
-    if (nbegm != 0) {
-        rename("N3SS", 3);
-    } else {
-        base::tuer(base::char4(table.name(3)), M);
-        table.addr(3) = table.len(3) = 0;
-    }
-    rename("N4SS", 4);
-    if (written > 0) {
-        rename("N5SS", 5);
-    } else {
-        base::tuer(base::char4(table.name(5)), M);
-        table.addr(5) = table.len(5) = 0;
-    }
-
+    // The output level, given up only now that the new mesh is built.
+    install_rewritten(M, table, ninope, ninops, nbegm, written);
     Nop2 out = nopo_nop2(M, table, "QUA4TR");
     out(5) = out(8) = nt + 4 * nq;
     out(9) = 0;

@@ -174,7 +174,8 @@ void retrin(base::SuperArray& M, std::int32_t nfe, std::int32_t ninope, std::int
                    count, reals(M, itpog, ltpog), ndim);
     for (std::string_view name : {"ELEM", "NCGE", "TPOG"})
         base::tuer(name, M);
-    if (level != 0) module_end("RETRIN");
+    // The end line keeps its trailing blank: " FIN DU MODULE RETRIN ".
+    if (level != 0) module_end("RETRIN ");
 }
 
 void trtr3t(std::span<const std::int32_t> rec, std::span<float> coor, std::span<std::int32_t> n5,

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "base/allocator.h"
 #include "base/info.h"
@@ -129,13 +130,24 @@ void recoei(base::SuperArray& M, std::int32_t /*ntmax*/, std::int32_t npmax, std
         return;
     }
 
-    // Both lists in one sort order; the c-th points of the two are glued together.
+    // Both lists in one sort order; the c-th points of the two are glued together, once their
+    // keys are seen to agree: a position in the sort alone would glue any two boundaries of
+    // the same count, and points of different places would then be merged.
     const std::int32_t icod1 = create(M, 2, "COD1", 2LL * n1);
     keys(M.reals(icod1, 2 * n1), M.ints(inud1c, n1), n1, cor1);
     heax2r(M.reals(icod1, 2 * n1), M.ints(inud1c, n1), n1);
+    const std::span<const float> sorted1 = M.reals(icod1, 2 * n1);
+    const std::vector<float> keys1(sorted1.begin(), sorted1.end());
     keys(M.reals(icod1, 2 * n1), M.ints(inud2, n2), n2, cor2);
     heax2r(M.reals(icod1, 2 * n1), M.ints(inud2, n2), n2);
+    const std::span<const float> sorted2 = M.reals(icod1, 2 * n1);
+    const bool same = std::equal(keys1.begin(), keys1.end(), sorted2.begin());
     base::tuer("COD1", M);
+    if (!same) {
+        rt::writel(imp, " %% RECOEI : FRONTIERES INCOMPATIBLES", n1, n2);
+        ierr = 1;
+        return;
+    }
     const std::int32_t ipoc2 = create(M, 1, ":POC2", np2);
     std::span<std::int32_t> poc2 = M.ints(ipoc2, np2);
     std::fill(poc2.begin(), poc2.end(), 0);

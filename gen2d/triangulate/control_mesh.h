@@ -96,4 +96,20 @@ void strata(std::span<float> xy, std::span<float> poi, std::span<const std::int3
             std::span<float> hechan, std::int32_t maxechan, std::span<std::int32_t> chaine,
             std::int32_t nchain);
 
+// The interior points of the control road: at most 10 waves along the free edges at the sizes
+// of the grid WEI, inserted into the triangulation; then the corner swaps, the smoothing of
+// the created points when the worst 1/quality exceeds 1.85, and the compaction. IOPT 0 only
+// compacts. CAZ holds the NG glued boundary edges; NPROPA is not read.
+void trihea(std::int32_t ntmax, std::int32_t npmax, std::span<float> xy, std::span<float> poi,
+            std::span<const float> wei, std::span<std::int32_t> tet, std::int32_t longx,
+            std::int32_t longy, std::span<std::int32_t> geo, std::span<float> cen,
+            std::span<float> ray, std::span<std::int32_t> voi, std::span<std::int32_t> aaz,
+            std::span<std::int32_t> det, std::int32_t iopt, std::int32_t npropa,
+            std::span<std::int32_t> aretes, std::int32_t& nt, std::int32_t& np, std::int32_t nbrint,
+            std::span<const std::int32_t> caz, std::int32_t ng, float xo, float yo, float x1,
+            float y1, float hmin, std::span<float> echan, std::span<float> hechan,
+            std::int32_t maxechan, std::span<std::int32_t> chaine, std::int32_t nchain,
+            std::int32_t nlib, std::span<const std::int32_t> tcar, std::int32_t nhead,
+            std::span<const std::int32_t> tca2);
+
 } // namespace tri

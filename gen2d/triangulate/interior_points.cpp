@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "base/info.h"
@@ -28,6 +29,8 @@ template <class T> std::span<T> from_word(std::span<T> s, std::int64_t from) {
     const auto at = static_cast<std::size_t>(std::max<std::int64_t>(from - 1, 0));
     return at <= s.size() ? s.subspan(at) : std::span<T>{};
 }
+
+} // namespace
 
 // Swaps the corner triangles (two sides without a live neighbour); true when one was met.
 bool corner_swaps(std::span<float> xy, std::span<std::int32_t> geo, std::span<std::int32_t> voi,
@@ -55,7 +58,37 @@ bool corner_swaps(std::span<float> xy, std::span<std::int32_t> geo, std::span<st
     return met;
 }
 
-} // namespace
+// Smooths the points FIRST to LAST that lie in the triangulation: a triangle of each (the
+// last one met in table order wins; TRIANGLE_OF holds one word per point from FIRST), its
+// ball, then regpoi; MOVED is told of each point smoothed.
+void smooth_points(std::span<std::int32_t> geo, std::span<float> cen, std::span<float> ray,
+                   std::span<std::int32_t> voi, std::span<float> xy, std::span<float> poi,
+                   std::int32_t nt, std::int32_t first, std::int32_t last,
+                   std::span<std::int32_t> triangle_of,
+                   const std::function<void(std::int32_t)>& moved) {
+    const auto slot = [&](std::int32_t p) -> std::int32_t& {
+        return wd(triangle_of, static_cast<std::int64_t>(p - first) + 1, "TRIHE2");
+    };
+    for (std::int32_t p = first; p <= last; ++p)
+        slot(p) = 0;
+    for (std::int32_t t = 1; t <= nt; ++t) {
+        if (vtx(geo, t, 1) <= 0) continue;
+        for (std::int32_t k = 1; k <= 3; ++k) {
+            const std::int32_t v = vtx(geo, t, k);
+            if (v >= first && v <= last) slot(v) = t;
+        }
+    }
+    std::vector<std::int32_t> ball(static_cast<std::size_t>(std::max(nt, 1)));
+    for (std::int32_t p = first; p <= last; ++p) {
+        const std::int32_t t = slot(p);
+        if (t == 0) continue;
+        ball[0] = t;
+        std::int32_t n = 0, moved_p = 0;
+        taspoi(geo, nt, voi, p, ball, n);
+        regpoi(geo, cen, ray, ball, n, xy, poi, p, 64, 1.0f, moved_p);
+        moved(p);
+    }
+}
 
 void trihe2(std::int32_t ntmax, std::int32_t npmax, std::span<float> xy, std::span<float> poi,
             std::span<std::int32_t> geo, std::span<float> cen, std::span<float> ray,
@@ -96,7 +129,6 @@ void trihe2(std::int32_t ntmax, std::int32_t npmax, std::span<float> xy, std::sp
     const auto list = from_word(aaz, static_cast<std::int64_t>(ntmax) + 1);
     const auto stamp = det.first(std::min(det.size(), static_cast<std::size_t>(ntmax)));
     const auto wvert = from_word(det, static_cast<std::int64_t>(ntmax) + 1);
-    std::vector<std::int32_t> ball;
     float qmin = 0, qmax = 0;
 
     for (std::int32_t ipass = 0; ipass < 3; ++ipass) {
@@ -132,28 +164,10 @@ void trihe2(std::int32_t ntmax, std::int32_t npmax, std::span<float> xy, std::sp
         if (last && corner_swaps(xy, geo, voi, nt)) mesqua(xy, geo, 1, nt, qmin, qmax);
         if (qmax > 1.98f) {
             if (bavard > 3) rt::writef(imp, "(' OPTIMISATION INTERNE')");
-            // A triangle of each point created in this pass (the last one met wins); a point
-            // whose insertion failed has none and is not smoothed.
-            for (std::int32_t p = npass0 + 1; p <= np; ++p)
-                wd(aaz, static_cast<std::int64_t>(npmax) + p - 1, "TRIHE2") = 0;
-            for (std::int32_t t = 1; t <= nt; ++t) {
-                if (vtx(geo, t, 1) <= 0) continue;
-                for (std::int32_t k = 1; k <= 3; ++k) {
-                    const std::int32_t v = vtx(geo, t, k);
-                    if (v > npass0 && v <= np)
-                        wd(aaz, static_cast<std::int64_t>(npmax) + v - 1, "TRIHE2") = t;
-                }
-            }
-            ball.resize(static_cast<std::size_t>(std::max(nt, 1)));
-            for (std::int32_t p = npass0 + 1; p <= np; ++p) {
-                const std::int32_t t = wd(aaz, static_cast<std::int64_t>(npmax) + p - 1, "TRIHE2");
-                if (t == 0) continue;
-                ball[0] = t;
-                std::int32_t n = 0, moved = 0;
-                taspoi(geo, nt, voi, p, ball, n);
-                regpoi(geo, cen, ray, ball, n, xy, poi, p, 64, 1.0f, moved);
-                grid.moved(xy, poi, p);
-            }
+            // A point whose insertion failed has no triangle and is not smoothed.
+            smooth_points(geo, cen, ray, voi, xy, poi, nt, npass0 + 1, np,
+                          from_word(aaz, static_cast<std::int64_t>(npmax) + npass0 + 1),
+                          [&](std::int32_t p) { grid.moved(xy, poi, p); });
         }
         if (last) break;
     }

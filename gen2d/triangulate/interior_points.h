@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -24,6 +25,20 @@ void trihe2(std::int32_t ntmax, std::int32_t npmax, std::span<float> xy, std::sp
             std::int32_t nbare, std::int32_t& nt, std::int32_t& np, std::int32_t nbrint,
             std::int32_t nlib, std::span<const std::int32_t> tcar, std::int32_t nhead,
             std::span<const std::int32_t> tca2);
+
+// Swaps the corner triangles (two sides without a live neighbour) with swacoi; true when one
+// was met.
+bool corner_swaps(std::span<float> xy, std::span<std::int32_t> geo, std::span<std::int32_t> voi,
+                  std::int32_t nt);
+
+// Smooths the points FIRST to LAST that lie in the triangulation (regpoi over their balls,
+// ITMAX 64, QREF 1.0); TRIANGLE_OF is a work table of one word per point from FIRST; MOVED is
+// told of each point smoothed.
+void smooth_points(std::span<std::int32_t> geo, std::span<float> cen, std::span<float> ray,
+                   std::span<std::int32_t> voi, std::span<float> xy, std::span<float> poi,
+                   std::int32_t nt, std::int32_t first, std::int32_t last,
+                   std::span<std::int32_t> triangle_of,
+                   const std::function<void(std::int32_t)>& moved);
 
 // From triangle IT on, the first live triangle whose candidates the filter keeps: STATUS
 // "INSERT" with IT at that triangle and its NNEW kept points stored at the old NP + 1 to NP;

@@ -671,16 +671,19 @@ void hardcopy_op() {
         std::string s = std::to_string(pix(v * 28.333334));
         return s;
     };
+    // The sizes given, as the options bounded them: on a horizontal sheet the x size is the
+    // drawing's height, on a vertical one its width.
+    const float sx = o.horiz ? o.hy : o.hx, sy = o.horiz ? o.hx : o.hy;
     if (o.xdef && o.ydef) {
         args.push_back("-sxy");
-        args.push_back(points(o.hy));
-        args.push_back(points(o.hx));
+        args.push_back(points(sx));
+        args.push_back(points(sy));
     } else if (o.xdef) {
         args.push_back("-sx");
-        args.push_back(points(o.hy));
+        args.push_back(points(sx));
     } else if (o.ydef) {
         args.push_back("-sy");
-        args.push_back(points(o.hx));
+        args.push_back(points(sy));
     }
     args.push_back("-f");
     args.push_back(name);

@@ -68,6 +68,22 @@ TEST(LayerStacking, UnitSquareInTwoLayersWithItsReferenceRules) {
                             5, 6, 7, 8,  30, 30, 30, 30}));
 }
 
+TEST(LayerStacking, BannerAndEndLineAtAPositivePrintLevel) {
+    // Between rows of 78 '&': " MODULE MA2D3E : " with the title; at the end an empty line,
+    // then " FIN DU MODULE MA2D3E " with its trailing blank.
+    Stack run;
+    ASSERT_EQ(run.run({{"job.cmd", "'EMPILE'\nOBJE 0 1 4 1\nMA23\n1 1 2\nTRAN 1 0. 0. 1.\nFIN\n"
+                                   "GO\nFIN\n"}}),
+              0)
+        << run.listing();
+    const std::string rule = " " + std::string(78, '&') + "\n";
+    EXPECT_NE(run.listing().find(rule + " MODULE MA2D3E : EMPILE "), std::string::npos)
+        << run.listing();
+    EXPECT_NE(run.listing().find("\n\n" + rule + " FIN DU MODULE MA2D3E \n" + rule),
+              std::string::npos)
+        << run.listing();
+}
+
 TEST(LayerStacking, TrianglesGivePentahedraAndSegmentsQuadrangles) {
     Stack run;
     ASSERT_EQ(run.run({{"job.cmd", "'TRI'\nOBJE 0 1 3 0\nOBJE 0 5 2 1\n"

@@ -68,6 +68,19 @@ TEST(RetrRuns, OneGivesTheSameMesh) {
     EXPECT_EQ(nop2(r, 22), 9);
 }
 
+TEST(RetrRuns, BannerAndEndLineAtAPositivePrintLevel) {
+    // Between rows of 78 '&': " MODULE RETRIN : " with the title, then at the end
+    // " FIN DU MODULE RETRIN " with its trailing blank.
+    const Outcome r = run("'CARRE'\n" + unit_square(3) +
+                          "QUAC 0\n 1 1 4 1\n 1 2 3 4\n 3 0\nRETR 1\n 1 2 2\n"
+                          "SAUV 0\n 2 0 'result.nopo'\nFIN\n");
+    ASSERT_EQ(r.status, 0) << r.listing;
+    const std::string rule = " " + std::string(78, '&') + "\n";
+    EXPECT_NE(r.listing.find(rule + " MODULE RETRIN : CARRE "), std::string::npos) << r.listing;
+    EXPECT_NE(r.listing.find(rule + " FIN DU MODULE RETRIN \n" + rule), std::string::npos)
+        << r.listing;
+}
+
 TEST(RetrRuns, TrianglesCutIntoThreeAboutTheirCentroids) {
     const Outcome r = run("'RETR -1'\n" + unit_square(3) +
                           "QUAC 0\n 1 1 4 1\n 1 2 3 4\n 3 0\nRETR 0\n 1 2 -1\n"

@@ -189,6 +189,15 @@ TEST_F(ControlMeshTest, ABoundaryWithAnotherPointCountIsRefused) {
     const std::int32_t ierr = g.ierr;
     EXPECT_EQ(ierr, 1);
     EXPECT_EQ(out, "  %% RECOEI : FRONTIERES INCOMPATIBLES 4 5\n");
+    // As many boundary points, but one of them elsewhere: the keys disagree.
+    {
+        auto M3 = fresh();
+        Glue moved;
+        const std::string o = moved.glue(*M3, {2, 3, 1, 2, 1, 4}, 4,
+                                         F{750, 760, 250, 250, 750, 250, 250, 750}, F{1, 1, 1, 1});
+        EXPECT_EQ(moved.ierr, 1);
+        EXPECT_EQ(o, "  %% RECOEI : FRONTIERES INCOMPATIBLES 4 4\n");
+    }
     // A control triangle naming a node that does not exist stops the run.
     const std::string bad = testsupport::exit1_output([&] {
         auto M2 = fresh();

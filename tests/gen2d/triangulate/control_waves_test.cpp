@@ -1,9 +1,12 @@
 // The size grid of the control road and the pieces of its insertion waves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "gen2d/triangulate/control_mesh.h"
+#include "gen2d/triangulate/kernel.h"
 #include "gen2d/triangulate/point_grid.h"
 #include "kernel_fixture.h"
 
@@ -194,6 +197,73 @@ TEST_F(ControlWavesTest, AnEdgeShorterThanItsSizesGetsNoPointAndBecomesKnown) {
     EXPECT_EQ(chaine[7], 1);
     tri::tabar2(geo, voi, 2, aretes, nar, 10, chaine, 7);
     EXPECT_EQ(nar, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ControlWavesTest, WavesFillTheTriangulationAtTheGridSizes) {
+    // A unit square contour of 32 points, triangulated in its box; a uniform size grid.
+    std::vector<float> pts;
+    for (int s = 0; s < 4; ++s)
+        for (int k = 0; k < 8; ++k) {
+            const float t = float(k) / 8.0f;
+            const float x[4] = {t, 1, 1 - t, 0}, y[4] = {0, t, 1, 1 - t};
+            pts.push_back(x[s]);
+            pts.push_back(y[s]);
+        }
+    kerneltest::Kernel k(pts, 2000);
+    k.triangulate();
+    // Only the square: the triangles of the box corners and auxiliary points leave, and the
+    // neighbours are built again.
+    for (std::int32_t t = 1; t <= k.nt; ++t)
+        for (int i = 1; i <= 3; ++i)
+            if (k.g(t, i) < 5 || k.g(t, i) > 36) k.geo[3 * std::size_t(t) - 3] = -1;
+    tri::tass2b(k.geo, k.voi, k.nt, k.cen, k.ray);
+    {
+        std::vector<std::int32_t> head(3 * std::size_t(k.npmax)), link(3 * std::size_t(k.nt));
+        tri::tabvoi(k.nt, k.geo, 3 * k.npmax, head, link, k.voi);
+    }
+    ASSERT_EQ(k.nt, 30); // 32 boundary points, none inside
+    std::vector<std::int32_t> caz;
+    for (std::int32_t p = 0; p < 32; ++p)
+        caz.push_back(5 + p), caz.push_back(5 + (p + 1) % 32);
+    const std::int32_t longx = 16;
+    const float size = 16777216.0f / 24.0f;
+    const std::vector<float> wei(std::size_t(longx + 1) * (longx + 1), size);
+    std::vector<std::int32_t> tet(wei.size()), aretes(4 * std::size_t(k.ntmax)),
+        chaine(7 * std::size_t(k.npmax));
+    std::vector<float> poi(std::size_t(k.npmax), 0.0f), echan(400), hechan(200);
+    const std::int32_t np0 = k.np;
+    std::string out = capture([&] {
+        tri::trihea(k.ntmax, k.npmax, k.xy, poi, wei, tet, longx, longx, k.geo, k.cen, k.ray, k.voi,
+                    k.aaz, k.det, 1, 0, aretes, k.nt, k.np, 0, caz, 32, 0, 0, 16777216, 16777216,
+                    size * 0.1f, echan, hechan, 200, chaine, 7, k.nlib, k.tcar, k.nhead, k.tca2);
+    });
+    EXPECT_NE(out.find(" *****  (TRIHEA) VAGUE NUMERO  1\n"), std::string::npos) << out;
+    EXPECT_NE(out.find(" PAS D'INSERTION DE SOMMETS\n"), std::string::npos) << out;
+    EXPECT_GT(k.np, np0 + 100);
+    EXPECT_EQ(k.live(), k.nt); // compacted
+    EXPECT_EQ(k.clockwise(), 0);
+    EXPECT_NE(k.check().find("FERMETURE COMPLETE OK"), std::string::npos);
+    // Created points keep the filter's spacing from each other.
+    float dmin = 1e30f;
+    for (std::int32_t p = np0 + 1; p <= k.np; ++p)
+        for (std::int32_t q = p + 1; q <= k.np; ++q)
+            dmin = std::min(dmin, std::hypot(k.x(p) - k.x(q), k.y(p) - k.y(q)));
+    EXPECT_GT(dmin, 0.345f * 2.0f * size * 0.5f);
+    // IOPT 0 only compacts.
+    k.geo[0] = 0;
+    const std::int32_t nt = k.nt, np = k.np;
+    out = capture([&] {
+        tri::trihea(k.ntmax, k.npmax, k.xy, poi, wei, tet, longx, longx, k.geo, k.cen, k.ray, k.voi,
+                    k.aaz, k.det, 0, 0, aretes, k.nt, k.np, 0, caz, 32, 0, 0, 16777216, 16777216,
+                    size * 0.1f, echan, hechan, 200, chaine, 7, k.nlib, k.tcar, k.nhead, k.tca2);
+    });
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(k.nt, nt - 1);
+    EXPECT_EQ(k.np, np);
 }
 
 } // namespace

@@ -150,6 +150,40 @@ TEST_F(X11, KeyTableAndButtons) {
     EXPECT_EQ(codes[2], 253);
 }
 
+TEST_F(X11, EditingKeyHelpOnTheFirstInitialisationWithTheTraceSwitchOn) {
+    // No window is needed: the input side's initialisation only writes and fills its table.
+    perx11.w[19] = 1;
+    std::int32_t codes[3] = {251, 252, 253};
+    auto devici_call = [&] {
+        Scratch s;
+        itrctx11(1, s.r1(), s.r2(), s.r3(), s.i1(), Ints(codes, 3), s.i3(), s.text());
+    };
+    const std::string first = printed(devici_call);
+    const std::string second = printed(devici_call);
+    perx11.w[19] = 0;
+    const std::string body[8] = {
+        "bs        ^h ; back_space ^h ; return   ^m ; cr         ^m;",
+        "lf        ^j ; line_del   ^k ; char_del ^\\ ;",
+        "marg_left ^a ; marg_right ^e ; undo     ^_ ; hold      ^s ;",
+        "pad_left  ^q ; pad_right  ^r ; pad_up   ^z ; pad_down  ^v ;",
+        "curs_left ^b ; curs_right ^f ; curs_up  ^n ; curs_down ^p ;",
+        "pop       ^u ; again      ^i ; exit     ^d ; shell     ^x ;",
+        "copy      ^o ; tpast      ^y ; grow     ^g ; cut       ^w ;",
+        "help      ^t ; cmd        ^c ; mark     ^~ ; move      ^l ;",
+    };
+    std::vector<std::string> want = {" INITIALISATION DE ITRCTX11 ",
+                                     " X11: Controls correspondants aux touches d'edition:"};
+    for (const std::string& b : body)
+        want.push_back("     " + b + std::string(72 - b.size(), ' '));
+    std::vector<std::string> got = lines_of(first);
+    ASSERT_GE(got.size(), want.size()) << first;
+    got.resize(want.size());
+    EXPECT_EQ(got, want) << first;
+    // Written once in the run.
+    EXPECT_EQ(lines_of(second), (std::vector<std::string>{" INITIALISATION DE ITRCTX11 "}));
+    EXPECT_EQ(keyboa.k[74], 254);
+}
+
 TEST_F(X11, HardCopyGivesItsArgumentsToThePrintProgram) {
     start_server(24);
     open_x11();
@@ -170,6 +204,34 @@ TEST_F(X11, HardCopyGivesItsArgumentsToThePrintProgram) {
                                         "-f", dir_ + "/hc.ps"}));
     EXPECT_TRUE(has_line(out, " le PostScript est dans " + dir_ + "/hc.ps")) << out;
     EXPECT_TRUE(has_line(out, " FIN HARD-COPY X11 NEW")) << out;
+    // The sizes given, in points (28.333334 a centimetre), x first, on either sheet.
+    const struct {
+        std::string options;
+        std::vector<std::string> tail;
+    } sizes[] = {
+        {"np x10 y15 f" + dir_ + "/hs", {"-h", "-gray", "-np", "-sxy", "283", "425"}},
+        {"np v x10 f" + dir_ + "/vs", {"-v", "-gray", "-np", "-sx", "283"}},
+        {"np v y15 f" + dir_ + "/vy", {"-v", "-gray", "-np", "-sy", "425"}},
+    };
+    for (const auto& c : sizes) {
+        std::filesystem::remove(log);
+        answers(c.options + "\n");
+        ::setenv("PATH", (bin + ":" + path).c_str(), 1);
+        (void)printed([] { hardcp(0, 0); });
+        ::setenv("PATH", path.c_str(), 1);
+        const std::vector<std::string> got = lines_of(file_text(log));
+        ASSERT_GE(got.size(), c.tail.size() + 3) << c.options;
+        // After the program's own words, the window and the format: the given words, then the
+        // file ("-nd" too, since a named file is kept).
+        std::vector<std::string> want = {"-hardcopyX11", id, "-a4"};
+        want.push_back(c.tail[0]);
+        want.push_back(c.tail[1]);
+        want.push_back("-nd");
+        want.insert(want.end(), c.tail.begin() + 2, c.tail.end());
+        want.push_back("-f");
+        want.push_back(got.back());
+        EXPECT_EQ(got, want) << c.options;
+    }
     // A file that cannot be made: nothing is printed.
     std::filesystem::remove(log);
     answers("f" + dir_ + "/missing/hc\n");
