@@ -46,9 +46,9 @@ void rebuild() {
     inverse_usable = invmat(t, Mat(&zebpol.w[17], 16));
 }
 
-// The last step of a look-at: turns the image of the chosen world axis to point up.
-void vertical(std::int32_t iaxe, float ex, float ey, float ez, float tx, float ty, float tz,
-              Mat a) {
+// The last step of a look-at on the matrix A: turns the image of the chosen world axis to
+// point up. On the top of the stack (nrmlst) it is the step `verti` does.
+void vertii(std::int32_t iaxe, float ex, float ey, float ez, float tx, float ty, float tz, Mat a) {
     const float d =
         std::sqrt((tx - ex) * (tx - ex) + (ty - ey) * (ty - ey) + (tz - ez) * (tz - ez));
     std::array<float, 4> p0 = {tx, ty, tz, 1};
@@ -174,7 +174,7 @@ void reperr(float ex, float ey, float ez, float tx, float ty, float tz, std::int
     const float a2 = base::atang(tx - ex, tz - ez);
     base::rott(2, -a2, a);
     base::rott(1, -PI / 2 - a1, a);
-    vertical(iaxe, ex, ey, ez, tx, ty, tz, a);
+    vertii(iaxe, ex, ey, ez, tx, ty, tz, a);
 }
 
 void prspct(float a, float b) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string>
 
 #include "base/allocator.h"
@@ -135,6 +136,33 @@ void recolc(base::SuperArray& M, float eps, std::int32_t nf1, std::int32_t niv1,
             n(26) > t->len(5) || n(25) < 0 || n(25) > std::max(t->len(3), 0))
             record_fault("RECOLC", 0, "NOP2 ET LES TABLEAUX DU MAILLAGE INCOMPATIBLES");
     }
+    // The counts of the result are the sums of those of the two meshes: a sum beyond the
+    // integers can only come from a damaged mesh.
+    auto beyond = [](std::int64_t sum) {
+        return sum > std::numeric_limits<std::int32_t>::max() ||
+               sum < std::numeric_limits<std::int32_t>::min();
+    };
+    for (const int k : {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 25, 26}) {
+        if (beyond(static_cast<std::int64_t>(a(k)) + b(k))) {
+            rt::writef(imp,
+                       "(' %% ERREUR RECOLC : MOT',I3,' DE NOP2 : LA SOMME DE',I12,' ET',I12,"
+                       "' DEPASSE LES ENTIERS')",
+                       k, a(k), b(k));
+            base::stop_error();
+        }
+    }
+    // A word of the result from a sum whose terms passed the check above, but that the glued
+    // points or the shifted addresses of NOP3 could still carry beyond the integers.
+    auto sum_of = [&](int k, std::int64_t sum) {
+        if (beyond(sum)) {
+            rt::writef(imp,
+                       "(' %% ERREUR RECOLC : MOT',I3,' DE NOP2 OU ADRESSE DE NOP3 ',"
+                       "'HORS DES ENTIERS')",
+                       k);
+            base::stop_error();
+        }
+        return static_cast<std::int32_t>(sum);
+    };
     const auto n51 = nopo_array(M, t1, 5, "RECOLC").first(static_cast<std::size_t>(a(26)));
     const auto n52 = nopo_array(M, t2, 5, "RECOLC").first(static_cast<std::size_t>(b(26)));
     // Every record lies in its NOP5 and every node names a point of its mesh.
@@ -259,7 +287,7 @@ void recolc(base::SuperArray& M, float eps, std::int32_t nf1, std::int32_t niv1,
     r(4) = 1;
     for (int k = 5; k <= 21; ++k)
         r(k) = a(k) + b(k);
-    r(15) = a(15) + b(15) - g.npc;
+    r(15) = sum_of(15, static_cast<std::int64_t>(a(15)) + b(15) - g.npc);
     r(22) = r(15);
     r(23) = ntycoo;
     r(24) = -100;
@@ -273,7 +301,8 @@ void recolc(base::SuperArray& M, float eps, std::int32_t nf1, std::int32_t niv1,
         for (std::int32_t k = 0; k < a(25); ++k)
             n3[static_cast<std::size_t>(k)] = s1[static_cast<std::size_t>(k)];
         for (std::int32_t k = 0; k < b(25); ++k)
-            n3[static_cast<std::size_t>(a(25) + k)] = s2[static_cast<std::size_t>(k)] + t1.len(5);
+            n3[static_cast<std::size_t>(a(25) + k)] =
+                sum_of(25, static_cast<std::int64_t>(s2[static_cast<std::size_t>(k)]) + t1.len(5));
     } else {
         ts.len(3) = 0;
         ts.addr(3) = 0;

@@ -61,7 +61,7 @@ class Editor {
         const std::string t = {line_[static_cast<std::size_t>(k)], ' '};
         txtsrn(t, 2, P(k - s_), y0_);
     }
-    void mark() {
+    void marqtx() {
         const float x = P(c_ - s_), lo = y0_ - 0.2f * ch_, hi = y0_ + 0.7f * ch_, d = 0.2f * ch_;
         const float e = d / std::sqrt(2.0f);
         linsrn(x, lo, x, hi);
@@ -72,7 +72,7 @@ class Editor {
     }
     // The mark, then the characters from start on.
     void wrtxxx(int start) {
-        if (c_ - s_ <= w_) mark();
+        if (c_ - s_ <= w_) marqtx();
         for (int k = std::max(start, 1); k <= n_; ++k)
             if (s_ < k && k - s_ < w_) draw_char(k);
     }
@@ -84,7 +84,7 @@ class Editor {
         ligh3(-1, -1, saved);
     }
     void erase_mark() {
-        in_background([&] { mark(); });
+        in_background([&] { marqtx(); });
     }
     void erase_from(int start) {
         in_background([&] { wrtxxx(start); });

@@ -13,6 +13,7 @@
 #include "graphics/x11/x11_driver.h"
 #include "graphics/x11/x11_window.h"
 #include "runtime/format.h"
+#include "runtime/fstring.h"
 #include "runtime/listio.h"
 
 namespace gfx {
@@ -24,7 +25,36 @@ namespace {
 struct InputState {
     std::array<unsigned char, 3> mouse = {251, 252, 253};
     int shift = 0, control = 0, shiftlock = 0, alt = 0;
+    bool initialised = false; // a first DEVICI has been seen
 };
+
+// The editing functions and their control characters; lines 1 to 8 are the trace text.
+constexpr std::array<std::string_view, 9> xhlp = {
+    "bs        ^h ; back_space ^h ; return   ^m ; cr         ^m;",
+    "lf        ^j ; line_del   ^k ; char_del ^\\ ;",
+    "marg_left ^a ; marg_right ^e ; undo     ^_ ; hold      ^s ;",
+    "pad_left  ^q ; pad_right  ^r ; pad_up   ^z ; pad_down  ^v ;",
+    "curs_left ^b ; curs_right ^f ; curs_up  ^n ; curs_down ^p ;",
+    "pop       ^u ; again      ^i ; exit     ^d ; shell     ^x ;",
+    "copy      ^o ; tpast      ^y ; grow     ^g ; cut       ^w ;",
+    "help      ^t ; cmd        ^c ; mark     ^~ ; move      ^l ;",
+    "next_window ^];",
+};
+
+// The help lines of the editing keys, each behind five blanks.
+void write_key_help() {
+    rt::writel(6, "X11: Controls correspondants aux touches d'edition:");
+    // The items refer to the texts, which must outlive the write.
+    const std::string blanks(5, ' ');
+    std::array<std::string, 8> lines;
+    rt::OutList items;
+    for (std::size_t k = 0; k < 8; ++k) {
+        lines[k] = rt::pad(xhlp[k], 72);
+        rt::add_out(items, blanks);
+        rt::add_out(items, lines[k]);
+    }
+    rt::writef_list(6, "(8(a,a/))", items);
+}
 
 InputState& is() {
     static InputState s;
@@ -174,6 +204,8 @@ void itrctx11(std::int32_t code, Reals x, Reals y, Reals r3, Ints i1, Ints i2, I
         for (std::size_t k = 0; k < 3; ++k)
             s.mouse[k] = static_cast<unsigned char>(arg(i2, k) & 255);
         rt::writel(6, "INITIALISATION DE ITRCTX11 ");
+        if (!s.initialised && perx11.w[19] != 0) write_key_help();
+        s.initialised = true;
         fill_key_table();
         return;
     case 2:

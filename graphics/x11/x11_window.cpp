@@ -90,7 +90,7 @@ void set_cell(int k, float r, float g, float b) {
 }
 
 // The colour table of n entries from entry first on, noting the last white and black ones.
-void makecolors(int first, int n) {
+void x11makecolors(int first, int n) {
     X11State& s = xs();
     std::vector<float> r(static_cast<std::size_t>(std::max(n, 0))), v(r.size()), b(r.size());
     if (n == 1000 || n == 4096) {
@@ -114,7 +114,7 @@ void makecolors(int first, int n) {
     }
 }
 
-void makegreys(int first, int n) {
+void x11makegreys(int first, int n) {
     X11State& s = xs();
     std::vector<float> r(static_cast<std::size_t>(std::max(n, 0))), v(r.size()), b(r.size());
     zgrey(r, v, b, n);
@@ -142,7 +142,7 @@ void read_default(int n) {
 
 // Stores cells first..last: into the own map, or allocated one by one on a TrueColor display,
 // whose pixels are then the allocated ones.
-void writecolormap(int first, int last) {
+void x11writecolormap(int first, int last) {
     X11State& s = xs();
     if (last < first) return;
     if (s.vclass == TrueColor) {
@@ -271,7 +271,7 @@ void x11device(X11Creation& c) {
         s.color_map = s.color_map_sys;
         c.ncol = std::min(c.ncol, entries);
         read_default(c.ncol);
-        makegreys(0, c.ncol);
+        x11makegreys(0, c.ncol);
         break;
     case GrayScale: {
         say("GrayScale : ");
@@ -281,13 +281,13 @@ void x11device(X11Creation& c) {
         read_default(c.ncol);
         offset = c.tablechoice == 1 ? 16 : 2;
         offset = std::min(offset, c.ncol);
-        makegreys(offset, c.ncol - offset);
+        x11makegreys(offset, c.ncol - offset);
         for (int k = 0; k < offset; ++k) {
             const auto i = static_cast<std::size_t>(k);
             const float g = 0.3f * s.red[i] + 0.59f * s.green[i] + 0.11f * s.blue[i];
             set_cell(k, g, g, g);
         }
-        writecolormap(0, c.ncol - 1);
+        x11writecolormap(0, c.ncol - 1);
         break;
     }
     case StaticColor:
@@ -295,7 +295,7 @@ void x11device(X11Creation& c) {
         s.color_map = s.color_map_sys;
         c.ncol = std::min(c.ncol, entries);
         read_default(c.ncol);
-        makecolors(0, c.ncol);
+        x11makecolors(0, c.ncol);
         c.colour = 1;
         break;
     case TrueColor:
@@ -303,8 +303,8 @@ void x11device(X11Creation& c) {
         say("Essai de TrueColor... ON FAIT COMME SI PSEUDO_COLOR...");
         c.ncol = 256;
         s.color_map = s.color_map_sys;
-        makecolors(0, 256);
-        writecolormap(0, 255);
+        x11makecolors(0, 256);
+        x11writecolormap(0, 255);
         c.colour = 1;
         break;
     default: // PseudoColor, and DirectColor handled as it
@@ -314,13 +314,13 @@ void x11device(X11Creation& c) {
         c.ncol = std::min(c.ncol, entries);
         if (c.tablechoice == 0) {
             if (entries >= 256) c.stereo = 1;
-            makecolors(0, c.ncol);
+            x11makecolors(0, c.ncol);
         } else {
             read_default(c.ncol);
             offset = std::min(16, c.ncol);
-            makecolors(offset, c.ncol - offset);
+            x11makecolors(offset, c.ncol - offset);
         }
-        writecolormap(0, c.ncol - 1);
+        x11writecolormap(0, c.ncol - 1);
         c.colour = 1;
         break;
     }
@@ -452,7 +452,7 @@ void x11changecolormap(std::span<const float> r, std::span<const float> v, std::
         if (e < tb.size()) tb[e] = b[j];
         set_cell(k, r[j], v[j], b[j]);
     }
-    writecolormap(first, last);
+    x11writecolormap(first, last);
     status = 0;
 }
 

@@ -522,4 +522,21 @@ TEST(DialogueRuns, GeneralHelpAndInterpretedFunctions) {
     EXPECT_EQ(r.file, (Lines{quoted68("AIDE"), quoted68("FIN")}));
 }
 
+// Answering yes to the interpreted functions writes the line COURBES (without quotes) and the
+// curves; the interpreter takes it for COUR and compiles the curve.
+TEST(DialogueRuns, InterpretedFunctionsWriteTheirCurvesFirst) {
+    const auto r = dialoguetest::run("C\n'COURBE'\njob.cmd\nNON\nOUI\nNON\n1 1\nOUI\n"
+                                     "'x**2+y**2-4;'\nFIN\nOUI\nE\njob.cmd\nF\n",
+                                     "job.cmd");
+    EXPECT_EQ(r.status, 0) << r.listing;
+    std::string impre = "     1";
+    impre.resize(39, ' ');
+    EXPECT_EQ(r.file, (Lines{quoted68("COURBE"), "COURBES", impre + "$ IMPRE",
+                             " COURBE01(X,Y)=", "       X**2+Y**2-4;" + std::string(52, ' '), "FIN",
+                             quoted68("FIN")}));
+    EXPECT_NE(r.listing.find(" ** TRAITEMENT DU MOT CLE COUR"), std::string::npos) << r.listing;
+    EXPECT_EQ(r.listing.find("ERREUR"), std::string::npos) << r.listing;
+    EXPECT_EQ(r.listing.find("ARRET"), std::string::npos) << r.listing;
+}
+
 } // namespace

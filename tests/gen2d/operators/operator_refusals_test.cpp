@@ -176,6 +176,21 @@ std::vector<Refusal> refusals() {
                                {5, 11, 1, 4, 1, 2, 3, 4, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0})}},
          134,
          {" ERREUR TRCOA2: ELEMENT DE CODE  5  NON PREVU", " ARRET ERRONE, CODE  88"}},
+        // The counts of the glued mesh are the sums of those of its two meshes.
+        {"RECO of two meshes whose counts sum beyond the integers",
+         file(keep2 + "INTR 0 3 'g.nopo'\nINTR 0 4 'g.nopo'\n" + traced +
+              "RECO 0 3 4 2 0.001 0 0 0\n"),
+         {{"g.nopo", mesh_file({{20, 2143289344}})}},
+         1,
+         {" %% ERREUR RECOLC : MOT 20 DE NOP2 : LA SOMME DE  2143289344 ET  2143289344 "
+          "DEPASSE LES ENTIERS"}},
+        {"RECO of two meshes whose element counts sum beyond the integers",
+         file(keep2 + "INTR 0 3 'g.nopo'\nINTR 0 4 'g.nopo'\n" + traced +
+              "RECO 0 3 4 2 0.001 0 0 0\n"),
+         {{"g.nopo", mesh_file({{8, 2147483647}})}},
+         1,
+         {" %% ERREUR RECOLC : MOT  8 DE NOP2 : LA SOMME DE  2147483647 ET  2147483647 "
+          "DEPASSE LES ENTIERS"}},
     };
 }
 

@@ -150,6 +150,40 @@ TEST_F(X11, KeyTableAndButtons) {
     EXPECT_EQ(codes[2], 253);
 }
 
+TEST_F(X11, EditingKeyHelpOnTheFirstInitialisationWithTheTraceSwitchOn) {
+    // No window is needed: the input side's initialisation only writes and fills its table.
+    perx11.w[19] = 1;
+    std::int32_t codes[3] = {251, 252, 253};
+    auto devici_call = [&] {
+        Scratch s;
+        itrctx11(1, s.r1(), s.r2(), s.r3(), s.i1(), Ints(codes, 3), s.i3(), s.text());
+    };
+    const std::string first = printed(devici_call);
+    const std::string second = printed(devici_call);
+    perx11.w[19] = 0;
+    const std::string body[8] = {
+        "bs        ^h ; back_space ^h ; return   ^m ; cr         ^m;",
+        "lf        ^j ; line_del   ^k ; char_del ^\\ ;",
+        "marg_left ^a ; marg_right ^e ; undo     ^_ ; hold      ^s ;",
+        "pad_left  ^q ; pad_right  ^r ; pad_up   ^z ; pad_down  ^v ;",
+        "curs_left ^b ; curs_right ^f ; curs_up  ^n ; curs_down ^p ;",
+        "pop       ^u ; again      ^i ; exit     ^d ; shell     ^x ;",
+        "copy      ^o ; tpast      ^y ; grow     ^g ; cut       ^w ;",
+        "help      ^t ; cmd        ^c ; mark     ^~ ; move      ^l ;",
+    };
+    std::vector<std::string> want = {" INITIALISATION DE ITRCTX11 ",
+                                     " X11: Controls correspondants aux touches d'edition:"};
+    for (const std::string& b : body)
+        want.push_back("     " + b + std::string(72 - b.size(), ' '));
+    std::vector<std::string> got = lines_of(first);
+    ASSERT_GE(got.size(), want.size()) << first;
+    got.resize(want.size());
+    EXPECT_EQ(got, want) << first;
+    // Written once in the run.
+    EXPECT_EQ(lines_of(second), (std::vector<std::string>{" INITIALISATION DE ITRCTX11 "}));
+    EXPECT_EQ(keyboa.k[74], 254);
+}
+
 TEST_F(X11, HardCopyGivesItsArgumentsToThePrintProgram) {
     start_server(24);
     open_x11();
