@@ -4,10 +4,13 @@
 // just before the refused keyword, shows every array released: none of the output level's.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <regex>
 #include <sstream>
 
 #include "operator_runs_fixture.h"
+#include "tests/support/program_run.h"
+#include "tests/support/record_file.h"
 
 namespace {
 
@@ -176,6 +179,17 @@ std::vector<Refusal> refusals() {
                                {5, 11, 1, 4, 1, 2, 3, 4, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0})}},
          134,
          {" ERREUR TRCOA2: ELEMENT DE CODE  5  NON PREVU", " ARRET ERRONE, CODE  88"}},
+        {"AFFL of a mesh whose count of triangles reaches the largest integer",
+         file(keep2 + "INTR 0 3 'g.nopo'\n" + traced + "AFFL 0 3 2 0 1 1\n"),
+         {{"g.nopo", mesh_file({{8, 2147483647}})}},
+         1,
+         {" %% ERREUR AFFNOP : MOT  8 DE NOP2 HORS DES ENTIERS :  2147483647"}},
+        {"RENC of a mesh whose count of nodes is the largest integer",
+         file(keep2 + "INTR 0 3 'g.nopo'\n" + traced + "RENC 0 3 2\n"),
+         {{"g.nopo", mesh_file({{15, 2147483647}})}},
+         1,
+         {" %% ERREUR TAVOIS :", " ENREGISTREMENT INCOHERENT DE NOP5",
+          " IA =         0 : NOMBRE DE NOEUDS TROP GRAND"}},
         // The counts of the glued mesh are the sums of those of its two meshes.
         {"RECO of two meshes whose counts sum beyond the integers",
          file(keep2 + "INTR 0 3 'g.nopo'\nINTR 0 4 'g.nopo'\n" + traced +
@@ -237,3 +251,43 @@ TEST(OperatorRefusals, ExtractionOfNodesThatAreNotPoints) {
 }
 
 } // namespace
+
+// The square of QUAC saved, then read back with a count of NOP2 at the largest integer: the
+// operators that add to it stay inside the integers, and end with their message or run through.
+TEST(OperatorRefusals, CountsAtTheLargestIntegerStayInsideTheIntegers) {
+    struct Case {
+        const char* name;
+        int word;
+        std::string op;
+        int status;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"RETR",
+         8,
+         "RETR 0 1 2 2\n",
+         1,
+         {" %% ERREUR KORT:COGEO1 : NOMBRE D'ELEMENTS HORS DES ENTIERS "}},
+        {"ADPO", 12, "ADPO 0 1 2 1 0 1 1\n", 0, {}},
+        {"EXTR", 16, "EXTR 1 2 1 1\n", 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::RunDirectory dir;
+        ASSERT_EQ(dir.run({{"save.cmd", file(quac_square + sauv(1, "q.nopo"))}}), 0);
+        auto recs = testsupport::read_records(dir.path() + "/q.nopo");
+        ASSERT_EQ(recs.size(), 5u); // header, descriptor, NOP2, NOP4, NOP5
+        recs[2].at(static_cast<std::size_t>(c.word)) = 2147483647;
+        std::ofstream out(dir.path() + "/q.nopo", std::ios::binary | std::ios::trunc);
+        for (const auto& w : recs) {
+            const auto n = static_cast<std::int32_t>(4 * w.size());
+            out.write(reinterpret_cast<const char*>(&n), 4);
+            out.write(reinterpret_cast<const char*>(w.data()), n);
+            out.write(reinterpret_cast<const char*>(&n), 4);
+        }
+        out.close();
+        EXPECT_EQ(dir.run({{"job.cmd", file("INTR 0 1 'q.nopo'\n" + c.op)}}), c.status)
+            << dir.listing();
+        testsupport::expect_clean_run(dir.listing(), c.lines);
+    }
+}
