@@ -3,6 +3,7 @@
 // the numbering level by level that takes nodes of small degree first.
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "base/allocator.h"
@@ -101,10 +102,11 @@ void gibb5(Words1 dest, CWords1 src, std::int32_t& ndest, std::int32_t nsrc, CWo
 
 namespace {
 
-// The part of the graph reached from a node, renumbered 0, 1, ... in the order of a
-// breadth-first search and held as compact adjacency lists (each list in its own order, the
-// node itself left out), so that the many searches of the pseudo-diameter run on neighbouring
-// words whatever the numbering of the mesh.
+// The part of the graph reached from a node, renumbered 0, 1, ... and held as compact
+// adjacency lists (each list in its own order, the node itself left out), so that the many
+// searches of the pseudo-diameter run on neighbouring words: in the order of the nodes' own
+// numbers when that keeps neighbours closer than the order of a breadth-first search (a mesh
+// numbered row by row), else in the search order (a mesh numbered at random).
 struct Part {
     std::vector<std::int32_t> node;  // local -> node number
     std::vector<std::int32_t> first; // local -> start of its list in adj, size + 1 entries
@@ -124,6 +126,21 @@ Part make_part(std::int32_t noe, std::int32_t root, CWords1 nvoi, CWords1 mune, 
                 p.node.push_back(g);
                 at(level, g) = static_cast<std::int32_t>(p.node.size());
             }
+    // How far apart neighbours lie in either order: the sum of the gaps over the lists.
+    std::int64_t by_search = 0, by_number = 0;
+    for (std::int32_t v : p.node)
+        for (std::int32_t g : neighbours(nvoi, mune, v)) {
+            by_search += std::abs(at(level, g) - at(level, v));
+            by_number += std::abs(g - v);
+        }
+    if (by_number <= by_search) {
+        std::int32_t k = 0;
+        for (std::int32_t g = 1; g <= noe; ++g)
+            if (at(level, g) != 0) {
+                p.node[static_cast<std::size_t>(k)] = g;
+                at(level, g) = ++k;
+            }
+    }
     p.first.reserve(p.node.size() + 1);
     for (std::int32_t v : p.node) {
         p.first.push_back(static_cast<std::int32_t>(p.adj.size()));
