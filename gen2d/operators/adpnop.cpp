@@ -182,8 +182,8 @@ void adpnop(base::SuperArray& M, std::int32_t iseg, std::int32_t iset, std::int3
         twice += static_cast<std::int64_t>(old[static_cast<std::size_t>(k)]) *
                  want[static_cast<std::size_t>(k)];
     if (twice != 0) refuse(iseg, iset, iseq, isete, isepe, isehe);
-    if (ntri + ntet + npen == 0) iset = 0;
-    if (nqua + npen + nhex == 0) iseq = 0;
+    if (static_cast<std::int64_t>(ntri) + ntet + npen == 0) iset = 0;
+    if (static_cast<std::int64_t>(nqua) + npen + nhex == 0) iseq = 0;
     if (nsup > 0) {
         rt::writef(imp, "(/,' %% ERREUR ADPNOP : IL Y A',I6,' SUPER(S) ELEMENT(S)')", nsup);
         base::stop_error();
