@@ -139,7 +139,7 @@ void adpnop(base::SuperArray& M, std::int32_t iseg, std::int32_t iset, std::int3
                        npen = in2(11), nhex = in2(12), nsup = in2(13), noe = in2(15),
                        nbegm = in2(25), lnop5 = in2(26), ncopnp = in2(4);
     const std::array<std::int32_t, 6> old{in2(16), in2(17), in2(18), in2(19), in2(20), in2(21)};
-    const bool volumes = ntet + npen + nhex > 0;
+    const bool volumes = static_cast<std::int64_t>(ntet) + npen + nhex > 0;
 
     if (level > 1) {
         const char* f = "(A,I6)";
