@@ -33,49 +33,13 @@ XViewer::~XViewer() {
         ::kill(program_, SIGTERM);
         ::waitpid(program_, nullptr, 0);
     }
-    if (server_ > 0) {
-        ::kill(server_, SIGTERM);
-        ::waitpid(server_, nullptr, 0);
-    }
+    testsupport::stop_xvfb(server_);
 }
 
 bool XViewer::start_server() {
-    for (int attempt = 0; attempt < 40; ++attempt) {
-        const int number = 300 + static_cast<int>((::getpid() * 11 + attempt * 17) % 600);
-        const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
-        if (::access(lock.c_str(), F_OK) == 0) continue;
-        const std::string name = ":" + std::to_string(number);
-        const pid_t pid = ::fork();
-        if (pid < 0) return false;
-        if (pid == 0) {
-            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-            const int null = ::open("/dev/null", O_RDWR);
-            if (null >= 0) {
-                ::dup2(null, 0);
-                ::dup2(null, 1);
-                ::dup2(null, 2);
-            }
-            ::execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
-                     "tcp", static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        for (int wait = 0; wait < 100; ++wait) {
-            int st = 0;
-            if (::waitpid(pid, &st, WNOHANG) == pid) break;
-            std::ifstream in(lock);
-            long owner = -1;
-            in >> owner;
-            if (owner == pid) {
-                server_ = pid;
-                display_ = name;
-                return true;
-            }
-            ::usleep(50000);
-        }
-        ::kill(pid, SIGTERM);
-        ::waitpid(pid, nullptr, 0);
-    }
-    return false;
+    if (!testsupport::start_xvfb(server_, 24)) return false;
+    display_ = server_.display;
+    return true;
 }
 
 bool XViewer::start(const std::string& answers) {

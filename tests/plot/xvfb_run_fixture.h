@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "tests/support/xvfb_server.h"
 #include "viewer_run_fixture.h"
 
 namespace plottest {
@@ -30,7 +31,8 @@ class XViewer : public Viewer {
     const std::string& xlisting() const { return listing_x_; }
 
   private:
-    pid_t server_ = -1, program_ = -1;
+    testsupport::XvfbServer server_;
+    pid_t program_ = -1;
     std::string display_, window_;
     int width_ = 0, height_ = 0;
     std::string listing_x_;

@@ -71,11 +71,18 @@ void write_b(const std::string& path, std::int32_t nd, std::int32_t nodes,
     std::vector<std::int32_t> v;
     for (float x : values)
         v.push_back(word_of(x));
+    const bool chop = cut < 0;
+    if (chop) cut = 0;
     v.resize(v.size() - std::min<std::size_t>(v.size(), std::size_t(cut)));
     const std::int32_t count = static_cast<std::int32_t>(values.size());
     const std::int32_t bytes = static_cast<std::int32_t>(4 * (v.size() + 1));
     out.write(reinterpret_cast<const char*>(&bytes), 4);
     out.write(reinterpret_cast<const char*>(&count), 4);
+    if (chop) {
+        // The file ends after half of the values, before the record's closing count.
+        out.write(reinterpret_cast<const char*>(v.data()), 4 * std::streamsize(v.size() / 2));
+        return;
+    }
     out.write(reinterpret_cast<const char*>(v.data()), 4 * std::streamsize(v.size()));
     out.write(reinterpret_cast<const char*>(&bytes), 4);
 }
@@ -198,6 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadControl{"trih_two_values", "TRIH", 5, 2, 0, 0, " %% ERREUR TRIHER: ND ="},
         BadControl{"trih_node_count", "TRIH", 5, 1, 3, 0, " %% ERREUR TRIHER: NOPO ET B"},
         BadControl{"trih_truncated", "TRIH", 5, 1, 0, 4, " %% ERREUR TRIHER: B : ENREGISTREMENT"},
+        BadControl{"trih_file_cut_short", "TRIH", 5, 1, 0, -1,
+                   " %% ERREUR TRIHER: B : ENREGISTREMENT"},
         BadControl{"tria_boundary", "TRIA", 3, 1, 0, 0, " %% RECOEI : FRONTIERES INCOMPATIBLES"},
         BadControl{"tria_two_values", "TRIA", 5, 2, 0, 0, " %% ERREUR TRIFRO: ND ="},
         BadControl{"tria_node_count", "TRIA", 5, 1, 3, 0, " %% ERREUR TRIFRO: NOPO ET B"},

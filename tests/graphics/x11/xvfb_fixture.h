@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/graphics/graphics_fixture.h"
+#include "tests/support/xvfb_server.h"
 
 namespace gfxtest {
 
@@ -26,7 +27,7 @@ class XvfbTest : public GfxTest {
     std::string display_;
 
   private:
-    pid_t server_ = -1;
+    testsupport::XvfbServer server_;
 };
 
 } // namespace gfxtest
