@@ -380,15 +380,19 @@ void expect_final_counts(const Outcome& r, int nqua) {
 }
 
 TEST(TriaRuns, UnitSquareInQuadrangles) {
-    for (const char* option : {"20", "21"}) {
-        SCOPED_TRACE(option);
-        const Outcome r = run(
-            unit_square("TRIA 3\n1 1 40 1\n" + unit_square_lines() + "1 0 " + option + "\n40\n"));
+    // With the quiet print level the triangle mesh goes to the next level on the way.
+    const std::pair<std::string, std::string> cases[] = {{"3", "20"}, {"3", "21"}, {"0", "20"}};
+    for (const auto& [level, option] : cases) {
+        SCOPED_TRACE(level + " " + option);
+        const bool talks = level == "3";
+        const Outcome r = run(unit_square("TRIA " + level + "\n1 1 40 1\n" + unit_square_lines() +
+                                          "1 0 " + option + "\n40\n"));
         ASSERT_EQ(r.status, 0) << r.listing;
         int nqua = 0;
         EXPECT_EQ(check_mixed_mesh(r.mesh, unit_square_edges(), 1.0, nqua), "");
         EXPECT_GT(nqua, 0);
-        expect_final_counts(r, nqua);
+        if (talks) expect_final_counts(r, nqua);
+        EXPECT_EQ(testsupport::check_plane_mesh(r.mesh), "");
         // The boundary points keep their numbers and places.
         ASSERT_GE(r.mesh.coordinates.size(), 80u);
         for (int k = 0; k < 40; ++k) {
@@ -398,7 +402,9 @@ TEST(TriaRuns, UnitSquareInQuadrangles) {
             EXPECT_FLOAT_EQ(r.mesh.coordinates[2 * k], 0.1f * static_cast<float>(x)) << k + 1;
             EXPECT_FLOAT_EQ(r.mesh.coordinates[2 * k + 1], 0.1f * static_cast<float>(y)) << k + 1;
         }
-        EXPECT_TRUE(has_line(r.listing, " FIN DU MODULE TRIFRO "));
+        if (talks) {
+            EXPECT_TRUE(has_line(r.listing, " FIN DU MODULE TRIFRO "));
+        }
         EXPECT_EQ(r.listing.find("ERREUR"), std::string::npos) << r.listing;
     }
 }
