@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -33,47 +34,52 @@ XViewer::~XViewer() {
         ::kill(program_, SIGTERM);
         ::waitpid(program_, nullptr, 0);
     }
-    if (server_ > 0) {
-        ::kill(server_, SIGTERM);
-        ::waitpid(server_, nullptr, 0);
-    }
+    server_.stop();
 }
 
 bool XViewer::start_server() {
-    for (int attempt = 0; attempt < 40; ++attempt) {
-        const int number = 300 + static_cast<int>((::getpid() * 11 + attempt * 17) % 600);
-        const std::string lock = "/tmp/.X" + std::to_string(number) + "-lock";
-        if (::access(lock.c_str(), F_OK) == 0) continue;
-        const std::string name = ":" + std::to_string(number);
-        const pid_t pid = ::fork();
-        if (pid < 0) return false;
-        if (pid == 0) {
-            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-            const int null = ::open("/dev/null", O_RDWR);
-            if (null >= 0) {
-                ::dup2(null, 0);
-                ::dup2(null, 1);
-                ::dup2(null, 2);
-            }
-            ::execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1280x1024x24", "-nolisten",
-                     "tcp", static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        for (int wait = 0; wait < 100; ++wait) {
-            int st = 0;
-            if (::waitpid(pid, &st, WNOHANG) == pid) break;
-            std::ifstream in(lock);
-            long owner = -1;
-            in >> owner;
-            if (owner == pid) {
-                server_ = pid;
-                display_ = name;
-                return true;
-            }
-            ::usleep(50000);
-        }
-        ::kill(pid, SIGTERM);
-        ::waitpid(pid, nullptr, 0);
+    if (!server_.start("1280x1024x24")) return false;
+    display_ = server_.display();
+    return true;
+}
+
+// The state letter and the processor time (in ticks) of process PID; false once it is gone.
+bool XViewer::process_state(pid_t pid, char& state, long long& ticks) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string text;
+    if (!std::getline(in, text)) return false;
+    // The command name stands in parentheses and may hold blanks: the fields follow the last
+    // parenthesis (state, then eleven fields, then user and system time).
+    const auto close = text.rfind(')');
+    if (close == std::string::npos) return false;
+    std::istringstream f(text.substr(close + 1));
+    std::string field;
+    f >> state;
+    for (int k = 0; k < 10; ++k)
+        f >> field;
+    long long user = 0, system = 0;
+    f >> user >> system;
+    ticks = user + system;
+    return static_cast<bool>(f);
+}
+
+bool XViewer::settle() {
+    // Quiet: the program and the server both asleep and using no processor time for half a
+    // second. The program is then blocked on the events of its window, with none left.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(SETTLE_SECONDS);
+    long long last_program = -1, last_server = -1;
+    int quiet = 0;
+    while (std::chrono::steady_clock::now() < until) {
+        char ps = '?', ss = '?';
+        long long tp = 0, ts = 0;
+        if (!process_state(program_, ps, tp) || ps == 'Z') return false;
+        if (!process_state(server_.pid(), ss, ts)) return false;
+        const bool asleep = ps == 'S' && ss == 'S';
+        quiet = asleep && tp == last_program && ts == last_server ? quiet + 1 : 0;
+        if (quiet >= 10) return true;
+        last_program = tp;
+        last_server = ts;
+        ::usleep(50000);
     }
     return false;
 }
@@ -99,8 +105,17 @@ bool XViewer::start(const std::string& answers) {
         ::execl(prog.c_str(), "plotmx", static_cast<char*>(nullptr));
         ::_exit(127);
     }
-    for (int wait = 0; wait < 100; ++wait) {
-        window_ = output_of("DISPLAY=" + display_ + " xdotool search --name 'Zeb' 2>/dev/null");
+    // The window is looked for among the mapped ones; the program is ready for keys once it
+    // has drawn and waits for its events (the first exposure empties the queue of events).
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(SETTLE_SECONDS);
+    while (std::chrono::steady_clock::now() < until) {
+        int st = 0;
+        if (::waitpid(program_, &st, WNOHANG) == program_) {
+            program_ = -1;
+            return false;
+        }
+        window_ = output_of("DISPLAY=" + display_ +
+                            " xdotool search --onlyvisible --name 'Zeb' 2>/dev/null");
         if (!window_.empty()) {
             window_ = window_.substr(0, window_.find('\n'));
             std::istringstream g(
@@ -110,8 +125,7 @@ bool XViewer::start(const std::string& answers) {
                 if (line.rfind("WIDTH=", 0) == 0) width_ = std::stoi(line.substr(6));
                 if (line.rfind("HEIGHT=", 0) == 0) height_ = std::stoi(line.substr(7));
             }
-            ::usleep(300000);
-            return true;
+            return settle();
         }
         ::usleep(100000);
     }
@@ -119,18 +133,19 @@ bool XViewer::start(const std::string& answers) {
 }
 
 void XViewer::xdotool(const std::string& args) {
+    // Each action waits for the program to have done with the one before.
+    (void)settle();
     std::string a = args;
     for (auto p = a.find("%W"); p != std::string::npos; p = a.find("%W"))
         a.replace(p, 2, window_);
     const std::string cmd = "DISPLAY=" + display_ + " xdotool " + a + " >/dev/null 2>&1";
     const int rc = std::system(cmd.c_str());
-    (void)rc;
-    ::usleep(300000);
+    EXPECT_EQ(rc, 0) << cmd;
 }
 
 int XViewer::wait(int seconds) {
     int status = -1;
-    for (int k = 0; k < 10 * seconds; ++k) {
+    for (int k = 0; k < 10 * seconds && program_ > 0; ++k) {
         int st = 0;
         if (::waitpid(program_, &st, WNOHANG) == program_) {
             program_ = -1;

@@ -2,12 +2,11 @@
 // a second connection that reads the window's pixels back, and xdotool to send keys and clicks.
 #pragma once
 
-#include <sys/types.h>
-
 #include <cstdint>
 #include <string>
 
 #include "tests/graphics/graphics_fixture.h"
+#include "tests/support/xvfb_server.h"
 
 namespace gfxtest {
 
@@ -26,7 +25,7 @@ class XvfbTest : public GfxTest {
     std::string display_;
 
   private:
-    pid_t server_ = -1;
+    testsupport::XvfbServer server_;
 };
 
 } // namespace gfxtest
