@@ -8,10 +8,10 @@
 #include "base/allocator.h"
 #include "base/typed_answers.h"
 #include "gen2d/driver/keyword_values.h"
+#include "gen2d/driver/node_renumbering.h"
 #include "gen2d/driver/user_routines.h"
 #include "gen2d/operators/adpnop.h"
 #include "gen2d/operators/coule.h"
-#include "gen2d/operators/gibbs.h"
 #include "gen2d/operators/modnop.h"
 #include "gen2d/operators/qua4tr.h"
 #include "gen2d/operators/recolc.h"
@@ -151,10 +151,7 @@ void kw_operator(base::SuperArray& M, std::string_view keyword) {
         return;
     }
     if (keyword == "RENC" || keyword == "RENE") {
-        std::string nomtab;
-        std::int32_t noe = 0, iadr = 0;
-        ops::gibbs(M, keyword == "RENE" ? 1 : 0, 0, nivea1, 0, nivea2, nomtab, noe, iadr);
-        base::tuer(nomtab, M);
+        gen2d::renumber_nodes(M, keyword, nivea1, nivea2);
         return;
     }
     keyword_not_available(keyword);

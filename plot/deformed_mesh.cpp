@@ -13,32 +13,11 @@
 
 namespace plot {
 
-std::span<const float> deformed_coordinates(base::SuperArray& M, const PlaneMesh& mesh,
-                                            std::int32_t unit, std::span<const std::int32_t> b3,
-                                            std::span<std::int32_t> values, std::int32_t& load_case,
-                                            float ratio) {
-    const int imp = base::iinfo("I");
-    const std::int32_t ndim = std::clamp(mesh.nop2[0], 1, 3), ncopnp = mesh.nop2[3];
-    const std::int32_t noe = mesh.nop2[14];
-    const std::int32_t np =
-        std::min<std::int32_t>(mesh.nop2[21], static_cast<std::int32_t>(mesh.nop4.size()) / ndim);
-    std::int32_t aconb = 0, iexist = 0;
-    base::readre(2, "CONB", aconb, np * ndim, M, iexist);
-    if (np <= 0) return {};
-    const auto conb = M.reals(aconb, np * ndim);
-    const std::int32_t ntyp = b3.size() > 0 ? b3[0] : 0, nc = b3.size() > 2 ? b3[2] : 0;
-    const std::int32_t noeb = b3.size() > 6 ? b3[6] : 0, nd = b3.size() > 8 ? b3[8] : 0;
-    if (noeb != noe) {
-        rt::writef(imp, "(' %% ERREUR TRNOMM : NOE (NOPO) : ',I6,' NOE (B) : ',I6)", noe, noeb);
-        stop_after_error(M);
-    }
+std::vector<float> read_values_record(std::int32_t unit, std::int32_t ntyp,
+                                      std::span<std::int32_t> values) {
     // The values record: its count, then the values; what does not fit the array is left.
     std::vector<std::byte> rec;
     std::vector<float> v;
-    if (ntyp != 2 && ntyp != 5) {
-        rt::writef(imp, "(' %% ERREUR TRNOMM : NTYP (B) : ',I6)", ntyp);
-        stop_after_error(M);
-    }
     if (rt::read_unformatted(unit, rec) == 0 && rec.size() >= 4) {
         std::int32_t n = 0;
         std::memcpy(&n, rec.data(), 4);
@@ -58,6 +37,33 @@ std::span<const float> deformed_coordinates(base::SuperArray& M, const PlaneMesh
             }
         }
     }
+    return v;
+}
+
+std::span<const float> deformed_coordinates(base::SuperArray& M, const PlaneMesh& mesh,
+                                            std::int32_t unit, std::span<const std::int32_t> b3,
+                                            std::span<std::int32_t> values, std::int32_t& load_case,
+                                            float ratio) {
+    const int imp = base::iinfo("I");
+    const std::int32_t ndim = std::clamp(mesh.nop2[0], 1, 3), ncopnp = mesh.nop2[3];
+    const std::int32_t noe = mesh.nop2[14];
+    const std::int32_t np =
+        std::min<std::int32_t>(mesh.nop2[21], static_cast<std::int32_t>(mesh.nop4.size()) / ndim);
+    std::int32_t aconb = 0, iexist = 0;
+    base::readre(2, "CONB", aconb, np * ndim, M, iexist);
+    if (np <= 0) return {};
+    const auto conb = M.reals(aconb, np * ndim);
+    const std::int32_t ntyp = b3.size() > 0 ? b3[0] : 0, nc = b3.size() > 2 ? b3[2] : 0;
+    const std::int32_t noeb = b3.size() > 6 ? b3[6] : 0, nd = b3.size() > 8 ? b3[8] : 0;
+    if (noeb != noe) {
+        rt::writef(imp, "(' %% ERREUR TRNOMM : NOE (NOPO) : ',I6,' NOE (B) : ',I6)", noe, noeb);
+        stop_after_error(M);
+    }
+    if (ntyp != 2 && ntyp != 5) {
+        rt::writef(imp, "(' %% ERREUR TRNOMM : NTYP (B) : ',I6)", ntyp);
+        stop_after_error(M);
+    }
+    const std::vector<float> v = read_values_record(unit, ntyp, values);
     if (nd == 0) {
         rt::writef(imp, "(A)", " %% ERREUR TRNOMM : ND = 0 ");
         stop_after_error(M);

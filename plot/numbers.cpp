@@ -44,6 +44,13 @@ void trnoca(std::string_view text, std::int32_t n, const float pos[3], const flo
     if (dim == 3) gfx::txt3d(text, count, pos[0], pos[1], pos[2]);
 }
 
+std::string number_text(std::int32_t value) {
+    std::string field(40, ' ');
+    rt::writei(field, "(I40)", value);
+    const std::size_t start = field.find_first_not_of(" 0");
+    return start == std::string::npos ? std::string() : field.substr(start);
+}
+
 void trnonu(std::int32_t value, std::int32_t kind, float x, float y, float dx, float dy) {
     if (kind <= 0 || kind > 8 || kind == 5) return;
     comtru.text_dimension() = 2;
@@ -51,11 +58,8 @@ void trnonu(std::int32_t value, std::int32_t kind, float x, float y, float dx, f
     std::int32_t colour = kind <= 3 ? coulrf(1) : coulrf(value);
     if (comtrz.mode() == 2) colour = 0;
     gfx::ligh3(-1, -1, colour);
-    std::string field(40, ' ');
-    rt::writei(field, "(I40)", value);
-    const std::size_t start = field.find_first_not_of(" 0");
-    if (start == std::string::npos) return;
-    const std::string text = field.substr(start);
+    const std::string text = number_text(value);
+    if (text.empty()) return;
     const std::int32_t h = static_cast<std::int32_t>(text.size());
     const int c = comtro.current();
     const int e = view_entry(c, std::clamp(comtrm.view(c), 1, NUM_VIEWS));

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace plot {
@@ -12,6 +13,9 @@ namespace plot {
 // comes from the frames.
 void trnoca(std::string_view text, std::int32_t n, const float pos[3], const float dir[3],
             const float up[3]);
+// The text of a number as the pictures write it: "(I40)" without its leading blanks and
+// zeros; empty for 0.
+std::string number_text(std::int32_t value);
 // One number of kind 1..8 at (X, Y), sized by the extents DX, DY of what it numbers.
 void trnonu(std::int32_t value, std::int32_t kind, float x, float y, float dx, float dy);
 

@@ -11,12 +11,12 @@
 #include "base/typed_answers.h"
 #include "formula/curves.h"
 #include "gen2d/driver/keyword_values.h"
+#include "gen2d/driver/node_renumbering.h"
 #include "gen2d/driver/zirede.h"
 #include "gen2d/driver/zirede_internal.h"
 #include "gen2d/operators/adpnop.h"
 #include "gen2d/operators/affl.h"
 #include "gen2d/operators/coule.h"
-#include "gen2d/operators/gibbs.h"
 #include "gen2d/operators/modnop.h"
 #include "gen2d/operators/qua4tr.h"
 #include "gen2d/operators/recolc.h"
@@ -155,10 +155,7 @@ void kw_operator(base::SuperArray& M, ZiredeState& s, std::string_view keyword) 
         return;
     }
     if (keyword == "RENC" || keyword == "RENE") {
-        std::string nomtab;
-        std::int32_t noe = 0, iadr = 0;
-        ops::gibbs(M, keyword == "RENE" ? 1 : 0, 0, nivea1, 0, nivea2, nomtab, noe, iadr);
-        base::tuer(nomtab, M);
+        renumber_nodes(M, keyword, nivea1, nivea2);
         return;
     }
     if (keyword == "COUL") {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include "base/allocator.h"
 #include "base/info.h"
@@ -441,7 +442,19 @@ void affnop(base::SuperArray& M, std::int32_t nfe, std::int32_t ninope, std::int
         out.insert(out.end(), w.begin(), w.begin() + len);
     }
     const auto total = static_cast<std::int32_t>(r.records.size());
-    std::int32_t nseg = in2(7) + r.nseg, ntri = in2(8) + r.ntri, nqua = in2(9) + r.nqua;
+    // The counts of the result: those of the mesh and the elements made; a sum beyond the
+    // integers can only come from a damaged mesh.
+    auto count = [&](int k, std::int32_t made) {
+        const std::int64_t sum = static_cast<std::int64_t>(in2(k)) + made;
+        if (sum > std::numeric_limits<std::int32_t>::max() ||
+            sum < std::numeric_limits<std::int32_t>::min()) {
+            rt::writef(imp, "(' %% ERREUR AFFNOP : MOT',I3,' DE NOP2 HORS DES ENTIERS :',I12)", k,
+                       in2(k));
+            base::stop_error();
+        }
+        return static_cast<std::int32_t>(sum);
+    };
+    std::int32_t nseg = count(7, r.nseg), ntri = count(8, r.ntri), nqua = count(9, r.nqua);
 
     base::Alnopo o;
     if (ninops != ninope) {

@@ -2,6 +2,8 @@
 // structures rooted at its two ends, their combination into one structure of small width, and
 // the numbering level by level that takes nodes of small degree first.
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "base/allocator.h"
@@ -98,46 +100,177 @@ void gibb5(Words1 dest, CWords1 src, std::int32_t& ndest, std::int32_t nsrc, CWo
     ndest += nsrc;
 }
 
+namespace {
+
+// The part of the graph reached from a node, renumbered 0, 1, ... and held as compact
+// adjacency lists (each list in its own order, the node itself left out), so that the many
+// searches of the pseudo-diameter run on neighbouring words: in the order of the nodes' own
+// numbers when that keeps neighbours closer than the order of a breadth-first search (a mesh
+// numbered row by row), else in the search order (a mesh numbered at random).
+struct Part {
+    std::vector<std::int32_t> node;  // local -> node number
+    std::vector<std::int32_t> first; // local -> start of its list in adj, size + 1 entries
+    std::vector<std::int32_t> adj;   // local neighbours
+};
+
+// Builds the part of ROOT; LEVEL (NOE words) is left holding local + 1 for its nodes, 0 for
+// the others.
+Part make_part(std::int32_t noe, std::int32_t root, CWords1 nvoi, CWords1 mune, Words1 level) {
+    Part p;
+    std::ranges::fill(level.first(static_cast<std::size_t>(noe)), 0);
+    p.node.push_back(root);
+    at(level, root) = 1;
+    for (std::size_t k = 0; k < p.node.size(); ++k)
+        for (std::int32_t g : neighbours(nvoi, mune, p.node[k]))
+            if (at(level, g) == 0) {
+                p.node.push_back(g);
+                at(level, g) = static_cast<std::int32_t>(p.node.size());
+            }
+    // How far apart neighbours lie in either order: the sum of the gaps over the lists.
+    std::int64_t by_search = 0, by_number = 0;
+    for (std::int32_t v : p.node)
+        for (std::int32_t g : neighbours(nvoi, mune, v)) {
+            by_search += std::abs(at(level, g) - at(level, v));
+            by_number += std::abs(g - v);
+        }
+    if (by_number <= by_search) {
+        std::int32_t k = 0;
+        for (std::int32_t g = 1; g <= noe; ++g)
+            if (at(level, g) != 0) {
+                p.node[static_cast<std::size_t>(k)] = g;
+                at(level, g) = ++k;
+            }
+    }
+    p.first.reserve(p.node.size() + 1);
+    for (std::int32_t v : p.node) {
+        p.first.push_back(static_cast<std::int32_t>(p.adj.size()));
+        for (std::int32_t g : neighbours(nvoi, mune, v))
+            if (g != v) p.adj.push_back(at(level, g) - 1);
+    }
+    p.first.push_back(static_cast<std::int32_t>(p.adj.size()));
+    return p;
+}
+
+// The rooted level structure of the searches below: the local nodes in level order and where
+// each level starts (level k, from 1, is order[starts[k-1]] .. order[starts[k]-1]).
+struct Levels {
+    std::vector<std::int32_t> order, starts;
+    std::vector<std::uint32_t> seen; // the number of the last search that reached the node
+    std::uint32_t stamp = 0;
+    std::int32_t depth = 0, maxw = 0;
+    bool abandoned = false;
+};
+
+// The same search as gibb4 on the part, from the local node ROOT, given up as soon as a level
+// holds LIMIT nodes: DEPTH is then the level at which gibb4 would have stopped.
+void search(const Part& p, std::int32_t root, std::int32_t limit, Levels& s) {
+    const std::size_t n = p.node.size();
+    if (s.seen.size() != n || s.stamp == UINT32_MAX) {
+        s.order.assign(n, 0);
+        s.seen.assign(n, 0);
+        s.stamp = 0;
+    }
+    const std::uint32_t stamp = ++s.stamp;
+    s.starts.clear();
+    std::int32_t* const order = s.order.data();
+    std::uint32_t* const seen = s.seen.data();
+    const std::int32_t* const first = p.first.data();
+    const std::int32_t* const adj = p.adj.data();
+    auto mark = [seen, stamp](std::int32_t g) {
+        if (seen[g] == stamp) return false;
+        seen[g] = stamp;
+        return true;
+    };
+    order[0] = root;
+    mark(root);
+    std::int32_t lo = 0, hi = 1, end = 1;
+    s.maxw = 0;
+    s.abandoned = false;
+    s.depth = 0;
+    for (;;) {
+        s.starts.push_back(lo);
+        ++s.depth;
+        const std::int32_t w = hi - lo;
+        s.maxw = std::max(s.maxw, w);
+        if (w >= limit) {
+            s.abandoned = true;
+            break;
+        }
+        const std::int32_t cap = hi + limit; // the next level is too wide from here on
+        for (std::int32_t q = lo; q < hi && end < cap; ++q) {
+            const std::int32_t u = order[q];
+            for (std::int32_t e = first[u]; e < first[u + 1]; ++e)
+                if (mark(adj[e])) order[end++] = adj[e];
+        }
+        if (end >= cap) {
+            // The level being built already holds LIMIT nodes: the search stops there.
+            s.starts.push_back(hi);
+            ++s.depth;
+            s.maxw = std::max(s.maxw, end - hi);
+            s.abandoned = true;
+            break;
+        }
+        if (end == hi) break;
+        lo = hi;
+        hi = end;
+    }
+    s.starts.push_back(end);
+}
+
+// Writes the levels of a whole search into LEVEL (NOE words, 0 off the part).
+void put_levels(std::int32_t noe, const Part& p, const Levels& s, Words1 level) {
+    std::ranges::fill(level.first(static_cast<std::size_t>(noe)), 0);
+    for (std::int32_t k = 1; k <= s.depth; ++k)
+        for (std::int32_t q = s.starts[static_cast<std::size_t>(k - 1)];
+             q < s.starts[static_cast<std::size_t>(k)]; ++q)
+            at(level, p.node[static_cast<std::size_t>(s.order[static_cast<std::size_t>(q)])]) = k;
+}
+
+} // namespace
+
 void gibb3(std::int32_t noe, std::int32_t& start, std::int32_t& end, CWords1 nvoi, CWords1 mune,
-           Words1 level, Words1 lstart, Words1 lend, CWords1 deg, Words1 list, Words1 last,
+           Words1 level, Words1 lstart, Words1 lend, CWords1 deg, Words1 /*list*/, Words1 last,
            Words1 cand, std::int32_t& tie) {
+    // Every search runs on the part of START, renumbered; LEVEL keeps the way back to it.
+    const Part p = make_part(noe, start, nvoi, mune, level);
+    auto local = [&](std::int32_t g) { return at(level, g) - 1; };
+    Levels s;
     std::int32_t limit = noe, candidate = start, startw = 0, endw = 0, ncand = 0, ci = 0;
     bool first = true;
     for (;;) {
-        std::ranges::fill(level.first(static_cast<std::size_t>(noe)), 0);
-        std::int32_t lastw = 0, lastfirst = 0, nlev = 1, maxw = 0;
-        gibb4(candidate, nvoi, mune, level, list, lastw, lastfirst, nlev, maxw, limit);
-        const std::int32_t depth = nlev - 1;
-        if (first || depth > gibbcc.depth()) {
+        search(p, local(candidate), limit, s);
+        if (first || s.depth > gibbcc.depth()) {
             // A deeper structure: the search starts again from this node. One abandoned at the
             // width limit is built again whole, so that every node of the part has its level.
-            if (maxw >= limit && limit < noe) {
-                std::ranges::fill(level.first(static_cast<std::size_t>(noe)), 0);
-                nlev = 1;
-                gibb4(candidate, nvoi, mune, level, list, lastw, lastfirst, nlev, maxw, noe);
-            }
+            if (s.abandoned && limit < noe) search(p, local(candidate), noe, s);
             first = false;
             start = candidate;
-            gibbcc.depth() = nlev - 1;
+            gibbcc.depth() = s.depth;
             limit = noe;
-            startw = maxw;
-            std::ranges::copy(level.first(static_cast<std::size_t>(noe)), lstart.begin());
+            startw = s.maxw;
+            put_levels(noe, p, s, lstart);
+            const std::int32_t from = s.starts[static_cast<std::size_t>(s.depth - 1)];
+            const std::int32_t lastw = s.starts[static_cast<std::size_t>(s.depth)] - from;
             for (std::int32_t k = 1; k <= lastw; ++k)
-                at(last, k) = at(list, lastfirst + k - 1);
+                at(last, k) = p.node[static_cast<std::size_t>(
+                    s.order[static_cast<std::size_t>(from + k - 1)])];
             ncand = 0;
             gibb5(cand, last, ncand, lastw, deg);
             ci = 1;
             candidate = at(cand, ci);
             continue;
         }
-        if (maxw < limit) {
-            limit = maxw;
+        if (!s.abandoned) {
+            // Narrower than the best end so far (the search would have been abandoned else);
+            // its levels are written once the best one is known.
+            limit = s.maxw;
             end = candidate;
-            endw = maxw;
-            std::ranges::copy(level.first(static_cast<std::size_t>(noe)), lend.begin());
+            endw = s.maxw;
         }
         if (ci >= ncand) {
             tie = endw <= startw ? 2 : 1;
+            search(p, local(end), noe, s);
+            put_levels(noe, p, s, lend);
             return;
         }
         candidate = at(cand, ++ci);

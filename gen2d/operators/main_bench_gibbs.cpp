@@ -1,6 +1,9 @@
 // Benchmark of the renumbering: the node graph and the Gibbs-Poole-Stockmeyer numbering of a
 // 330 x 330 quadrangle grid (numbered row by row, then scrambled) and of the same grid cut into
-// triangles. Prints for each mesh the nodes, the band before and after and the times.
+// triangles, then of the meshes saved in the files named as arguments. Prints for each mesh
+// the nodes, the band before and after, the times and a fingerprint of the new numbering.
+//
+//   bench_gibbs [saved mesh file ...]
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -11,11 +14,14 @@
 #include <vector>
 
 #include "base/allocator.h"
+#include "base/file_units.h"
 #include "base/info.h"
 #include "base/mesh_tables.h"
 #include "base/sd_memory.h"
+#include "base/sd_types.h"
 #include "base/startup.h"
 #include "gen2d/driver/conopo.h"
+#include "gen2d/driver/sauver.h"
 #include "gen2d/operators/gibbs.h"
 
 namespace {
@@ -81,8 +87,19 @@ double seconds_since(std::chrono::steady_clock::time_point t) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count();
 }
 
-void run(base::SuperArray& M, const char* what, const Mesh& m) {
-    build(M, m);
+// Reads the mesh saved in FILE into level 1 of M.
+void load(base::SuperArray& M, const std::string& file) {
+    std::int32_t unit = 0, ncourb = 0, nslots = 0;
+    base::trunit(unit);
+    base::ouvris(unit, file, "OLD,UNFORMATTED", 0);
+    gen2d::intrno(M, 1, unit, base::sd_table(base::alnopo), ncourb, 0, nslots);
+}
+
+// Measures the numbering of the mesh at level 1 of M, then deletes it.
+void run(base::SuperArray& M, const char* what) {
+    struct {
+        std::int32_t np;
+    } m{M[base::alnopo.addr(2) + 14]};
     const std::int32_t band_before = M[base::alnopo.addr(2) + 23];
     auto t0 = std::chrono::steady_clock::now();
     std::int32_t amune = 0, anvoi = 0;
@@ -95,6 +112,11 @@ void run(base::SuperArray& M, const char* what, const Mesh& m) {
     t0 = std::chrono::steady_clock::now();
     ops::gibb1(M, m.np, M.ints(amune, lm), M.ints(anvoi, ln), nnew);
     const double tgps = seconds_since(t0);
+    // A fingerprint of the numbering, to see at a glance that a faster search keeps it.
+    std::uint64_t sum = 1469598103934665603ull;
+    for (std::int32_t k = 0; k < m.np; ++k)
+        sum = (sum ^ static_cast<std::uint32_t>(nnew[static_cast<std::size_t>(k)])) *
+              1099511628211ull;
     base::tuer(":VO1", M);
     base::tuer(":VO3", M);
     // The whole of RENC: graph, numbering, application and save in M.
@@ -105,15 +127,17 @@ void run(base::SuperArray& M, const char* what, const Mesh& m) {
     const double tall = seconds_since(t0);
     base::tuer(nomtab, M);
     const std::int32_t band_after = M[base::alnopo.addr(2) + 23];
-    std::printf("%-34s nodes %7d  band %7d -> %5d  graph %.3f s  numbering %.3f s  RENC %.3f s\n",
-                what, m.np, band_before, band_after, tgraph, tgps, tall);
+    std::printf("%-34s nodes %7d  band %7d -> %5d  graph %.3f s  numbering %.3f s  RENC %.3f s"
+                "  [%016llx]\n",
+                what, m.np, band_before, band_after, tgraph, tgps, tall,
+                static_cast<unsigned long long>(sum));
     base::tuersd(M, "NOPO", 1, 1);
     base::tuersd(M, "NOPO", 2, 1);
 }
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
     base::SuperArray M(40000000);
     base::initis(M, M.size(), 0, 0);
     const int n = 330;
@@ -121,8 +145,16 @@ int main() {
     std::iota(rows.begin(), rows.end(), 1);
     std::vector<std::int32_t> scrambled = rows;
     std::shuffle(scrambled.begin(), scrambled.end(), std::mt19937(12345));
-    run(M, "quadrangles 330 x 330, by rows", grid(n, false, rows));
-    run(M, "quadrangles 330 x 330, scrambled", grid(n, false, scrambled));
-    run(M, "triangles 2 x 330 x 330, scrambled", grid(n, true, scrambled));
+    build(M, grid(n, false, rows));
+    run(M, "quadrangles 330 x 330, by rows");
+    build(M, grid(n, false, scrambled));
+    run(M, "quadrangles 330 x 330, scrambled");
+    build(M, grid(n, true, scrambled));
+    run(M, "triangles 2 x 330 x 330, scrambled");
+    // Meshes saved by grid2x (e.g. the unit square by TRIH with 300 points per side).
+    for (int k = 1; k < argc; ++k) {
+        load(M, argv[k]);
+        run(M, argv[k]);
+    }
     base::arret(0);
 }

@@ -1,6 +1,7 @@
 // The node graph of a mesh for its renumbering: for each node, the distinct nodes of the
 // elements that hold it, itself included.
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "base/allocator.h"
@@ -137,6 +138,9 @@ void tavois(base::SuperArray& M, std::int32_t nf, std::int32_t niv, std::int32_t
                    "' CODE NOEUDS ET POINTS CONFONDUS NCOPNP : ',I6)",
                    ne, noe, ncopnp);
     if (noe < 0) record_fault("TAVOIS", 0, "NOMBRE DE NOEUDS NEGATIF");
+    // MUNE holds one word more than the nodes.
+    if (noe == std::numeric_limits<std::int32_t>::max())
+        record_fault("TAVOIS", 0, "NOMBRE DE NOEUDS TROP GRAND");
     const auto n5all = nopo_array(M, table, 5, "TAVOIS");
     const std::int32_t lnop5 = nop2(26);
     if (lnop5 < 0 || static_cast<std::size_t>(lnop5) > n5all.size())

@@ -195,7 +195,7 @@ void nufr(std::span<const std::int32_t> nare, std::int32_t nedges, std::span<con
         const std::int32_t p = list[u(k)];
         if (p >= 1 && p <= np) npoi[u(p - 1)] = 0;
     }
-    if (base::iinfo("BAVARD") < 0) {
+    if (print_level() < 0) {
         const int imp = printer();
         rt::writef(imp, "(A)", " SP NUFR : LISTE DES POINTS DE LA FRONTIERE :");
         for (std::int32_t p = 1; p <= np; ++p)
@@ -207,7 +207,7 @@ void regbar(std::span<const float> nop4, std::span<const std::int32_t> nume,
             std::span<const std::int32_t> npoi, std::int32_t np, std::span<const std::int32_t> npel,
             std::int32_t ne, std::int32_t ndim, std::int32_t niter, std::span<float> coor) {
     std::copy_n(nop4.begin(), u(ndim) * u(np), coor.begin());
-    const bool stats = base::iinfo("BAVARD") > 3;
+    const bool stats = print_level() > 3;
     if (stats) statistics(coor, npel, ne, true);
     // The worst triangle and the worst quadrangle of a ball; a triangle that turns the wrong
     // way round counts as worse whatever the minima say.
@@ -295,7 +295,7 @@ void regma2(base::SuperArray& M, std::int32_t nf1, std::int32_t level1, std::int
             std::int32_t level2, std::int32_t niter, std::span<const std::int32_t> list,
             std::int32_t count) {
     const int imp = printer();
-    const std::int32_t bavard = base::iinfo("BAVARD");
+    const std::int32_t bavard = print_level();
     if (bavard > 2) rt::writef(imp, "(/,1X,78('&'),/,' MODULE REGMA2 : ',/,1X,78('&'),/)");
     base::Alnopo& table = base::alnopo;
     restore_nopo(M, nf1, level1, table);

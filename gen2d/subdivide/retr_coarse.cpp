@@ -250,26 +250,25 @@ void proje2(base::SuperArray& M, float& x, float& y, float xa, float ya, float x
         const float f1 = f(x1, y1), f2 = f(x2, y2), f0 = f(x0, y0);
         if (f0 == 0) return;
         const float s2 = (float(k) * len) * (float(k) * len);
+        // One side point (XS, YS): the boundary crossed between it and (X0, Y0) gives the root
+        // (RX, RY) by the secant method and FOUND; a side point on the boundary is the
+        // projection at once (true).
+        auto side = [&](float xs, float ys, float fs, float& rx, float& ry, bool& found) {
+            if (f0 * fs < 0) {
+                float xq = x0, yq = y0, fq = f0;
+                formula::secant(M, rx, ry, xs, ys, fs, xq, yq, fq, s2, nc, edge, 0, kind, ffront);
+                found = true;
+            } else if (f0 * fs == 0) {
+                x = xs;
+                y = ys;
+                return true;
+            }
+            return false;
+        };
         bool r1 = false, r2 = false;
         float rx1 = 0, ry1 = 0, rx2 = 0, ry2 = 0;
-        if (f0 * f1 < 0) {
-            float xq = x0, yq = y0, fq = f0;
-            formula::secant(M, rx1, ry1, x1, y1, f1, xq, yq, fq, s2, nc, edge, 0, kind, ffront);
-            r1 = true;
-        } else if (f0 * f1 == 0) {
-            x = x1;
-            y = y1;
-            return;
-        }
-        if (f0 * f2 < 0) {
-            float xq = x0, yq = y0, fq = f0;
-            formula::secant(M, rx2, ry2, x2, y2, f2, xq, yq, fq, s2, nc, edge, 0, kind, ffront);
-            r2 = true;
-        } else if (f0 * f2 == 0) {
-            x = x2;
-            y = y2;
-            return;
-        }
+        if (side(x1, y1, f1, rx1, ry1, r1)) return;
+        if (side(x2, y2, f2, rx2, ry2, r2)) return;
         if (r1 && r2) {
             const float d1 = (rx1 - x0) * (rx1 - x0) + (ry1 - y0) * (ry1 - y0);
             const float d2 = (rx2 - x0) * (rx2 - x0) + (ry2 - y0) * (ry2 - y0);

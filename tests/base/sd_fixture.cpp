@@ -125,10 +125,7 @@ Nopo build_nopo(base::SuperArray& M, std::int32_t level, std::int32_t nass) {
 }
 
 std::string read_bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return testsupport::file_bytes(path);
 }
 
 void write_bytes(const std::string& path, const std::string& bytes) {

@@ -125,10 +125,7 @@ bool has_line(const std::string& text, const std::string& line) {
 }
 
 std::string file_text(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return testsupport::file_bytes(path);
 }
 
 } // namespace gfxtest

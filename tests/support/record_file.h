@@ -15,6 +15,14 @@ namespace testsupport {
 
 using Words = std::vector<std::int32_t>;
 
+// The bytes of the file at PATH ("" when it cannot be read).
+inline std::string file_bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
 // The records of the bytes of a file as words; a broken record is a failure of the test.
 inline std::vector<Words> records_of(const std::string& bytes) {
     std::vector<Words> recs;

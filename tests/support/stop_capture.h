@@ -15,6 +15,7 @@
 #include <string>
 
 #include "runtime/units.h"
+#include "tests/support/record_file.h"
 
 namespace testsupport {
 
@@ -32,11 +33,9 @@ inline std::string stop_output(const std::function<void()>& f,
             std::_Exit(0); // reaching this line is a failure of the test
         },
         pred, "");
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
+    std::string out = file_bytes(path);
     std::remove(path.c_str());
-    return ss.str();
+    return out;
 }
 
 // The run must end with SIGABRT (arret with a code, tilt).

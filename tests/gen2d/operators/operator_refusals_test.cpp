@@ -176,6 +176,17 @@ std::vector<Refusal> refusals() {
                                {5, 11, 1, 4, 1, 2, 3, 4, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0})}},
          134,
          {" ERREUR TRCOA2: ELEMENT DE CODE  5  NON PREVU", " ARRET ERRONE, CODE  88"}},
+        {"AFFL of a mesh whose count of triangles reaches the largest integer",
+         file(keep2 + "INTR 0 3 'g.nopo'\n" + traced + "AFFL 0 3 2 0 1 1\n"),
+         {{"g.nopo", mesh_file({{8, 2147483647}})}},
+         1,
+         {" %% ERREUR AFFNOP : MOT  8 DE NOP2 HORS DES ENTIERS :  2147483647"}},
+        {"RENC of a mesh whose count of nodes is the largest integer",
+         file(keep2 + "INTR 0 3 'g.nopo'\n" + traced + "RENC 0 3 2\n"),
+         {{"g.nopo", mesh_file({{15, 2147483647}})}},
+         1,
+         {" %% ERREUR TAVOIS :", " ENREGISTREMENT INCOHERENT DE NOP5",
+          " IA =         0 : NOMBRE DE NOEUDS TROP GRAND"}},
         // The counts of the glued mesh are the sums of those of its two meshes.
         {"RECO of two meshes whose counts sum beyond the integers",
          file(keep2 + "INTR 0 3 'g.nopo'\nINTR 0 4 'g.nopo'\n" + traced +

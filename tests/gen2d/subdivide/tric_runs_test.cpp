@@ -30,6 +30,13 @@ std::string triangle(int nodes, const std::string& lines = "1 2 3", const std::s
            " 3 1 13 0 1.\nTRIC 0\n 1 1 3 " + ns1l + "\n " + lines + "\n 4\n";
 }
 
+// The triangle of four nodes per side, TRIC at print level LEVEL.
+std::string triangle_at_level(int level) {
+    std::string job = triangle(4);
+    job.replace(job.find("TRIC 0"), 6, "TRIC " + std::to_string(level));
+    return job;
+}
+
 struct Outcome {
     int status;
     std::string listing, dir;
@@ -130,8 +137,7 @@ TEST(TricRuns, ContourPointsAreTheEdgePoints) {
 TEST(TricRuns, DebugFileOfTheCoarseTopology) {
     RunDirectory dir;
     // Print level -10 asks for the debug file.
-    std::string job = triangle(4);
-    job.replace(job.find("TRIC 0"), 6, "TRIC -10");
+    const std::string job = triangle_at_level(-10);
     const Outcome r = run(dir, job + save);
     ASSERT_EQ(r.status, 0) << r.listing;
     EXPECT_TRUE(r.saved);
@@ -148,8 +154,7 @@ TEST(TricRuns, DebugFileOfTheCoarseTopology) {
 
 TEST(TricRuns, OtherPrintLevelsWriteNoDebugFile) {
     RunDirectory dir;
-    std::string job = triangle(4);
-    job.replace(job.find("TRIC 0"), 6, "TRIC -1");
+    const std::string job = triangle_at_level(-1);
     const Outcome r = run(dir, job + save);
     ASSERT_EQ(r.status, 0) << r.listing;
     EXPECT_FALSE(std::ifstream(r.dir + "/MORCE2.DEBUG.GEOM").good());
@@ -161,8 +166,7 @@ TEST(TricRuns, OtherPrintLevelsWriteNoDebugFile) {
 
 TEST(TricRuns, BannersAtPrintLevelOne) {
     RunDirectory dir;
-    std::string job = triangle(4);
-    job.replace(job.find("TRIC 0"), 6, "TRIC 1");
+    const std::string job = triangle_at_level(1);
     const Outcome r = run(dir, job + save);
     ASSERT_EQ(r.status, 0) << r.listing;
     testsupport::expect_clean_run(r.listing,
