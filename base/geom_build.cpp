@@ -2,6 +2,7 @@
 // (coar3d), connected components (coarbr), references (coreas) and the driver (cogeo1).
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <numeric>
 #include <string_view>
 
@@ -483,9 +484,15 @@ void cogeo1(SuperArray& M, std::span<std::int32_t> tnopo, std::span<std::int32_t
     // GEO7, the vertex references, first serves as the vertex-indexed work array.
     glen(6) = std::max(np, 0);
     readre(1, gname(6), gaddr(6), glen(6), M, iexist);
-    const std::int32_t nbvol = nseg + ntri + nqua + ntet + npent + nhex;
+    const std::int64_t nbvol64 =
+        static_cast<std::int64_t>(nseg) + ntri + nqua + ntet + npent + nhex;
+    if (nbvol64 > std::numeric_limits<std::int32_t>::max()) {
+        rt::writef(imp, "(' %% ERREUR KORT:COGEO1 : NOMBRE D''ELEMENTS HORS DES ENTIERS ')");
+        stop_error();
+    }
+    const auto nbvol = static_cast<std::int32_t>(nbvol64);
     const std::int64_t l3 =
-        3 * static_cast<std::int64_t>(nseg + ntri + nqua) + 6 * static_cast<std::int64_t>(ntet) +
+        3 * (static_cast<std::int64_t>(nseg) + ntri + nqua) + 6 * static_cast<std::int64_t>(ntet) +
         7 * static_cast<std::int64_t>(npent) + 8 * static_cast<std::int64_t>(nhex);
     glen(2) = static_cast<std::int32_t>(std::clamp<std::int64_t>(l3, 1, M.size()));
     readre(1, gname(2), gaddr(2), glen(2), M, iexist);

@@ -310,7 +310,7 @@ void dtr13d(base::SuperArray& M, base::Alnopo& in, NewTable& t, std::int32_t opt
         rt::writel(imp, " FATAL ERREUR DANS DTRI3D STOP!");
         base::arret(84);
     }
-    if (nqua + npent + nhex == 0) {
+    if (static_cast<std::int64_t>(nqua) + npent + nhex == 0) {
         // Nothing to cut: the six arrays copied as they are.
         for (int i = 0; i < 6; ++i) {
             std::int32_t nval = 0, itype = 0, iadr = 0;

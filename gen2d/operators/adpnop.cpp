@@ -139,7 +139,7 @@ void adpnop(base::SuperArray& M, std::int32_t iseg, std::int32_t iset, std::int3
                        npen = in2(11), nhex = in2(12), nsup = in2(13), noe = in2(15),
                        nbegm = in2(25), lnop5 = in2(26), ncopnp = in2(4);
     const std::array<std::int32_t, 6> old{in2(16), in2(17), in2(18), in2(19), in2(20), in2(21)};
-    const bool volumes = ntet + npen + nhex > 0;
+    const bool volumes = static_cast<std::int64_t>(ntet) + npen + nhex > 0;
 
     if (level > 1) {
         const char* f = "(A,I6)";
@@ -182,8 +182,8 @@ void adpnop(base::SuperArray& M, std::int32_t iseg, std::int32_t iset, std::int3
         twice += static_cast<std::int64_t>(old[static_cast<std::size_t>(k)]) *
                  want[static_cast<std::size_t>(k)];
     if (twice != 0) refuse(iseg, iset, iseq, isete, isepe, isehe);
-    if (ntri + ntet + npen == 0) iset = 0;
-    if (nqua + npen + nhex == 0) iseq = 0;
+    if (static_cast<std::int64_t>(ntri) + ntet + npen == 0) iset = 0;
+    if (static_cast<std::int64_t>(nqua) + npen + nhex == 0) iseq = 0;
     if (nsup > 0) {
         rt::writef(imp, "(/,' %% ERREUR ADPNOP : IL Y A',I6,' SUPER(S) ELEMENT(S)')", nsup);
         base::stop_error();

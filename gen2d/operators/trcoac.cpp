@@ -88,7 +88,7 @@ void trcoac(base::SuperArray& M, std::span<const std::int32_t> noref, std::int32
     const std::int64_t np0 = ncopnp == 0;
     std::int64_t lmax = 0;
     if (ndim == 2) {
-        lmax = w16 + 9 + 3 * np0;
+        lmax = static_cast<std::int64_t>(w16) + 9 + 3 * np0;
     } else {
         if (in2(10) > 0 || in2(11) > 0) lmax = 3LL * w16 + w17 + 14 + 4 * np0;
         if (in2(11) > 0 || in2(12) > 0)

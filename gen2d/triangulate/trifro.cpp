@@ -9,6 +9,8 @@
 #include "gen2d/driver/conopo.h"
 #include "gen2d/driver/user_routines.h"
 #include "gen2d/driver/zirede.h"
+#include "gen2d/triangulate/control_mesh.h"
+#include "gen2d/triangulate/control_road.h"
 #include "gen2d/triangulate/driver_steps.h"
 #include "gen2d/triangulate/front_step.h"
 #include "gen2d/triangulate/kernel.h"
@@ -90,9 +92,6 @@ void trifro(base::SuperArray& M, std::span<float> cor, std::int32_t icor,
             std::int32_t nictl, std::int32_t nfb, std::int32_t nib, std::int32_t nfnopo,
             std::int32_t ninopo) {
     (void)nui;
-    (void)nictl;
-    (void)nfb;
-    (void)nib;
     const int imp = base::iinfo("IMPRIMANTE");
     const std::int32_t bavard = base::iinfo("BAVARD");
     const bool quad = iopt > 1;
@@ -105,7 +104,6 @@ void trifro(base::SuperArray& M, std::span<float> cor, std::int32_t icor,
         rt::writel(imp, "(TRIFRO) : NPMAX = ", npmax);
         if (ctrl) rt::writel(imp, "(TRIFRO) : AVEC CONTROLE");
     }
-    if (ctrl) gen2d::not_available("TRIFRO", "LE MAILLAGE DE CONTROLE");
     if (quad) gen2d::not_available("TRIFRO", "LE MAILLAGE EN QUADRANGLES");
 
     // The points of the first triangulation, its box points and one scratch point must fit.
@@ -138,7 +136,7 @@ void trifro(base::SuperArray& M, std::span<float> cor, std::int32_t icor,
     const std::int32_t idet = create(M, 1, ":DET", 2 * ntmax);
 
     // The imposed edges in the kernel's numbering, and their hash.
-    const EdgeHash hash = edge_hash(M, are, nbare, nbrnoe, ofa, "TRIFRO");
+    EdgeHash hash = edge_hash(M, are, nbare, nbrnoe, ofa, "TRIFRO");
 
     // The background triangulation of the boundary and given points.
     const std::int64_t laaz = 3 * std::max<std::int64_t>(ntmax, 200);
@@ -173,29 +171,75 @@ void trifro(base::SuperArray& M, std::span<float> cor, std::int32_t icor,
     for (std::int32_t t = 1; t <= ntold && t <= nt; ++t)
         if (vtx(geo, t, 1) == 0) taslo2(geo, voi, cen, ray, nt, t);
 
-    // The size of every point from its boundary edges, the given sizes in the kernel's scale.
-    inipo2(are, nbare, np, nbrint, M.reals(iaaz, laaz), cor, poi);
-    base::tuer(":AAZ", M);
-    for (const char* name : {":RAY", ":CEN", ":DET"})
-        base::tuer(name, M);
-    create(M, 1, ":VOI", 3LL * nt);
-    voi = M.ints(ivoi, 3LL * nt);
-
+    // The front's points and edges: the caller's contour, or on the control road the contour
+    // resampled at the sizes of the control mesh.
+    std::int32_t nfront = nbrnoe, nedge = nbare, gricap = npmax;
+    std::int32_t ibaz = 0, isax = 0;
+    float threshold = kQualityThreshold;
+    if (!ctrl) {
+        // The size of every point from its boundary edges, the given sizes in the kernel's scale.
+        inipo2(are, nbare, np, nbrint, M.reals(iaaz, laaz), cor, poi);
+        base::tuer(":AAZ", M);
+    } else {
+        const std::int32_t npk = np;
+        const std::int32_t isaw = create(M, 2, ":SAW", 2LL * npk);
+        std::copy_n(cor.begin(), 2 * std::size_t(npk), M.reals(isaw, 2LL * npk).begin());
+        threshold = 1.85f;
+        glue_control(M, ControlFiles{"TRIFRO", nfctl, nictl, nfb, nib}, cor, igeo, ivoi, ipoi,
+                     words(ntmax), npmax, nt, np);
+        base::tuer(":AAZ", M);
+        const std::int32_t h = static_cast<std::int32_t>(std::max<std::int64_t>(ntmax, 200) / 2);
+        const std::int32_t nb = nbrint + nbrnoe + 4;
+        ibaz = create(M, 1, ":BAZ", 2LL * h);
+        const std::int32_t inrs = create(M, 1, ":NRS", h), inra = create(M, 1, ":NRA", h);
+        isax = create(M, 2, ":SAX", 2LL * h);
+        const std::int32_t itax = create(M, 2, ":TAX", 2LL * nb + 10);
+        const std::int32_t iuax = create(M, 2, ":UAX", nb + 5);
+        const std::int32_t ivax = create(M, 1, ":VAX", nb + 5);
+        const std::int32_t iwax = create(M, 1, ":WAX", nb + 5);
+        std::int32_t ng = 0;
+        tribou(are, nbare, M.reals(ipoi, npmax), nof, hash.ofa, M.ints(inrs, h), M.ints(inra, h), 0,
+               nbrnoe, nbrint, sav, M.reals(isaw, 2LL * npk), M.reals(isax, 2LL * h),
+               M.reals(itax, 2LL * nb + 10), M.reals(iuax, nb + 5), M.ints(ivax, nb + 5),
+               M.ints(iwax, nb + 5), M.ints(ibaz, 2LL * h), h, ng, 0);
+        for (const char* name : {":VAX", ":WAX", ":TAX", ":UAX", ":SAW"})
+            base::tuer(name, M);
+        ibaz = create(M, 1, ":BAZ", 2LL * ng);
+        isax = create(M, 2, ":SAX", 2LL * (nbrint + ng + 12));
+        if (static_cast<std::int64_t>(np) + 12 > npmax || ng + nbrint + 12 > npmax) {
+            rt::writef(imp, "(A,'NPT = ',I10,' POUR ',I10,' POINTS MAXIMUM')", kPrefix,
+                       std::max(np, ng + nbrint) + 12, npmax);
+            base::stop_error();
+        }
+        nfront = ng, nedge = ng;
+        hash = glued_hash(M, M.ints(ibaz, 2LL * ng), ng, ng + nbrint, M.ints(inra, h));
+    }
     FrontArrays front = create_front(M, npmax);
-    const std::int32_t igri = create(M, 2, ":GRI", 2LL * npmax);
+    if (ctrl) {
+        // The size grid takes what the front's stores leave of M, up to 3 x NPMAX nodes.
+        std::int32_t iadr = 0, lmax = 0;
+        base::maxtam(M, iadr, lmax);
+        gricap = static_cast<std::int32_t>(std::max<std::int64_t>(
+            1, std::min<std::int64_t>((std::int64_t(lmax) - 1000) / 2, 3LL * npmax)));
+    }
+    const std::int32_t igri = create(M, 2, ":GRI", 2LL * gricap);
     if (bavard > 1) {
         rt::writel(imp);
         rt::writel(imp, "(TRIFRO) : TRIFR2 (MAILLAGE 2D PAR UNE", " METHODE DE TYPE FRONTAL)");
     }
+    const std::span<const float> xyin =
+        ctrl ? std::span<const float>(M.reals(isax, 2LL * (nbrint + nfront + 12))) : cor;
+    const std::span<const std::int32_t> fedges =
+        ctrl ? std::span<const std::int32_t>(M.ints(ibaz, 2LL * nedge)) : are;
     const FrontEnd end =
-        trifr2(nbrnoe, nbrint, np, cor, cor, npropa, iopt, are, nbare, nt, words(ntmax), geo, voi,
-               npmax, poi, M.reals(igri, 2LL * npmax), npmax, front.st, front.cand);
+        trifr2(nfront, nbrint, np, cor, xyin, npropa, iopt, fedges, nedge, nt, words(ntmax), geo,
+               voi, npmax, poi, M.reals(igri, 2LL * gricap), gricap, front.st, front.cand);
     // A front left open is no mesh of the domain; a stop asked at the pause builds none.
     if (end != FrontEnd::closed) base::stop_error();
     if (bavard > 1) rt::writel(imp, "(TRIFRO) : FIN TRIFR2 ", np, nt);
-    check_forced_points(geo, nt, nbrnoe, nbrint, np, kPrefix);
+    check_forced_points(geo, nt, nfront, nbrint, np, kPrefix);
 
-    for (const char* name : {":ARE", ":POI", ":GRI"})
+    for (const char* name : {":ARE", ":POI", ":GRI", ":BAZ", ":SAX"})
         base::tuer(name, M);
     free_front(M);
 
@@ -220,17 +264,20 @@ void trifro(base::SuperArray& M, std::span<float> cor, std::int32_t icor,
         rt::writel(imp, "(TRIFRO) : MESURE DE LA QUALITE",
                    " DU MAILLAGE ET REGULARISATION EVENTUELLE");
     }
-    regtri(nt, np, cor, geo, voi, nbrint + nbrnoe + 12, M.ints(inew, npmax), kQualityThreshold);
+    regtri(nt, np, cor, geo, voi, nbrint + nfront + 12, M.ints(inew, npmax), threshold);
     base::tuer(":NEW", M);
     base::tuer(":VOI", M);
 
     // The box points leave the numbering; the caller's points come back as given.
-    trifr3(0, cor, geo, sav, cor, nt, np, np0);
+    trifr3(ctrl ? 1 : 0, cor, geo, sav, cor, nt, np, nfront + nbrint);
     base::tuer(":SAV", M);
 
     // The element records, their references, the mesh.
-    build_triangle_mesh(M, geo, nt, np, ndsde, nbrnoe, nbrint, nof, hash, icor, nfnopo, ninopo,
-                        "TRIFRO");
+    if (ctrl)
+        build_control_mesh(M, nt, np, ndsde, nfront, nbrint, hash, icor, nfnopo, ninopo, "TRIFRO");
+    else
+        build_triangle_mesh(M, geo, nt, np, ndsde, nbrnoe, nbrint, nof, hash, icor, nfnopo, ninopo,
+                            "TRIFRO");
     module_end("TRIFRO");
 }
 

@@ -13,6 +13,7 @@
 #include "gen2d/driver/conopo.h"
 #include "gen2d/driver/user_routines.h"
 #include "gen2d/driver/zirede.h"
+#include "gen2d/triangulate/control_road.h"
 #include "gen2d/triangulate/driver_steps.h"
 #include "gen2d/triangulate/interior_points.h"
 #include "gen2d/triangulate/kernel.h"
@@ -33,11 +34,7 @@ void triher(base::SuperArray& M, std::span<float> cor, std::int32_t icor,
             std::int32_t ndsde, std::int32_t nchain, std::span<std::int32_t> are,
             std::int32_t nbare, std::int32_t nfctl, std::int32_t nictl, std::int32_t nfb,
             std::int32_t nib, std::int32_t nfnopo, std::int32_t ninopo) {
-    (void)nchain;
     (void)nui;
-    (void)nictl;
-    (void)nfb;
-    (void)nib;
     const int imp = base::iinfo("IMPRIMANTE");
     const std::int32_t bavard = base::iinfo("BAVARD");
     const std::int64_t ntmax = 2LL * npmax + 5;
@@ -47,7 +44,6 @@ void triher(base::SuperArray& M, std::span<float> cor, std::int32_t icor,
     if (bavard > 1) {
         if (ctrl) rt::writel(imp, "(TRIHER) : AVEC CONTROLE");
     }
-    if (ctrl) gen2d::not_available("TRIHER", "LE MAILLAGE DE CONTROLE");
     const std::int32_t np0 = nbrnoe + nbrint;
     check_points(cor, nbrnoe, np0, " %% ERREUR TRIHER : ");
     // The first triangulation needs room for the given points and the 12 box points.
@@ -92,6 +88,22 @@ void triher(base::SuperArray& M, std::span<float> cor, std::int32_t icor,
     std::int32_t nt = 0;
     trihe0(M, words(ntmax), npmax, cor, geo, cen, ray, voi, aaz, det, nt, np, nlib, tcar, nhead,
            tca2);
+
+    if (ctrl) {
+        // The control road recovers the imposed edges whatever the option; options 2 and 3
+        // (the diagnostic meshes of the box) are for the normal road and create no points here.
+        const TrihControl c{cor,    nof,    hash.ofa, are,          nbare,
+                            nbrnoe, nbrint, npmax,    words(ntmax), iopt == 1 || iopt == -1 ? 1 : 0,
+                            npropa, nchain, igeo,     ipoi,         iray,
+                            icen,   ivoi,   idet,     iaaz,         isav};
+        std::int32_t ng = 0;
+        EdgeHash glued;
+        triher_control(M, ControlFiles{"TRIHER", nfctl, nictl, nfb, nib}, c, nt, np, ng, glued);
+        base::tuer(":SAV", M);
+        build_control_mesh(M, nt, np, ndsde, ng, nbrint, glued, icor, nfnopo, ninopo, "TRIHER");
+        module_end("TRIHER");
+        return;
+    }
 
     // Every option other than 2 and 3 recovers the imposed edges.
     std::int32_t mode = iopt == 2 || iopt == 3 ? iopt : 1;

@@ -3,6 +3,7 @@
 // under the address and undefined-behaviour sanitizers, which abort on the first fault).
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -397,11 +398,40 @@ TEST(Grid3xMenu, ACommandFileThatCannotBeOpenedIsAskedForAgain) {
 TEST(Grid3xMenu, TheDialogueRunsAfterTheTitleAndComesBackToTheMenu) {
     testsupport::RunDirectory run("grid3x");
     EXPECT_EQ(run.run_answers("C\nESSAI\njob.cmd\nNON\nFIN\nOUI\nF\n"), 0) << run.listing();
-    expect_clean_run(run.listing(),
-                     {" -- TITRE DU TRAVAIL ( 20 CARACTERES AU PLUS ) ? ",
-                      " CREATION CONVERSATIONNELLE DES DONNEES DE APNOP3",
-                      " --  NOM DU FICHIER DE DONNEES A CREER (A) ? ", " --  MOT CLEF ? ",
-                      " -- CREATION DU DATA  =-="});
+    expect_clean_run(run.listing(), {" -- TITRE DU TRAVAIL ( 20 CARACTERES AU PLUS ) ? ",
+                                     " CREATION CONVERSATIONNELLE DES DONNEES DE APNOP3",
+                                     " --  NOM DU FICHIER DE DONNEES A CREER (A) ? ",
+                                     " --  MOT CLEF ? ", " -- CREATION DU DATA  =-="});
+}
+
+} // namespace
+
+namespace {
+
+// A hexahedron of the catalogue saved, then read back with a count of volumes (NOP2 word 10
+// the tetrahedra, 11 the pentahedra) at the largest integer: the modules that add it to the
+// other volume counts stay inside the integers.
+TEST(BadInputRuns, ACountOfVolumesAtTheLargestIntegerStaysInsideTheIntegers) {
+    const std::vector<std::pair<std::string, std::size_t>> cases = {
+        {"TETR 0 1 2\n", 11}, {"ADPO 0 1 2 1 0 0 0 0 0 1\n", 10}};
+    for (const auto& [op, word] : cases) {
+        SCOPED_TRACE(op);
+        testsupport::RunDirectory dir("grid3x");
+        ASSERT_EQ(dir.run({{"save.cmd", "'X'\nOBJE 0 1 7 0\nSAUV 0 1 0 'h.nopo'\nFIN\n"}}), 0);
+        auto recs = testsupport::read_records(dir.path() + "/h.nopo");
+        ASSERT_EQ(recs.size(), 5u); // header, descriptor, NOP2, NOP4, NOP5
+        recs[2].at(word) = 2147483647;
+        std::ofstream out(dir.path() + "/h.nopo", std::ios::binary | std::ios::trunc);
+        for (const auto& w : recs) {
+            const auto n = static_cast<std::int32_t>(4 * w.size());
+            out.write(reinterpret_cast<const char*>(&n), 4);
+            out.write(reinterpret_cast<const char*>(w.data()), n);
+            out.write(reinterpret_cast<const char*>(&n), 4);
+        }
+        out.close();
+        dir.run({{"job.cmd", "'X'\nINTR 0 1 'h.nopo'\n" + op + "FIN\n"}});
+        testsupport::expect_clean_run(dir.listing(), {});
+    }
 }
 
 } // namespace

@@ -4,10 +4,13 @@
 // just before the refused keyword, shows every array released: none of the output level's.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <regex>
 #include <sstream>
 
 #include "operator_runs_fixture.h"
+#include "tests/support/program_run.h"
+#include "tests/support/record_file.h"
 
 namespace {
 
@@ -248,3 +251,43 @@ TEST(OperatorRefusals, ExtractionOfNodesThatAreNotPoints) {
 }
 
 } // namespace
+
+// The square of QUAC saved, then read back with a count of NOP2 at the largest integer: the
+// operators that add to it stay inside the integers, and end with their message or run through.
+TEST(OperatorRefusals, CountsAtTheLargestIntegerStayInsideTheIntegers) {
+    struct Case {
+        const char* name;
+        int word;
+        std::string op;
+        int status;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"RETR",
+         8,
+         "RETR 0 1 2 2\n",
+         1,
+         {" %% ERREUR KORT:COGEO1 : NOMBRE D'ELEMENTS HORS DES ENTIERS "}},
+        {"ADPO", 12, "ADPO 0 1 2 1 0 1 1\n", 0, {}},
+        {"EXTR", 16, "EXTR 1 2 1 1\n", 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::RunDirectory dir;
+        ASSERT_EQ(dir.run({{"save.cmd", file(quac_square + sauv(1, "q.nopo"))}}), 0);
+        auto recs = testsupport::read_records(dir.path() + "/q.nopo");
+        ASSERT_EQ(recs.size(), 5u); // header, descriptor, NOP2, NOP4, NOP5
+        recs[2].at(static_cast<std::size_t>(c.word)) = 2147483647;
+        std::ofstream out(dir.path() + "/q.nopo", std::ios::binary | std::ios::trunc);
+        for (const auto& w : recs) {
+            const auto n = static_cast<std::int32_t>(4 * w.size());
+            out.write(reinterpret_cast<const char*>(&n), 4);
+            out.write(reinterpret_cast<const char*>(w.data()), n);
+            out.write(reinterpret_cast<const char*>(&n), 4);
+        }
+        out.close();
+        EXPECT_EQ(dir.run({{"job.cmd", file("INTR 0 1 'q.nopo'\n" + c.op)}}), c.status)
+            << dir.listing();
+        testsupport::expect_clean_run(dir.listing(), c.lines);
+    }
+}

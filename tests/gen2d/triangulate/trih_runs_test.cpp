@@ -242,9 +242,9 @@ TEST(TrihRuns, SavedMeshReadBackIsTheSame) {
     EXPECT_GT(first.nop5.size(), 100u);
 }
 
-TEST(TrihRuns, ControlMeshIsNotAvailableYet) {
+TEST(TrihRuns, ControlSizesInAMeshFileStop) {
     // The first file saves a mesh twice; the second names the files as the control mesh and
-    // its sizes (both exist, so both open) and stops before any meshing.
+    // its sizes: the sizes file holds a mesh, not node values, and the run stops there.
     RunDirectory dir;
     const int status =
         dir.run({{"first.cmd", quad +
@@ -254,10 +254,10 @@ TEST(TrihRuns, ControlMeshIsNotAvailableYet) {
                  {"second.cmd", quad + "TRIH 1\n2 1 4 1\n1 2 3 4\n1 0 10 'maillage.nopo' 1 "
                                        "'tailles.b' 1\n4\nFIN\n"}});
     EXPECT_EQ(status, 1) << dir.listing();
-    EXPECT_EQ(lines_with(dir.listing(), " %% ERREUR TRIHER : ").size(), 1u) << dir.listing();
-    EXPECT_FALSE(lines_with(dir.listing(), " %% ERREUR TRIHER : LE MAILLAGE DE CONTROLE NON "
-                                           "DISPONIBLE DANS CETTE VERSION")
-                     .empty());
+    EXPECT_FALSE(
+        lines_with(dir.listing(), "  **ERREUR SDLECT:VOUS VOULEZ LIRE UNE S.D DE TYPE B").empty())
+        << dir.listing();
+    EXPECT_TRUE(lines_with(dir.listing(), " %% ERREUR TRIHER : LE MAILLAGE DE CONTROLE").empty());
 }
 
 struct Bad {

@@ -1,0 +1,216 @@
+// TRIH and TRIA with a control mesh through grid2x: a first mesh of the unit square is saved, its
+// nodes are given sizes in a B file written here (no program of the suite writes one), and
+// the square is meshed again with those sizes. Faulty control files stop with their message
+// (exit status 1), never with a fault of the program.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "mesher_run_fixture.h"
+#include "tests/support/grid2x_run.h"
+#include "tests/support/mesh_checker.h"
+#include "tests/support/record_file.h"
+
+namespace {
+
+using testsupport::RunDirectory;
+using testsupport::SavedNopo;
+
+// The unit square, sides of N nodes, side references 11-14; its corners carry the negative
+// references -1 to -4 that mark the points a resampled contour keeps.
+std::string square(int n) {
+    const std::string k = std::to_string(n);
+    return "'CARRE'\nPOIN 1\n4\n1 -1 0. 0.\n2 -2 1. 0.\n3 -3 1. 1.\n4 -4 0. 1.\nLIGN 1\n4\n1 " + k +
+           " 1 2 11 0 1.\n2 " + k + " 2 3 12 0 1.\n3 " + k + " 3 4 13 0 1.\n4 " + k +
+           " 4 1 14 0 1.\n";
+}
+
+// The mesher KEY on the square's contour with option OPT and its control files.
+std::string mesher(const std::string& key, int opt, const std::string& files) {
+    return key + " 1\n1 1 4 1\n1 2 3 4\n1 0 " + std::to_string(opt) + " " + files + "\n4\n";
+}
+
+const std::string control = "'maillage.nopo' 5 'tailles.b' 6";
+
+// One unformatted record of words: its byte count, a count word, the words, the byte count.
+void put_record(std::ofstream& out, const std::vector<std::int32_t>& words) {
+    std::vector<std::int32_t> rec;
+    rec.push_back(static_cast<std::int32_t>(words.size()));
+    rec.insert(rec.end(), words.begin(), words.end());
+    const std::int32_t bytes = static_cast<std::int32_t>(4 * rec.size());
+    out.write(reinterpret_cast<const char*>(&bytes), 4);
+    out.write(reinterpret_cast<const char*>(rec.data()), bytes);
+    out.write(reinterpret_cast<const char*>(&bytes), 4);
+}
+
+std::int32_t word_of(float x) {
+    std::int32_t w = 0;
+    std::memcpy(&w, &x, 4);
+    return w;
+}
+
+// A B file: the header (4 arrays written of 5: the descriptor, no attached array, array 3 of
+// 10 words with the values per node ND and the node count NODES, no array 4, the values as
+// array 5 of type real), the descriptor, array 3, then the record of the values: their count
+// and the values. CUT drops the last CUT words of that record's body.
+void write_b(const std::string& path, std::int32_t nd, std::int32_t nodes,
+             const std::vector<float>& values, int cut = 0) {
+    std::ofstream out(path, std::ios::binary);
+    put_record(out, {4, 32, 0, 10, 0, nodes, 1, 1, 1, 1, 2});
+    std::vector<std::int32_t> desc(32, 0);
+    desc[28] = testsupport::text_word("B   ");
+    desc[29] = 6;
+    put_record(out, desc);
+    std::vector<std::int32_t> a3(10, 0);
+    a3[0] = 2, a3[8] = nd, a3[9] = nodes;
+    put_record(out, a3);
+    std::vector<std::int32_t> v;
+    for (float x : values)
+        v.push_back(word_of(x));
+    const bool chop = cut < 0;
+    if (chop) cut = 0;
+    v.resize(v.size() - std::min<std::size_t>(v.size(), std::size_t(cut)));
+    const std::int32_t count = static_cast<std::int32_t>(values.size());
+    const std::int32_t bytes = static_cast<std::int32_t>(4 * (v.size() + 1));
+    out.write(reinterpret_cast<const char*>(&bytes), 4);
+    out.write(reinterpret_cast<const char*>(&count), 4);
+    if (chop) {
+        // The file ends after half of the values, before the record's closing count.
+        out.write(reinterpret_cast<const char*>(v.data()), 4 * std::streamsize(v.size() / 2));
+        return;
+    }
+    out.write(reinterpret_cast<const char*>(v.data()), 4 * std::streamsize(v.size()));
+    out.write(reinterpret_cast<const char*>(&bytes), 4);
+}
+
+// Half the mean length of the sides that meet at each node of the mesh.
+std::vector<float> half_sizes(const SavedNopo& m) {
+    std::string err;
+    const std::size_t np = m.coordinates.size() / 2;
+    std::vector<double> sum(np, 0);
+    std::vector<int> count(np, 0);
+    for (const auto& e : testsupport::decode_elements(m, err)) {
+        for (std::size_t i = 0; i < e.nodes.size(); ++i) {
+            const std::size_t a = std::size_t(e.nodes[i]) - 1;
+            const std::size_t b = std::size_t(e.nodes[(i + 1) % e.nodes.size()]) - 1;
+            const double l = std::hypot(m.coordinates[2 * a] - m.coordinates[2 * b],
+                                        m.coordinates[2 * a + 1] - m.coordinates[2 * b + 1]);
+            sum[a] += l, sum[b] += l, ++count[a], ++count[b];
+        }
+    }
+    std::vector<float> h(np, 0);
+    for (std::size_t p = 0; p < np; ++p)
+        h[p] = count[p] ? float(0.5 * sum[p] / count[p]) : 0.0f;
+    return h;
+}
+
+std::int32_t triangle_count(const SavedNopo& m) {
+    std::string err;
+    return static_cast<std::int32_t>(testsupport::decode_elements(m, err).size());
+}
+
+double mean_side(const SavedNopo& m) {
+    std::string err;
+    double sum = 0;
+    int n = 0;
+    for (const auto& e : testsupport::decode_elements(m, err))
+        for (std::size_t i = 0; i < 3; ++i) {
+            const std::size_t a = std::size_t(e.nodes[i]) - 1,
+                              b = std::size_t(e.nodes[(i + 1) % 3]) - 1;
+            sum += std::hypot(m.coordinates[2 * a] - m.coordinates[2 * b],
+                              m.coordinates[2 * a + 1] - m.coordinates[2 * b + 1]);
+            ++n;
+        }
+    return n ? sum / n : 0;
+}
+
+bool has_point(const SavedNopo& m, float x, float y) {
+    for (std::size_t p = 0; p + 1 < m.coordinates.size(); p += 2)
+        if (std::fabs(m.coordinates[p] - x) < 1e-5f && std::fabs(m.coordinates[p + 1] - y) < 1e-5f)
+            return true;
+    return false;
+}
+
+// The first mesh, saved in maillage.nopo in DIR, read back.
+SavedNopo first_mesh(RunDirectory& dir) {
+    EXPECT_EQ(dir.run({{"premier.cmd", square(5) + mesher("TRIH", 1, "") + meshertest::save}}), 0)
+        << dir.listing();
+    return testsupport::read_nopo_file(dir.path() + "/maillage.nopo");
+}
+
+class HalfSizes : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(HalfSizes, GiveAboutFourTimesTheTriangles) {
+    RunDirectory dir;
+    const SavedNopo first = first_mesh(dir);
+    ASSERT_GT(triangle_count(first), 0);
+    const auto h = half_sizes(first);
+    write_b(dir.path() + "/tailles.b", 1, std::int32_t(h.size()), h);
+    ASSERT_EQ(dir.run({{"second.cmd", square(5) + mesher(GetParam(), 11, control) +
+                                          "SAUV 1\n1 0 'fin.nopo'\nFIN\n"}}),
+              0)
+        << dir.listing();
+    const SavedNopo second = testsupport::read_nopo_file(dir.path() + "/fin.nopo");
+    double area = 0;
+    EXPECT_EQ(testsupport::check_plane_mesh(second, &area), "");
+    EXPECT_NEAR(area, 1.0, 1e-4);
+    const double ratio = double(triangle_count(second)) / triangle_count(first);
+    EXPECT_GT(ratio, 2.5) << triangle_count(first) << " then " << triangle_count(second);
+    EXPECT_LT(ratio, 6.5) << triangle_count(first) << " then " << triangle_count(second);
+    // The sides follow the sizes: about half those of the first mesh.
+    const double shrink = mean_side(second) / mean_side(first);
+    EXPECT_GT(shrink, 0.35);
+    EXPECT_LT(shrink, 0.7);
+    for (auto [x, y] : {std::pair{0.f, 0.f}, {1.f, 0.f}, {1.f, 1.f}, {0.f, 1.f}})
+        EXPECT_TRUE(has_point(second, x, y)) << x << " " << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Meshers, HalfSizes, ::testing::Values("TRIH", "TRIA"));
+
+struct BadControl {
+    const char* what;
+    const char* key;
+    int contour;        // nodes per side of the square meshed the second time
+    std::int32_t nd;    // values per node written
+    std::int32_t extra; // nodes written beyond the mesh's
+    int cut;            // words cut from the record of the values
+    const char* message;
+};
+
+class ControlFiles : public ::testing::TestWithParam<BadControl> {};
+
+TEST_P(ControlFiles, StopWithTheirMessage) {
+    const BadControl& c = GetParam();
+    RunDirectory dir;
+    const SavedNopo first = first_mesh(dir);
+    auto h = half_sizes(first);
+    h.resize(h.size() + std::size_t(c.extra), 0.1f);
+    write_b(dir.path() + "/tailles.b", c.nd, std::int32_t(h.size()), h, c.cut);
+    EXPECT_EQ(dir.run({{"second.cmd", square(c.contour) + mesher(c.key, 11, control) +
+                                          "SAUV 1\n1 0 'fin.nopo'\nFIN\n"}}),
+              1)
+        << dir.listing();
+    EXPECT_NE(dir.listing().find(c.message), std::string::npos) << dir.listing();
+    EXPECT_EQ(dir.listing().find("Sanitizer"), std::string::npos) << dir.listing();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ControlFiles,
+    ::testing::Values(
+        BadControl{"trih_boundary", "TRIH", 3, 1, 0, 0, " %% RECOEI : FRONTIERES INCOMPATIBLES"},
+        BadControl{"trih_two_values", "TRIH", 5, 2, 0, 0, " %% ERREUR TRIHER: ND ="},
+        BadControl{"trih_node_count", "TRIH", 5, 1, 3, 0, " %% ERREUR TRIHER: NOPO ET B"},
+        BadControl{"trih_truncated", "TRIH", 5, 1, 0, 4, " %% ERREUR TRIHER: B : ENREGISTREMENT"},
+        BadControl{"trih_file_cut_short", "TRIH", 5, 1, 0, -1,
+                   " %% ERREUR TRIHER: B : ENREGISTREMENT"},
+        BadControl{"tria_boundary", "TRIA", 3, 1, 0, 0, " %% RECOEI : FRONTIERES INCOMPATIBLES"},
+        BadControl{"tria_two_values", "TRIA", 5, 2, 0, 0, " %% ERREUR TRIFRO: ND ="},
+        BadControl{"tria_node_count", "TRIA", 5, 1, 3, 0, " %% ERREUR TRIFRO: NOPO ET B"},
+        BadControl{"tria_truncated", "TRIA", 5, 1, 0, 4, " %% ERREUR TRIFRO: B : ENREGISTREMENT"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+} // namespace
