@@ -10,6 +10,7 @@
 
 #include "tests/support/mesh_checker.h"
 #include "tests/support/program_run.h"
+#include "tests/support/record_file.h"
 #include "volume_mesh_fixture.h"
 
 namespace {
@@ -421,14 +422,7 @@ TEST(BadInputRuns, ACountOfVolumesAtTheLargestIntegerStaysInsideTheIntegers) {
         auto recs = testsupport::read_records(dir.path() + "/h.nopo");
         ASSERT_EQ(recs.size(), 5u); // header, descriptor, NOP2, NOP4, NOP5
         recs[2].at(word) = 2147483647;
-        std::ofstream out(dir.path() + "/h.nopo", std::ios::binary | std::ios::trunc);
-        for (const auto& w : recs) {
-            const auto n = static_cast<std::int32_t>(4 * w.size());
-            out.write(reinterpret_cast<const char*>(&n), 4);
-            out.write(reinterpret_cast<const char*>(w.data()), n);
-            out.write(reinterpret_cast<const char*>(&n), 4);
-        }
-        out.close();
+        testsupport::write_records(dir.path() + "/h.nopo", recs);
         dir.run({{"job.cmd", "'X'\nINTR 0 1 'h.nopo'\n" + op + "FIN\n"}});
         testsupport::expect_clean_run(dir.listing(), {});
     }

@@ -149,4 +149,35 @@ TEST(PlotmxX11, AFaultAfterANodeMoveFirstOffersToSaveTheMesh) {
     EXPECT_NE(after.coordinates, before.coordinates);
 }
 
+TEST(PlotmxX11, KeysOfTheSpaceLoop) {
+    XViewer run;
+    run.make_example("grid3x", "grid3x_deux_cubes.cmd");
+    ASSERT_TRUE(run.start_server());
+    // The section is typed with its bounds reversed; the second section shows them stored.
+    ASSERT_TRUE(run.start("-1\ndeux_cubes.nopo\n0\n20 0.5\n1 30\n"))
+        << run.wait(5) << run.xlisting();
+    run.xdotool("mousemove --window %W " + centre(run) + " key question");
+    for (const char* key : {"D", "G", "H", "B", "plus", "minus", "2", "3", "4", "x"})
+        run.xdotool(std::string("key ") + key);
+    run.xdotool("key 6");
+    run.xdotool("key 6");
+    // The zoom by two picks: '5' at two corners of a rectangle around the centre.
+    run.xdotool("mousemove --window %W " + centre(run, -40, -30) + " key 5");
+    run.xdotool("mousemove --window %W " + centre(run, 40, 30) + " key 5");
+    run.xdotool("key 0");
+    ASSERT_EQ(run.wait(10), 0) << run.xlisting();
+    const std::string out = trimmed(run.xlisting());
+    expect_clean_run(out, {" D : ROTATION VERS LA DROITE\n", "MAUVAIS CHOIX RECOMMENCEZ!  120x\n",
+                           "  SECTION 1 , D1 ?\n  SECTION 2 , D2 ?\n"});
+    // The second section question shows the first one stored smaller bound first.
+    const std::size_t second = out.rfind(" D1 :");
+    ASSERT_NE(second, std::string::npos);
+    std::istringstream line(out.substr(second + 5));
+    float d1 = 0, d2 = 0;
+    std::string label;
+    line >> d1 >> label >> label >> d2;
+    EXPECT_FLOAT_EQ(d1, 0.5f) << out;
+    EXPECT_FLOAT_EQ(d2, 20.0f) << out;
+}
+
 } // namespace

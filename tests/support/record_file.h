@@ -49,6 +49,18 @@ inline std::vector<Words> records_of(const std::string& bytes) {
     return recs;
 }
 
+// Writes the records RECS (their words as read_records gives them) to the file at PATH, each
+// between its byte counts.
+inline void write_records(const std::string& path, const std::vector<Words>& recs) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    for (const auto& w : recs) {
+        const auto n = static_cast<std::int32_t>(4 * w.size());
+        out.write(reinterpret_cast<const char*>(&n), 4);
+        out.write(reinterpret_cast<const char*>(w.data()), n);
+        out.write(reinterpret_cast<const char*>(&n), 4);
+    }
+}
+
 // The records of the file at path.
 inline std::vector<Words> read_records(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -278,14 +278,7 @@ TEST(OperatorRefusals, CountsAtTheLargestIntegerStayInsideTheIntegers) {
         auto recs = testsupport::read_records(dir.path() + "/q.nopo");
         ASSERT_EQ(recs.size(), 5u); // header, descriptor, NOP2, NOP4, NOP5
         recs[2].at(static_cast<std::size_t>(c.word)) = 2147483647;
-        std::ofstream out(dir.path() + "/q.nopo", std::ios::binary | std::ios::trunc);
-        for (const auto& w : recs) {
-            const auto n = static_cast<std::int32_t>(4 * w.size());
-            out.write(reinterpret_cast<const char*>(&n), 4);
-            out.write(reinterpret_cast<const char*>(w.data()), n);
-            out.write(reinterpret_cast<const char*>(&n), 4);
-        }
-        out.close();
+        testsupport::write_records(dir.path() + "/q.nopo", recs);
         EXPECT_EQ(dir.run({{"job.cmd", file("INTR 0 1 'q.nopo'\n" + c.op)}}), c.status)
             << dir.listing();
         testsupport::expect_clean_run(dir.listing(), c.lines);
