@@ -163,7 +163,7 @@ void build_triangle_mesh(base::SuperArray& M, std::span<const std::int32_t> geo,
                          std::int32_t np, std::int32_t ndsde, std::int32_t nbrnoe,
                          std::int32_t nbrint, std::span<const std::int32_t> nof,
                          const EdgeHash& hash, std::int32_t icor, std::int32_t nfnopo,
-                         std::int32_t ninopo, const char* routine) {
+                         std::int32_t ninopo, const char* routine, bool keep) {
     create(M, 1, ":GEO", 3LL * nt);
     const std::int32_t ides = create(M, 1, ":DES", 5LL * nt);
     const auto des = M.ints(ides, 5LL * nt);
@@ -173,13 +173,15 @@ void build_triangle_mesh(base::SuperArray& M, std::span<const std::int32_t> geo,
         for (std::int32_t k = 1; k <= 3; ++k)
             wd(des, 5LL * t - 3 + k, routine) = std::abs(vtx(geo, t, k));
     }
-    base::tuer(":GEO", M);
+    if (!keep) base::tuer(":GEO", M);
     const std::int32_t irea = create(M, 1, ":REA", 3LL * nt);
     const std::int32_t ires = create(M, 1, ":RES", 3LL * nt);
     trihe4(des, nt, M.ints(irea, 3LL * nt), M.ints(ires, 3LL * nt), words(3LL * nt), nbrnoe, nbrint,
            nof, hash.ofa, 0, 0, hash.nlib, hash.tcar, hash.nhead, hash.tca2);
-    base::tuer("TCA2", M);
-    base::tuer("TCAR", M);
+    if (!keep) {
+        base::tuer("TCA2", M);
+        base::tuer("TCAR", M);
+    }
     const std::int32_t bavard = base::iinfo("BAVARD");
     gen2d::bavard(0);
     gen2d::conopo(M, 2, nt, np, ides, ires, irea, irea, icor, nfnopo, ninopo);

@@ -65,11 +65,11 @@ void check_recovery(std::int32_t mode, std::span<const std::int32_t> geo,
 
 // The mesh structure NOPO at level NINOPO (file argument NFNOPO) of the NT triangles of GEO
 // (":GEO", freed), sub-domain NDSDE, references from NOF and the hash, coordinates at ICOR;
-// the hash arrays are freed.
+// the hash arrays are freed. With KEEP, ":GEO" and the hash stay for the quadrangle road.
 void build_triangle_mesh(base::SuperArray& M, std::span<const std::int32_t> geo, std::int32_t nt,
                          std::int32_t np, std::int32_t ndsde, std::int32_t nbrnoe,
                          std::int32_t nbrint, std::span<const std::int32_t> nof,
                          const EdgeHash& hash, std::int32_t icor, std::int32_t nfnopo,
-                         std::int32_t ninopo, const char* routine);
+                         std::int32_t ninopo, const char* routine, bool keep = false);
 
 } // namespace tri

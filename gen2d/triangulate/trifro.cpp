@@ -16,6 +16,7 @@
 #include "gen2d/triangulate/kernel.h"
 #include "gen2d/triangulate/numbering.h"
 #include "gen2d/triangulate/point_sizes.h"
+#include "gen2d/triangulate/quadrangle_road.h"
 #include "gen2d/triangulate/recovery.h"
 #include "gen2d/triangulate/triangle_tables.h"
 #include "runtime/format.h"
@@ -104,7 +105,7 @@ void trifro(base::SuperArray& M, std::span<float> cor, std::int32_t icor,
         rt::writel(imp, "(TRIFRO) : NPMAX = ", npmax);
         if (ctrl) rt::writel(imp, "(TRIFRO) : AVEC CONTROLE");
     }
-    if (quad) gen2d::not_available("TRIFRO", "LE MAILLAGE EN QUADRANGLES");
+    if (quad && ctrl) gen2d::not_available("TRIFRO", "LE MAILLAGE EN QUADRANGLES");
 
     // The points of the first triangulation, its box points and one scratch point must fit.
     const std::int32_t np0 = nbrnoe + nbrint;
@@ -259,25 +260,33 @@ void trifro(base::SuperArray& M, std::span<float> cor, std::int32_t icor,
     base::tuer(":ART", M);
 
     const std::int32_t inew = create(M, 1, ":NEW", npmax);
-    if (bavard > 1) {
-        rt::writel(imp);
-        rt::writel(imp, "(TRIFRO) : MESURE DE LA QUALITE",
-                   " DU MAILLAGE ET REGULARISATION EVENTUELLE");
+    if (!quad) {
+        if (bavard > 1) {
+            rt::writel(imp);
+            rt::writel(imp, "(TRIFRO) : MESURE DE LA QUALITE",
+                       " DU MAILLAGE ET REGULARISATION EVENTUELLE");
+        }
+        regtri(nt, np, cor, geo, voi, nbrint + nfront + 12, M.ints(inew, npmax), threshold);
     }
-    regtri(nt, np, cor, geo, voi, nbrint + nfront + 12, M.ints(inew, npmax), threshold);
     base::tuer(":NEW", M);
-    base::tuer(":VOI", M);
+    if (!quad) base::tuer(":VOI", M);
 
     // The box points leave the numbering; the caller's points come back as given.
+    if (quad) gen2d::bavard(0);
     trifr3(ctrl ? 1 : 0, cor, geo, sav, cor, nt, np, nfront + nbrint);
+    if (quad) gen2d::bavard(bavard);
     base::tuer(":SAV", M);
 
-    // The element records, their references, the mesh.
+    // The element records, their references, the mesh; with quadrangles the triangles go one
+    // level up, and only when the print level asks for them.
     if (ctrl)
         build_control_mesh(M, nt, np, ndsde, nfront, nbrint, hash, icor, nfnopo, ninopo, "TRIFRO");
-    else
-        build_triangle_mesh(M, geo, nt, np, ndsde, nbrnoe, nbrint, nof, hash, icor, nfnopo, ninopo,
-                            "TRIFRO");
+    else if (!quad || bavard < 0)
+        build_triangle_mesh(M, geo, nt, np, ndsde, nbrnoe, nbrint, nof, hash, icor, nfnopo,
+                            quad ? ninopo + 1 : ninopo, "TRIFRO", quad);
+    if (quad)
+        quadrangle_road(M, cor, icor, igeo, ivoi2, nt, np, npmax, ndsde, nbrnoe, nbrint, nof, hash,
+                        nfnopo, ninopo);
     module_end("TRIFRO");
 }
 

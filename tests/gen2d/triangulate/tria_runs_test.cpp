@@ -5,10 +5,13 @@
 // never with a hang or a fault of the program (the test build runs under the sanitizers).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "mesher_run_fixture.h"
@@ -100,14 +103,20 @@ const std::string holed =
     "LIGN 1\n8\n1 9 1 2 11 0 1.\n2 9 2 3 12 0 1.\n3 9 3 4 13 0 1.\n4 9 4 1 14 0 1.\n"
     "5 3 5 8 15 0 1.\n6 3 8 7 16 0 1.\n7 3 7 6 17 0 1.\n8 3 6 5 18 0 1.\n";
 
-TEST(TriaRuns, SquareWithClockwiseHoleAndForcedPoint) {
-    const Outcome r = run(holed + "TRIA 1\n1 1 8 1\n1 2 3 4 5 6 7 8\n2 1 0\n4 4\n9 0.5\n" + save);
-    ASSERT_EQ(r.status, 0) << r.listing;
+// The 32 outer edges and the 8 edges of the hole with their references.
+std::vector<BoundaryEdge> holed_edges() {
     std::vector<BoundaryEdge> edges;
     for (std::int32_t p = 1; p <= 32; ++p)
         edges.push_back({p, p % 32 + 1, 11 + (p - 1) / 8});
     for (std::int32_t p = 33; p <= 40; ++p)
         edges.push_back({p, p == 40 ? 33 : p + 1, 15 + (p - 33) / 2});
+    return edges;
+}
+
+TEST(TriaRuns, SquareWithClockwiseHoleAndForcedPoint) {
+    const Outcome r = run(holed + "TRIA 1\n1 1 8 1\n1 2 3 4 5 6 7 8\n2 1 0\n4 4\n9 0.5\n" + save);
+    ASSERT_EQ(r.status, 0) << r.listing;
+    const std::vector<BoundaryEdge> edges = holed_edges();
     const auto c = testsupport::check_triangle_mesh(r.mesh, edges, 15.0);
     EXPECT_EQ(c.faults, "");
     // The forced point keeps its number and place and is a vertex of the mesh.
@@ -271,12 +280,146 @@ TEST(TriaRuns, ExampleOfTheReadme) {
     EXPECT_EQ(dir.listing().find("ERREUR"), std::string::npos) << dir.listing();
 }
 
-TEST(TriaRuns, QuadranglesStopAsNotAvailable) {
-    const Outcome q = run(unit_square("TRIA 0\n1 1 40 1\n" + unit_square_lines() + "1 0 20\n40\n"));
-    EXPECT_EQ(q.status, 1) << q.listing;
-    EXPECT_TRUE(has_line(q.listing, " %% ERREUR TRIFRO : LE MAILLAGE EN QUADRANGLES NON "
-                                    "DISPONIBLE DANS CETTE VERSION"))
-        << q.listing;
+// Checks a mesh of triangles and quadrangles of a plane domain: only those two kinds, every
+// element counter-clockwise, every directed edge run once, the edges run in one direction only
+// exactly the EXPECTED boundary edges with their references, the total AREA. Returns the
+// faults and counts the quadrangles in NQUA.
+std::string check_mixed_mesh(const testsupport::SavedNopo& m, std::vector<BoundaryEdge> expected,
+                             double area, int& nqua) {
+    std::ostringstream f;
+    std::string err;
+    const auto elems = testsupport::decode_elements(m, err);
+    f << err;
+    const std::size_t np = m.coordinates.size() / 2;
+    std::map<std::pair<std::int32_t, std::int32_t>, std::pair<int, std::int32_t>> edges;
+    double total = 0;
+    nqua = 0;
+    for (std::size_t e = 0; e < elems.size(); ++e) {
+        const auto& el = elems[e];
+        if (el.code != 3 && el.code != 4) {
+            f << "element " << e + 1 << " has code " << el.code << "\n";
+            continue;
+        }
+        if (el.code == 4) ++nqua;
+        const std::size_t n = el.nodes.size();
+        double a2 = 0;
+        bool inside = true;
+        for (std::size_t k = 0; k < n; ++k)
+            inside = inside && el.nodes[k] >= 1 && static_cast<std::size_t>(el.nodes[k]) <= np;
+        if (!inside) {
+            f << "element " << e + 1 << " names a point beyond " << np << "\n";
+            continue;
+        }
+        // Every corner turns left: a quadrangle is convex or at least not folded.
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::size_t p = static_cast<std::size_t>(el.nodes[k]) - 1;
+            const std::size_t q = static_cast<std::size_t>(el.nodes[(k + 1) % n]) - 1;
+            const std::size_t r = static_cast<std::size_t>(el.nodes[(k + 2) % n]) - 1;
+            const double ux = m.coordinates[2 * q] - m.coordinates[2 * p];
+            const double uy = m.coordinates[2 * q + 1] - m.coordinates[2 * p + 1];
+            const double vx = m.coordinates[2 * r] - m.coordinates[2 * q];
+            const double vy = m.coordinates[2 * r + 1] - m.coordinates[2 * q + 1];
+            if (!(ux * vy - uy * vx > 0))
+                f << "element " << e + 1 << " turns right at its vertex " << (k + 1) % n + 1
+                  << "\n";
+            a2 += static_cast<double>(m.coordinates[2 * p]) * m.coordinates[2 * q + 1] -
+                  static_cast<double>(m.coordinates[2 * q]) * m.coordinates[2 * p + 1];
+            auto& slot = edges[{el.nodes[k], el.nodes[(k + 1) % n]}];
+            ++slot.first;
+            slot.second = el.edge_refs.size() == n ? el.edge_refs[k] : 0;
+        }
+        total += a2 / 2;
+    }
+    std::vector<BoundaryEdge> boundary;
+    for (const auto& [key, use] : edges) {
+        if (use.first > 1)
+            f << "edge " << key.first << "-" << key.second << " run " << use.first << " times\n";
+        if (edges.find({key.second, key.first}) == edges.end())
+            boundary.push_back({key.first, key.second, use.second});
+    }
+    auto order = [](const BoundaryEdge& x, const BoundaryEdge& y) {
+        return std::tie(x.a, x.b, x.ref) < std::tie(y.a, y.b, y.ref);
+    };
+    std::sort(boundary.begin(), boundary.end(), order);
+    std::sort(expected.begin(), expected.end(), order);
+    auto text = [](const std::vector<BoundaryEdge>& v) {
+        std::ostringstream s;
+        for (const auto& b : v)
+            s << " " << b.a << "-" << b.b << ":" << b.ref;
+        return s.str();
+    };
+    if (text(boundary) != text(expected))
+        f << "boundary edges" << text(boundary) << "\n expected" << text(expected) << "\n";
+    if (std::fabs(total - area) > 1e-4 * std::max(1.0, area))
+        f << "area " << total << " instead of " << area << "\n";
+    return f.str();
+}
+
+// The count printed on the line of the listing that begins with LABEL.
+int printed_count(const std::string& listing, const std::string& label) {
+    const auto lines = meshertest::lines_with(listing, label);
+    return lines.empty() ? -1 : std::stoi(lines.back().substr(label.size()));
+}
+
+void expect_final_counts(const Outcome& r, int nqua) {
+    ASSERT_EQ(r.mesh.nop2.size(), 27u);
+    EXPECT_TRUE(has_line(r.listing, " ------  MAILLAGE FINAL                   ------ "));
+    // The pairing's summary comes before the splitting of non-convex quadrangles and the
+    // swaps, which may turn some quadrangles into triangles: never the other way round.
+    const int printed_np =
+        printed_count(r.listing, " NOMBRE DE POINTS                        (NP) : ");
+    const int printed_nqua =
+        printed_count(r.listing, " NOMBRE DE QUADRANGLES                 (NQUA) : ");
+    const int printed_ntri =
+        printed_count(r.listing, " NOMBRE DE TRIANGLES                   (NTRI) : ");
+    EXPECT_EQ(printed_np, r.mesh.nop2[21]);
+    EXPECT_GE(printed_nqua, nqua);
+    EXPECT_GE(printed_ntri, 0);
+    EXPECT_EQ(r.mesh.nop2[8], nqua);
+    EXPECT_EQ(testsupport::check_plane_mesh(r.mesh), "");
+}
+
+TEST(TriaRuns, UnitSquareInQuadrangles) {
+    for (const char* option : {"20", "21"}) {
+        SCOPED_TRACE(option);
+        const Outcome r = run(
+            unit_square("TRIA 3\n1 1 40 1\n" + unit_square_lines() + "1 0 " + option + "\n40\n"));
+        ASSERT_EQ(r.status, 0) << r.listing;
+        int nqua = 0;
+        EXPECT_EQ(check_mixed_mesh(r.mesh, unit_square_edges(), 1.0, nqua), "");
+        EXPECT_GT(nqua, 0);
+        expect_final_counts(r, nqua);
+        // The boundary points keep their numbers and places.
+        ASSERT_GE(r.mesh.coordinates.size(), 80u);
+        for (int k = 0; k < 40; ++k) {
+            const int side = k / 10, t = k % 10;
+            const int x = side == 0 ? t : side == 1 ? 10 : side == 2 ? 10 - t : 0;
+            const int y = side == 0 ? 0 : side == 1 ? t : side == 2 ? 10 : 10 - t;
+            EXPECT_FLOAT_EQ(r.mesh.coordinates[2 * k], 0.1f * static_cast<float>(x)) << k + 1;
+            EXPECT_FLOAT_EQ(r.mesh.coordinates[2 * k + 1], 0.1f * static_cast<float>(y)) << k + 1;
+        }
+        EXPECT_TRUE(has_line(r.listing, " FIN DU MODULE TRIFRO "));
+        EXPECT_EQ(r.listing.find("ERREUR"), std::string::npos) << r.listing;
+    }
+}
+
+TEST(TriaRuns, SquareWithHoleInQuadrangles) {
+    const Outcome r = run(holed + "TRIA 3\n1 1 8 1\n1 2 3 4 5 6 7 8\n2 1 20\n4 4\n9 0.5\n" + save);
+    ASSERT_EQ(r.status, 0) << r.listing;
+    const std::vector<BoundaryEdge> edges = holed_edges();
+    int nqua = 0;
+    EXPECT_EQ(check_mixed_mesh(r.mesh, edges, 15.0, nqua), "");
+    EXPECT_GT(nqua, 0);
+    expect_final_counts(r, nqua);
+    // The boundary points and the forced point sit where the triangle mesh has them.
+    const Outcome t = run(holed + "TRIA 1\n1 1 8 1\n1 2 3 4 5 6 7 8\n2 1 0\n4 4\n9 0.5\n" + save);
+    ASSERT_EQ(t.status, 0) << t.listing;
+    ASSERT_GE(r.mesh.coordinates.size(), 82u);
+    ASSERT_GE(t.mesh.coordinates.size(), 82u);
+    for (std::size_t k = 0; k < 82; ++k)
+        EXPECT_EQ(r.mesh.coordinates[k], t.mesh.coordinates[k]) << "point " << k / 2 + 1;
+    EXPECT_EQ(r.mesh.coordinates[80], 3.0f);
+    EXPECT_EQ(r.mesh.coordinates[81], 0.8f);
 }
 
 } // namespace
