@@ -37,7 +37,7 @@ TEST(PlotmxX11, KeysOfThePlaneLoop) {
     run.xdotool("key 4");
     run.xdotool("key m");
     run.xdotool("key 1");
-    ASSERT_EQ(run.wait(10), 0) << run.xlisting();
+    ASSERT_EQ(run.wait(60), 0) << run.xlisting();
     const std::string out = trimmed(run.xlisting());
     expect_clean_run(out, {" 0 : FINIR\n 1 : CONTINUER  ==> RETOUR MENU GENERAL\n",
                            " 7 : BOUGER LE POINT DESIGNE\n", "MAUVAIS CHOIX RECOMMENCEZ!  109m\n",
@@ -56,7 +56,7 @@ TEST(PlotmxX11, ANodeMovedIsSavedInANewFile) {
     run.xdotool("mousemove --window %W " + centre(run) + " key 7");
     run.xdotool("mousemove --window %W " + centre(run, 8, -8) + " click 1");
     run.xdotool("key 1");
-    ASSERT_EQ(run.wait(10), 0) << run.xlisting();
+    ASSERT_EQ(run.wait(60), 0) << run.xlisting();
     const std::string out = trimmed(run.xlisting());
     expect_clean_run(out, {" ANCIENNES COORDONNEES :       1.0000000      1.0000000\n",
                            " NOUVELLES COORDONNEES :",
@@ -89,7 +89,7 @@ TEST(PlotmxX11, ABoundaryPointIsNotMoved) {
     // A click far left of the square picks a point of its left side.
     run.xdotool("mousemove --window %W 5 " + std::to_string(run.height() / 2) + " key 7");
     run.xdotool("key 1");
-    ASSERT_EQ(run.wait(10), 0) << run.xlisting();
+    ASSERT_EQ(run.wait(60), 0) << run.xlisting();
     const std::string out = trimmed(run.xlisting());
     EXPECT_NE(out.find(" ANCIENNES COORDONNEES :"), std::string::npos) << out;
     EXPECT_EQ(out.find("NOUVELLES"), std::string::npos) << out;
@@ -111,7 +111,7 @@ TEST(PlotmxX11, ASoftCopyDrawsThePictureIntoAPostScriptFile) {
     run.xdotool("mousemove --window %W " + centre(run) + " key 8");
     run.xdotool("key 4");
     run.xdotool("key 1");
-    ASSERT_EQ(run.wait(10), 0) << run.xlisting();
+    ASSERT_EQ(run.wait(60), 0) << run.xlisting();
     std::ifstream in(run.path() + "/copie.ps");
     std::stringstream s;
     s << in.rdbuf();
@@ -139,7 +139,7 @@ TEST(PlotmxX11, AFaultAfterANodeMoveFirstOffersToSaveTheMesh) {
     run.xdotool("mousemove --window %W " + centre(run) + " key 7");
     run.xdotool("mousemove --window %W " + centre(run, -8, 8) + " click 1");
     run.xdotool("key 1");
-    ASSERT_EQ(run.wait(10), 1) << run.xlisting();
+    ASSERT_EQ(run.wait(60), 1) << run.xlisting();
     expect_clean_run(trimmed(run.xlisting()),
                      {" ND = 0 : PLOTMX NE CONVIENT PAS\n"
                       "  -- SAUVER LES MODIFICATIONS POUR carre.nopo (OUI-NON) ?\n",

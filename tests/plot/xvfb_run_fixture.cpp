@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -33,13 +34,54 @@ XViewer::~XViewer() {
         ::kill(program_, SIGTERM);
         ::waitpid(program_, nullptr, 0);
     }
-    testsupport::stop_xvfb(server_);
+    server_.stop();
 }
 
 bool XViewer::start_server() {
-    if (!testsupport::start_xvfb(server_, 24)) return false;
-    display_ = server_.display;
+    if (!server_.start("1280x1024x24")) return false;
+    display_ = server_.display();
     return true;
+}
+
+// The state letter and the processor time (in ticks) of process PID; false once it is gone.
+bool XViewer::process_state(pid_t pid, char& state, long long& ticks) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string text;
+    if (!std::getline(in, text)) return false;
+    // The command name stands in parentheses and may hold blanks: the fields follow the last
+    // parenthesis (state, then eleven fields, then user and system time).
+    const auto close = text.rfind(')');
+    if (close == std::string::npos) return false;
+    std::istringstream f(text.substr(close + 1));
+    std::string field;
+    f >> state;
+    for (int k = 0; k < 10; ++k)
+        f >> field;
+    long long user = 0, system = 0;
+    f >> user >> system;
+    ticks = user + system;
+    return static_cast<bool>(f);
+}
+
+bool XViewer::settle() {
+    // Quiet: the program and the server both asleep and using no processor time for half a
+    // second. The program is then blocked on the events of its window, with none left.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(SETTLE_SECONDS);
+    long long last_program = -1, last_server = -1;
+    int quiet = 0;
+    while (std::chrono::steady_clock::now() < until) {
+        char ps = '?', ss = '?';
+        long long tp = 0, ts = 0;
+        if (!process_state(program_, ps, tp) || ps == 'Z') return false;
+        if (!process_state(server_.pid(), ss, ts)) return false;
+        const bool asleep = ps == 'S' && ss == 'S';
+        quiet = asleep && tp == last_program && ts == last_server ? quiet + 1 : 0;
+        if (quiet >= 10) return true;
+        last_program = tp;
+        last_server = ts;
+        ::usleep(50000);
+    }
+    return false;
 }
 
 bool XViewer::start(const std::string& answers) {
@@ -63,8 +105,17 @@ bool XViewer::start(const std::string& answers) {
         ::execl(prog.c_str(), "plotmx", static_cast<char*>(nullptr));
         ::_exit(127);
     }
-    for (int wait = 0; wait < 100; ++wait) {
-        window_ = output_of("DISPLAY=" + display_ + " xdotool search --name 'Zeb' 2>/dev/null");
+    // The window is looked for among the mapped ones; the program is ready for keys once it
+    // has drawn and waits for its events (the first exposure empties the queue of events).
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(SETTLE_SECONDS);
+    while (std::chrono::steady_clock::now() < until) {
+        int st = 0;
+        if (::waitpid(program_, &st, WNOHANG) == program_) {
+            program_ = -1;
+            return false;
+        }
+        window_ = output_of("DISPLAY=" + display_ +
+                            " xdotool search --onlyvisible --name 'Zeb' 2>/dev/null");
         if (!window_.empty()) {
             window_ = window_.substr(0, window_.find('\n'));
             std::istringstream g(
@@ -74,8 +125,7 @@ bool XViewer::start(const std::string& answers) {
                 if (line.rfind("WIDTH=", 0) == 0) width_ = std::stoi(line.substr(6));
                 if (line.rfind("HEIGHT=", 0) == 0) height_ = std::stoi(line.substr(7));
             }
-            ::usleep(300000);
-            return true;
+            return settle();
         }
         ::usleep(100000);
     }
@@ -83,18 +133,19 @@ bool XViewer::start(const std::string& answers) {
 }
 
 void XViewer::xdotool(const std::string& args) {
+    // Each action waits for the program to have done with the one before.
+    (void)settle();
     std::string a = args;
     for (auto p = a.find("%W"); p != std::string::npos; p = a.find("%W"))
         a.replace(p, 2, window_);
     const std::string cmd = "DISPLAY=" + display_ + " xdotool " + a + " >/dev/null 2>&1";
     const int rc = std::system(cmd.c_str());
-    (void)rc;
-    ::usleep(300000);
+    EXPECT_EQ(rc, 0) << cmd;
 }
 
 int XViewer::wait(int seconds) {
     int status = -1;
-    for (int k = 0; k < 10 * seconds; ++k) {
+    for (int k = 0; k < 10 * seconds && program_ > 0; ++k) {
         int st = 0;
         if (::waitpid(program_, &st, WNOHANG) == program_) {
             program_ = -1;

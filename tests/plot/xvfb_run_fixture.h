@@ -31,6 +31,12 @@ class XViewer : public Viewer {
     const std::string& xlisting() const { return listing_x_; }
 
   private:
+    // How long the program may take to come to wait for its events on a loaded machine.
+    static constexpr int SETTLE_SECONDS = 60;
+    static bool process_state(pid_t pid, char& state, long long& ticks);
+    // Waits until the program waits for the events of its window; false when it ended or the
+    // bound passed.
+    bool settle();
     testsupport::XvfbServer server_;
     pid_t program_ = -1;
     std::string display_, window_;

@@ -3,37 +3,31 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 
 #include "graphics/devices.h"
 #include "graphics/x11/x11_window.h"
-#include "tests/support/xvfb_server.h"
 
 namespace gfxtest {
 
 void XvfbTest::start_server(int depth) {
-    // Ready when a client can connect too.
-    const bool started = testsupport::start_xvfb(server_, depth, [](const std::string& name) {
-        Display* d = XOpenDisplay(name.c_str());
-        if (d) XCloseDisplay(d);
-        return d != nullptr;
-    });
-    ASSERT_TRUE(started) << "no virtual X server could be started";
-    display_ = server_.display;
+    // -noreset: the server stays up when its last client leaves (a device closed and opened
+    // again finds it).
+    ASSERT_TRUE(server_.start("1280x1024x" + std::to_string(depth), {"+bs", "-noreset"}))
+        << "no virtual X server could be started";
+    display_ = server_.display();
+    Display* d = XOpenDisplay(display_.c_str());
+    ASSERT_NE(d, nullptr) << "the virtual X server " << display_ << " takes no connection";
+    XCloseDisplay(d);
     ::setenv("DISPLAY", display_.c_str(), 1);
     ::unsetenv("WINDOWID");
 }
 
 void XvfbTest::TearDown() {
     if (gfx::x11open()) gfx::x11enddev(1);
-    testsupport::stop_xvfb(server_);
+    server_.stop();
     GfxTest::TearDown();
 }
 

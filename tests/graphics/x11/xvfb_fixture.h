@@ -2,8 +2,6 @@
 // a second connection that reads the window's pixels back, and xdotool to send keys and clicks.
 #pragma once
 
-#include <sys/types.h>
-
 #include <cstdint>
 #include <string>
 
