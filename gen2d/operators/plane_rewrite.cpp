@@ -67,4 +67,28 @@ void install_rewritten(base::SuperArray& M, base::Alnopo& table, std::int32_t ni
         empty(5);
 }
 
+bool put_triangle_record(base::SuperArray& M, std::int32_t& iw, std::int32_t ndsde,
+                         const std::array<std::int32_t, 3>& v,
+                         const std::array<std::int32_t, 3>& edge_refs,
+                         const std::array<std::int32_t, 3>& vertex_refs) {
+    const auto any = [](const std::array<std::int32_t, 3>& r) {
+        return r[0] != 0 || r[1] != 0 || r[2] != 0;
+    };
+    const std::int32_t len = any(edge_refs) ? 7 : any(vertex_refs) ? 4 : 0;
+    auto put = [&](std::int32_t w) { M[iw++] = w; };
+    for (std::int32_t w : {3, len, ndsde, 3, v[0], v[1], v[2]})
+        put(w);
+    if (len == 7) {
+        for (std::int32_t w : {2, edge_refs[0], edge_refs[1], edge_refs[2]})
+            put(w);
+    } else if (len == 4) {
+        put(3);
+    }
+    if (len != 0) {
+        for (std::int32_t w : vertex_refs)
+            put(w);
+    }
+    return len != 0;
+}
+
 } // namespace ops

@@ -53,27 +53,9 @@ void qua4t1(base::SuperArray& M, std::int32_t ianop2, std::int32_t ianop4, std::
         const std::int32_t pa = refs[static_cast<std::size_t>(a - 1)];
         const std::int32_t pb = refs[static_cast<std::size_t>(b - 1)];
         const std::int32_t edge = refs[static_cast<std::size_t>(4 + t)];
-        std::int32_t len = 0;
-        if (edge != 0)
-            len = 7;
-        else if (pa != 0 || pb != 0)
-            len = 4;
-        auto put = [&](std::int32_t v) { M[iw++] = v; };
-        put(3);
-        put(len);
-        put(ndsde);
-        put(3);
-        put(points[static_cast<std::size_t>(a - 1)]);
-        put(points[static_cast<std::size_t>(b - 1)]);
-        put(newpt);
-        if (len == 7) {
-            for (std::int32_t v : {2, edge, 0, 0, pa, pb, 0})
-                put(v);
-        } else if (len == 4) {
-            for (std::int32_t v : {3, pa, pb, 0})
-                put(v);
-        }
-        if (len > 0) ++nref;
+        const std::array<std::int32_t, 3> v = {points[static_cast<std::size_t>(a - 1)],
+                                               points[static_cast<std::size_t>(b - 1)], newpt};
+        if (put_triangle_record(M, iw, ndsde, v, {edge, 0, 0}, {pa, pb, 0})) ++nref;
     }
 }
 

@@ -64,7 +64,6 @@ void sunoc1(base::SuperArray& M, std::span<float> coor, std::int32_t ndim, std::
     const auto& nst = first ? nst1 : nst2;
     const auto& naq = first ? naq1 : naq2;
     nref = 0;
-    auto put = [&](std::int32_t v) { M[iw++] = v; };
     for (std::size_t t = 0; t < 2; ++t) {
         std::array<std::int32_t, 3> v{}, vr{};
         for (std::size_t j = 0; j < 3; ++j) {
@@ -73,23 +72,10 @@ void sunoc1(base::SuperArray& M, std::span<float> coor, std::int32_t ndim, std::
         }
         const std::int32_t e1 = refs[static_cast<std::size_t>(4 + naq[2 * t] - 1)];
         const std::int32_t e2 = refs[static_cast<std::size_t>(4 + naq[2 * t + 1] - 1)];
-        std::int32_t len = 0;
-        if (with_refs) {
-            if (e1 != 0 || e2 != 0)
-                len = 7;
-            else if (vr[0] != 0 || vr[1] != 0 || vr[2] != 0)
-                len = 4;
-        }
-        for (std::int32_t w : {3, len, ndsde, 3, v[0], v[1], v[2]})
-            put(w);
-        if (len == 7) {
-            for (std::int32_t w : {2, e1, e2, 0, vr[0], vr[1], vr[2]})
-                put(w);
-        } else if (len == 4) {
-            for (std::int32_t w : {3, vr[0], vr[1], vr[2]})
-                put(w);
-        }
-        if (len > 0) ++nref;
+        const std::array<std::int32_t, 3> none{};
+        if (put_triangle_record(M, iw, ndsde, v, with_refs ? std::array{e1, e2, 0} : none,
+                                with_refs ? vr : none))
+            ++nref;
     }
 }
 
