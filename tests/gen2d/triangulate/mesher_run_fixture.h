@@ -21,6 +21,14 @@ Outcome run(const std::string& text, const std::string& saved = "maillage.nopo")
 // The end of a command file that saves the mesh of level 1 in "maillage.nopo".
 extern const std::string save;
 
+// A square of side 4 (lines of 9 nodes) with a square hole of side 1 walked clockwise (lines
+// of 3 nodes) and a forced point 9, without the mesher's keyword.
+extern const std::string holed;
+
+// The boundary edges of the holed square with their references: the 32 outer points, then the
+// 8 hole points (numbered from 33).
+std::vector<testsupport::BoundaryEdge> holed_edges();
+
 // The lines of the listing that begin with TEXT.
 std::vector<std::string> lines_with(const std::string& listing, const std::string& text);
 

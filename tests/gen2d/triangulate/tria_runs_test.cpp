@@ -24,6 +24,8 @@ using testsupport::BoundaryEdge;
 using testsupport::RunDirectory;
 using testsupport::SavedNopo;
 
+using meshertest::holed;
+using meshertest::holed_edges;
 using meshertest::Outcome;
 using meshertest::run;
 using meshertest::save;
@@ -93,24 +95,6 @@ TEST(TriaRuns, UnitSquareWithTenPointsPerSide) {
     EXPECT_TRUE(has_line(r.listing, " ------  MAILLAGE FINAL                   ------ "));
     EXPECT_TRUE(has_line(r.listing, " MODULE TRIFRO : "));
     EXPECT_TRUE(has_line(r.listing, " FIN DU MODULE TRIFRO "));
-}
-
-// A square of side 4 (lines of 9 nodes) with a square hole of side 1 walked clockwise (lines
-// of 3 nodes) and a forced point of size 0.5.
-const std::string holed =
-    "'CARRE TROUE'\nPOIN 1\n9\n1 1 0. 0.\n2 2 4. 0.\n3 3 4. 4.\n4 4 0. 4.\n"
-    "5 5 1.5 1.5\n6 6 2.5 1.5\n7 7 2.5 2.5\n8 8 1.5 2.5\n9 9 3. 0.8\n"
-    "LIGN 1\n8\n1 9 1 2 11 0 1.\n2 9 2 3 12 0 1.\n3 9 3 4 13 0 1.\n4 9 4 1 14 0 1.\n"
-    "5 3 5 8 15 0 1.\n6 3 8 7 16 0 1.\n7 3 7 6 17 0 1.\n8 3 6 5 18 0 1.\n";
-
-// The 32 outer edges and the 8 edges of the hole with their references.
-std::vector<BoundaryEdge> holed_edges() {
-    std::vector<BoundaryEdge> edges;
-    for (std::int32_t p = 1; p <= 32; ++p)
-        edges.push_back({p, p % 32 + 1, 11 + (p - 1) / 8});
-    for (std::int32_t p = 33; p <= 40; ++p)
-        edges.push_back({p, p == 40 ? 33 : p + 1, 15 + (p - 33) / 2});
-    return edges;
 }
 
 TEST(TriaRuns, SquareWithClockwiseHoleAndForcedPoint) {
