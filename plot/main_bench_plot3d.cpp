@@ -18,23 +18,21 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <system_error>
 
 #include "base/startup.h"
 #include "base/super_array.h"
 #include "graphics/postscript/ps_driver.h"
+#include "plot/bench_runs.h"
 #include "plot/driver.h"
 #include "runtime/units.h"
 
 namespace {
 
-// Words of the super-array: the prisms with their surface, edge and face tables, the edge
-// marks and the painter's work arrays.
-constexpr std::int32_t LM = 8'000'000;
+using namespace plot::bench;
 
-double seconds_since(std::chrono::steady_clock::time_point t0) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-}
+// Words of the super-array: the prisms with their surface, edge and face tables, the edge
+// marks and the painter's work arrays take between 4 and 6 million; the rest is room.
+constexpr std::int32_t LM = 8'000'000;
 
 const char* const RECTANGLE = "'RECTANGLE DE 125 X 200 CARRES'\n"
                               "POIN 0\n4\n1 1 0. 0.\n2 2 12.5 0.\n3 3 12.5 20.\n4 4 0. 20.\n"
@@ -78,21 +76,12 @@ constexpr Phase PHASES[] = {
 };
 #undef OBSERVER
 
-std::uintmax_t ps_bytes() {
-    std::error_code ec;
-    const std::uintmax_t n = std::filesystem::file_size("dessin.ps", ec);
-    return ec ? 0 : n;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    namespace fs = std::filesystem;
-    const std::string grid2x = fs::absolute(argc > 1 ? argv[1] : "./grid2x").string();
-    const std::string grid3x = fs::absolute(argc > 2 ? argv[2] : "./grid3x").string();
-    fs::remove_all("bench_plot3d_prismes");
-    fs::create_directory("bench_plot3d_prismes");
-    fs::current_path("bench_plot3d_prismes");
+    const std::string grid2x = program_path(argc, argv, 1, "./grid2x");
+    const std::string grid3x = program_path(argc, argv, 2, "./grid3x");
+    fresh_folder("bench_plot3d_prismes");
 
     const double t2d = make(grid2x, "rectangle", RECTANGLE);
     const double t3d = t2d < 0 ? -1 : make(grid3x, "prismes", STACKING);

@@ -125,7 +125,14 @@ std::string check(const Tables& t, double area) {
         const std::int32_t c = t.noe.at(kBall * static_cast<std::size_t>(p - 1));
         const auto b = t.ball(p);
         const std::set<std::int32_t> listed(b.begin(), b.end());
-        if (c != static_cast<std::int32_t>(h.size()) || listed != h || listed.size() != b.size())
+        // A record that holds nine elements of more still counts them all.
+        bool right = c == static_cast<std::int32_t>(h.size()) && listed.size() == b.size();
+        if (c <= 9)
+            right = right && listed == h;
+        else
+            for (const std::int32_t e : listed)
+                right = right && h.count(e) == 1;
+        if (!right)
             f << "ball of point " << p << " lists " << c << " elements, not its " << h.size()
               << "\n";
     }

@@ -377,6 +377,49 @@ TEST(QuadCleanupSuppr6, TwoTrianglesInACornerBecomeAQuadrangle) {
     expect_balls(t, {{2, {1, 2}}, {3, {2}}, {4, {2}}, {5, {1, 2}}, {7, {3}}});
 }
 
+// A fan of 23 triangles around a free centre: once the centre lies in nine elements no merge
+// adds to it, and the triangles left single make its record count more elements than it lists.
+// The clean-up then leaves the centre's elements alone and the tables stay consistent.
+TEST(QuadCleanupPasses, ACentreOfMoreThanNineElementsIsLeftAlone) {
+    const int n = 23;
+    std::vector<float> xy;
+    for (int k = 0; k < n; ++k) {
+        const double a = 2 * 3.14159265358979 * k / n;
+        xy.push_back(static_cast<float>(std::cos(a)));
+        xy.push_back(static_cast<float>(std::sin(a)));
+    }
+    xy.insert(xy.end(), {0, 0});
+    const std::int32_t centre = n + 1;
+    std::vector<std::int32_t> geo, voi;
+    for (int k = 0; k < n; ++k) {
+        geo.insert(geo.end(), {centre, 1 + k, 1 + (k + 1) % n});
+        voi.insert(voi.end(), {0, 1 + (k + 1) % n, 1 + (k + n - 1) % n});
+    }
+    const std::int32_t npmax = n + 5;
+    Tables t(xy, {}, n, 0);
+    t.cor.resize(2 * static_cast<std::size_t>(npmax), 0.0f);
+    std::vector<std::int32_t> avo(geo.size()), vsb(n), mar(n), pil(geo.size());
+    t.qua.assign(4 * static_cast<std::size_t>(n), 0);
+    t.noe.assign(10 * static_cast<std::size_t>(npmax), 0);
+    t.mpt.assign(npmax, 0);
+    t.nno.assign(npmax, 0);
+    t.els.assign(n, 0);
+    t.mel.assign(n, 0);
+    t.npmax = npmax;
+    std::int32_t ne = n, nq = 0;
+    ops::qdrglr(n, 0, t.np, npmax, t.cor, ne, geo, voi, nq,
+                {avo, t.qua, vsb, mar, pil, t.noe, t.mpt, t.els, t.mel, t.nno});
+    t.ne = ne;
+    t.nq = nq;
+    t.nt = n;
+    const double polygon = 0.5 * n * std::sin(2 * 3.14159265358979 / n);
+    EXPECT_EQ(check(t, polygon), "");
+    EXPECT_EQ(t.nq, 9);
+    EXPECT_EQ(t.ne, 9 + (n - 18));
+    EXPECT_EQ(t.noe[10 * static_cast<std::size_t>(centre - 1)], t.ne);
+    EXPECT_EQ(t.np, centre);
+}
+
 // A grid of 5 x 5 squares, each cut into four triangles around its slightly shifted centre,
 // paired and cleaned (the clean-up removes points here): the tables hold together, and the
 // contour and given points keep their numbers and places.
