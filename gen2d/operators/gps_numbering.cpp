@@ -37,11 +37,22 @@ inline CWords1 neighbours(CWords1 nvoi, CWords1 mune, std::int32_t i) {
                         static_cast<std::size_t>(std::max(next - first, 0)));
 }
 
-// Sorts N nodes of S from position FIRST by increasing degree, keeping the order of equals.
+// Sorts N nodes of S from position FIRST by increasing degree, keeping the order of equals:
+// by insertion for the short lists of one node's neighbours, which come by the thousand.
 void sort_by_degree(Words1 s, std::int32_t first, std::int32_t n, CWords1 deg) {
     auto b = s.begin() + (first - 1);
-    std::stable_sort(b, b + n,
-                     [&](std::int32_t x, std::int32_t y) { return at(deg, x) < at(deg, y); });
+    if (n > 16) {
+        std::stable_sort(b, b + n,
+                         [&](std::int32_t x, std::int32_t y) { return at(deg, x) < at(deg, y); });
+        return;
+    }
+    for (std::int32_t k = 1; k < n; ++k) {
+        const std::int32_t v = b[k], d = at(deg, v);
+        std::int32_t j = k;
+        for (; j > 0 && at(deg, b[j - 1]) > d; --j)
+            b[j] = b[j - 1];
+        b[j] = v;
+    }
 }
 
 // NOE words of the block K (from 1) of an array of blocks of LEN words.
@@ -132,11 +143,16 @@ Part make_part(std::int32_t noe, std::int32_t root, CWords1 nvoi, CWords1 mune, 
             }
     // How far apart neighbours lie in either order: the sum of the gaps over the lists.
     std::int64_t by_search = 0, by_number = 0;
-    for (std::int32_t v : p.node)
-        for (std::int32_t g : neighbours(nvoi, mune, v)) {
+    std::size_t words = 0;
+    for (std::int32_t v : p.node) {
+        const auto l = neighbours(nvoi, mune, v);
+        words += l.size();
+        for (std::int32_t g : l) {
             by_search += std::abs(at(level, g) - at(level, v));
             by_number += std::abs(g - v);
         }
+    }
+    p.adj.reserve(words);
     if (by_number <= by_search) {
         std::int32_t k = 0;
         for (std::int32_t g = 1; g <= noe; ++g)
