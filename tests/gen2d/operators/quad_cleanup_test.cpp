@@ -191,6 +191,21 @@ TEST(QuadCleanupSuppr1, AGivenPointAtVertexOneKeepsTheQuadrangle) {
     EXPECT_EQ(t.elements(), cube);
 }
 
+TEST(QuadCleanupSuppr1, NoCollapseFoldsAnElement) {
+    // The inner quadrangle 5 (2, .2), 6 (2, 1), 7 (2.3, 1.8), 8 (1, 2) has its re-entrant corner
+    // at 6. Point 7 moved halfway to point 5 would land at (2.15, 1), beside point 6, and the
+    // lower trapezoid 1, 2, 6, 7 would cross itself: the diagonal stays.
+    std::vector<float> xy = {0, 0, 3, 0, 3, 3, 0, 3, 2, 0.2f, 2, 1, 2.3f, 1.8f, 1, 2};
+    Tables t(xy, cube, 4, 0);
+    const double area = total_area(t);
+    ASSERT_EQ(check(t, area), "");
+    t.suppr1();
+    EXPECT_EQ(check(t, area), "");
+    EXPECT_EQ(t.np, 8);
+    EXPECT_EQ(t.elements(), cube);
+    EXPECT_EQ(t.point(7), (std::pair<float, float>{2.3f, 1.8f}));
+}
+
 // The hexagon D, G, E, F, H, C (radius 2) around the points A and B, in four quadrangles, with
 // quadrangles outside it so that C, F and H are free.
 TEST(QuadCleanupSuppr3, TwoNeighbouringPointsOfThreeElementsGo) {
@@ -342,6 +357,28 @@ TEST(QuadCleanupSuppr5, AFreePointAtABadQuadrangleGoes) {
     EXPECT_EQ(t.elements(), cube_folded);
     EXPECT_EQ(t.point(6), (std::pair<float, float>{2, 2}));
     expect_balls(t, {{5, {1, 2}}, {6, {2, 3, 1, 4}}, {7, {3, 4}}});
+}
+
+TEST(QuadCleanupSuppr5, NoRemovalFoldsAnElement) {
+    // The inner quadrangle 5 (2.2, 1.3), 6 (2.1, 2.2), 7 (2.3, 2.1), 8 (1.3, 2.7) scores below
+    // 0.1. With point 5 replaced by point 7 the lower trapezoid 1, 2, 6, 7 would cross itself,
+    // although the worst quality of the three elements would rise: point 5 stays. Points 6 and
+    // 7 would lower the worst quality; point 8 goes, point 6 taking its place in its elements.
+    std::vector<float> xy = {0,    0,    3,    0,    3,    3,    0,    3,
+                             2.2f, 1.3f, 2.1f, 2.2f, 2.3f, 2.1f, 1.3f, 2.7f};
+    Tables t(xy, cube, 4, 0);
+    const double area = total_area(t);
+    ASSERT_EQ(check(t, area), "");
+    ASSERT_LT(quality(t, cube[0]), 0.1f);
+    const float before = std::min({quality(t, cube[0]), quality(t, cube[1]), quality(t, cube[4])});
+    const float after = std::min(quality(t, {1, 2, 6, 7}), quality(t, {4, 1, 7, 8}));
+    ASSERT_GT(after, before);
+    t.suppr5();
+    EXPECT_EQ(check(t, area), "");
+    EXPECT_EQ(t.np, 7);
+    EXPECT_EQ(t.elements(),
+              (std::vector<Element>{{1, 2, 6, 5}, {2, 3, 7, 6}, {3, 4, 6, 7}, {4, 1, 5, 6}}));
+    EXPECT_EQ(t.point(5), (std::pair<float, float>{2.2f, 1.3f}));
 }
 
 TEST(QuadCleanupSuppr6, ACornerTriangleNextToAQuadrangleTurnsInwards) {
