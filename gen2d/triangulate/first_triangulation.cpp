@@ -170,10 +170,19 @@ void trihe0(base::SuperArray& /*M*/, std::int32_t ntmax, std::int32_t npmax, std
     // from the last triangle it created.
     std::int32_t start_odd = 1, start_even = 1;
     const std::int32_t even_top = ((np0 + 4) / 2) * 2;
+    auto point = [&](std::int32_t i) { return i % 2 == 0 ? 5 + i : even_top - (i - 1); };
+    // While a point goes in, the memory of the triangles where the location of the next two
+    // will start is fetched (points far apart would otherwise wait for it at every step).
+    std::int32_t ahead = 0;
     for (std::int32_t i = 0; i < np0; ++i) {
         const bool odd = i % 2 == 0;
-        const std::int32_t ip = odd ? 5 + i : even_top - (i - 1);
+        const std::int32_t ip = point(i);
         std::int32_t& s = odd ? start_odd : start_even;
+        prefetch_around(packed, ahead);
+        if (i + 2 < np0) {
+            const std::int32_t p2 = point(i + 2);
+            ahead = prefetch_start(packed, xy[2 * std::size_t(p2) - 2], xy[2 * std::size_t(p2) - 1]);
+        }
         if (insert(ip, s))
             s = v2dini.last;
         else
