@@ -70,11 +70,11 @@ struct PackedRun {
 
 void trian2_sequence(std::int32_t first, std::int32_t last, std::int32_t& itime,
                      std::int32_t& start, std::int32_t& nt, std::span<float> xy,
-                     std::span<std::int32_t> geo, std::span<std::int32_t> voi,
-                     std::span<float> cen, std::span<float> ray, std::span<std::int32_t> list,
+                     std::span<std::int32_t> geo, std::span<std::int32_t> voi, std::span<float> cen,
+                     std::span<float> ray, std::span<std::int32_t> list,
                      std::span<std::int32_t> stamp, std::span<std::int32_t> wvert,
-                     std::int32_t ntmax, std::int32_t npmax, std::int32_t level,
-                     std::int32_t nlib, std::span<const std::int32_t> tcar, std::int32_t nhead,
+                     std::int32_t ntmax, std::int32_t npmax, std::int32_t level, std::int32_t nlib,
+                     std::span<const std::int32_t> tcar, std::int32_t nhead,
                      std::span<const std::int32_t> tca2) {
     if (first > last) return;
     PackedRun run(xy, geo, voi, cen, ray, stamp, nt);
@@ -83,8 +83,7 @@ void trian2_sequence(std::int32_t first, std::int32_t last, std::int32_t& itime,
         std::int32_t istart = start, iok = 0;
         // What trian2 asks of its tables.
         if (nt > run.split.capacity() || p < 1 || std::size_t(p) > xy.size() / 2) {
-            rt::writef(6, "(' %% ERREUR TRIAN2 : TABLEAUX TROP PETITS POUR ',I10,' ELEMENTS')",
-                       nt);
+            rt::writef(6, "(' %% ERREUR TRIAN2 : TABLEAUX TROP PETITS POUR ',I10,' ELEMENTS')", nt);
             base::stop_error();
         }
         insert(run.packed, p, itime, istart, nt, iok, list, wvert, ntmax, npmax, level, nlib, tcar,
@@ -181,7 +180,8 @@ void trihe0(base::SuperArray& /*M*/, std::int32_t ntmax, std::int32_t npmax, std
         prefetch_around(packed, ahead);
         if (i + 2 < np0) {
             const std::int32_t p2 = point(i + 2);
-            ahead = prefetch_start(packed, xy[2 * std::size_t(p2) - 2], xy[2 * std::size_t(p2) - 1]);
+            ahead =
+                prefetch_start(packed, xy[2 * std::size_t(p2) - 2], xy[2 * std::size_t(p2) - 1]);
         }
         if (insert(ip, s))
             s = v2dini.last;

@@ -110,11 +110,11 @@ void trian2(std::int32_t ip, std::int32_t& itime, std::int32_t& istart, std::int
 // per point. The work areas and limits are trian2's.
 void trian2_sequence(std::int32_t first, std::int32_t last, std::int32_t& itime,
                      std::int32_t& start, std::int32_t& nt, std::span<float> xy,
-                     std::span<std::int32_t> geo, std::span<std::int32_t> voi,
-                     std::span<float> cen, std::span<float> ray, std::span<std::int32_t> list,
+                     std::span<std::int32_t> geo, std::span<std::int32_t> voi, std::span<float> cen,
+                     std::span<float> ray, std::span<std::int32_t> list,
                      std::span<std::int32_t> stamp, std::span<std::int32_t> wvert,
-                     std::int32_t ntmax, std::int32_t npmax, std::int32_t level,
-                     std::int32_t nlib, std::span<const std::int32_t> tcar, std::int32_t nhead,
+                     std::int32_t ntmax, std::int32_t npmax, std::int32_t level, std::int32_t nlib,
+                     std::span<const std::int32_t> tcar, std::int32_t nhead,
                      std::span<const std::int32_t> tca2);
 
 // Walk to point IP from ISTART: T the triangle found; IS 0 inside T, i on side i of T, -T on a

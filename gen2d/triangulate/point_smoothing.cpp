@@ -168,8 +168,8 @@ class Ball {
         const __m256 l3 = _mm256_blendv_ps(s3, fixed, at0);
         const __m256 hmax = _mm256_max_ps(l3, _mm256_max_ps(l2, l1));
         const __m256 per = _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(l1, l2), l3), half);
-        const __m256 q = _mm256_div_ps(
-            _mm256_div_ps(_mm256_mul_ps(_mm256_div_ps(area, per), six), hmax), root3);
+        const __m256 q =
+            _mm256_div_ps(_mm256_div_ps(_mm256_mul_ps(_mm256_div_ps(area, per), six), hmax), root3);
         _mm256_storeu_ps(&q_[k], q);
         _mm256_storeu_ps(&w_[k], _mm256_div_ps(one, q));
     }
