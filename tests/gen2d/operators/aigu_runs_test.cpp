@@ -6,7 +6,9 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <set>
 #include <sstream>
+#include <tuple>
 
 #include "operator_runs_fixture.h"
 
@@ -240,6 +242,45 @@ TEST(AiguRuns, StretchedMeshHasFewerObtuseAnglesAndTheSameBoundary) {
     EXPECT_EQ(out.tables[0].size(), out.coordinates.size() / 2 + 1);
     // An inner point has at least three triangles around it.
     EXPECT_GE(out.tables[0][0], 4);
+}
+
+// The edges between two sub-domains, as coordinates.
+std::vector<std::array<float, 4>> interface(const SavedNopo& m) {
+    std::string err;
+    std::map<std::array<float, 4>, std::set<std::int32_t>> sds;
+    for (const auto& e : testsupport::decode_elements(m, err))
+        for (std::size_t j = 0; j < 3; ++j) {
+            Point a = point(m, e.nodes[j]), b = point(m, e.nodes[(j + 1) % 3]);
+            if (std::tie(b.x, b.y) < std::tie(a.x, a.y)) std::swap(a, b);
+            sds[{a.x, a.y, b.x, b.y}].insert(e.sd);
+        }
+    std::vector<std::array<float, 4>> out;
+    for (const auto& [edge, s] : sds)
+        if (s.size() > 1) out.push_back(edge);
+    return out;
+}
+
+TEST(AiguRuns, TwoSubDomainsKeepTheirInterface) {
+    // Two squares of TRIA, sub-domains 1 and 2, glued along x = 1 and stretched fourfold in y.
+    const std::string two =
+        "POIN 0\n6\n1 1 0. 0.\n2 2 1. 0.\n3 3 1. 1.\n4 4 0. 1.\n5 5 2. 0.\n6 6 2. 1.\n"
+        "LIGN 0\n7\n1 9 1 2 11 0 1.\n2 5 2 3 12 0 1.\n3 9 3 4 13 0 1.\n4 5 4 1 14 0 1.\n"
+        "5 9 2 5 15 0 1.\n6 5 5 6 16 0 1.\n7 9 6 3 17 0 1.\n"
+        "TRIA 0\n1 1 4 1\n1 2 3 4\n1 0 0\n4\nTRIA 0\n2 2 4 1\n5 6 7 2\n1 0 0\n4\n"
+        "RECO 0 1 2 3 0.001 0 0 0\nDILA 0 3 1 0 0 1. 4. 0. 0.\n";
+    const auto r = repair(two);
+    ASSERT_EQ(r.status, 0) << r.listing;
+    const auto& in = r.saved.at("in.nopo");
+    const auto& out = r.saved.at("out.nopo");
+    const Counts c = counts(r.listing);
+    EXPECT_LT(c.after, c.before);
+    const auto edges = interface(in);
+    EXPECT_EQ(edges.size(), 4u);
+    EXPECT_EQ(interface(out), edges);
+    double area = 0;
+    ASSERT_EQ(testsupport::check_plane_mesh(in, &area), "");
+    EXPECT_EQ(check_triangle_mesh(out, numbered(out, boundary(in)), area).faults, "");
+    EXPECT_EQ(testsupport::check_plane_mesh(out), "");
 }
 
 TEST(AiguRuns, IterationsShownFromPrintLevelFive) {

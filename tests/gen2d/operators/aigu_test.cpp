@@ -2,6 +2,7 @@
 // neighbour table is built here by matching edges, independently of the operator's own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -157,12 +158,12 @@ TEST(AiguAngles, CountAndReport) {
 }
 
 // The quadrilateral (0,0) (2,-1) (4,0) (2,1) cut along its long diagonal: both triangles have
-// an angle of about 127 degrees opposite it. Points 5, 6 and 7 carry outer triangles on the
-// edges 1-2 and 3-4, and on 2-3.
+// an angle of about 127 degrees opposite it; the diagonal carries the reference 99. Points 5,
+// 6 and 7 carry outer triangles on the edges 1-2 and 3-4, and on 2-3.
 const std::vector<float> kite = {0, 0, 2, -1, 4, 0, 2, 1, 0, -2, 4, 2, 4, -2};
 std::vector<Tri> kite_triangles(std::int32_t sd2 = 1) {
-    return {{{1, 2, 3}, 1, {31, 0, 21}, {1, 2, 3}},
-            {{1, 3, 4}, sd2, {22, 23, 0}, {1, 3, 4}},
+    return {{{1, 2, 3}, 1, {31, 99, 21}, {1, 2, 3}},
+            {{1, 3, 4}, sd2, {22, 23, 99}, {1, 3, 4}},
             {{1, 5, 2}, 1, {}, {}},
             {{3, 6, 4}, 1, {}, {}},
             {{2, 7, 3}, 1, {}, {}}};
@@ -182,7 +183,8 @@ TEST(AiguSwap, TheEdgeOppositeTheObtuseAnglesTurns) {
     EXPECT_EQ(t.nbr(3)[1], 2); // across 2-1, now in T2
     EXPECT_EQ(t.nbr(4)[1], 1); // across 4-3, now in T1
     EXPECT_EQ(t.nbr(5)[1], 1); // across 3-2, still T1
-    // Edge references move with their edges; the new edge has none; vertices keep theirs.
+    // Edge references move with their edges; the removed diagonal takes its reference 99 with
+    // it and the new edge has none; vertices keep theirs.
     EXPECT_EQ(t.refs(1), (Ints{1, 22, 0, 31, 2, 3, 4}));
     EXPECT_EQ(t.refs(2), (Ints{1, 21, 0, 23, 4, 1, 2}));
     EXPECT_EQ(t.obtuse(), 0);
@@ -355,6 +357,22 @@ TEST(AiguMove, HexagonRingTakesItsPointToTheCentre) {
     EXPECT_EQ(t.obtuse(), 0);
 }
 
+TEST(AiguMove, MoveThatTurnsATriangleOverIsUndone) {
+    // Point 7 in the corner square of an L-shaped ring: the mean of the ring's corners lies
+    // outside the L, where the triangle (7, 3, 4) would turn clockwise. Told that nothing could
+    // count more obtuse angles than before, the move is still undone.
+    const std::vector<float> xy = {-1, -1, 3, -1, 3, 0, 0, 0, 0, 3, -1, 3, -0.5f, -0.5f};
+    std::vector<Tri> tris;
+    for (std::int32_t k = 1; k <= 6; ++k)
+        tris.push_back({{7, k, k % 6 + 1}});
+    Tables t(xy, tris);
+    std::int32_t ok = 1;
+    ops::aigmov(Ints{1, 2, 3, 4, 5, 6}, 6, 7, t.simp, t.elem, t.xy, t.angl, 99, ok);
+    EXPECT_EQ(ok, 0);
+    EXPECT_EQ(t.xy[12], -0.5f);
+    EXPECT_EQ(t.xy[13], -0.5f);
+}
+
 // The regular pentagon A (90 deg), B (162), D (234), E (306), C (18) on the unit circle cut into
 // t = (A, B, C), n = (B, D, C), m = (D, E, C): t has 108 degrees at A, m at E.
 std::vector<float> pentagon() {
@@ -421,6 +439,21 @@ TEST(AiguInsertion, NoInsertionLeavesTheTables) {
     }
 }
 
+TEST(AiguInsertion, NoThirdTriangleBeyondTheNeighbour) {
+    // In the kite without its outer triangles the neighbour's two other edges lie on the
+    // boundary: there is nothing to insert into.
+    std::vector<Tri> two = kite_triangles();
+    two.resize(2);
+    Tables t(kite, two, 2);
+    const Tables before = t;
+    for (std::int32_t mode = 0; mode <= 2; ++mode)
+        ops::aigu13(mode, t.c, t.xy, t.simp, t.elem, t.vois, t.angl, t.ifro);
+    EXPECT_EQ(t.c.nt, 2);
+    EXPECT_EQ(t.c.np, 7);
+    EXPECT_EQ(t.simp, before.simp);
+    EXPECT_EQ(t.vois, before.vois);
+}
+
 TEST(AiguPasses, NothingToDoWithoutObtuseAngles) {
     Tables t(pentagon(), pentagon_triangles(), 2);
     t.c.nobt = 0;
@@ -433,6 +466,55 @@ TEST(AiguPasses, NothingToDoWithoutObtuseAngles) {
     EXPECT_EQ(t.c.nt, 3);
     EXPECT_EQ(t.simp, before.simp);
     EXPECT_EQ(t.xy, before.xy);
+}
+
+// The obtuse angles of the triangles and the largest of them, computed here in double
+// precision.
+std::pair<int, double> obtuse_of(const Tables& t) {
+    int n = 0;
+    double largest = 0;
+    for (std::int32_t k = 1; k <= t.c.nt; ++k) {
+        const auto v = t.tri(k);
+        for (int i = 0; i < 3; ++i) {
+            const auto p = static_cast<std::size_t>(v[static_cast<std::size_t>(i)] - 1);
+            const auto a = static_cast<std::size_t>(v[static_cast<std::size_t>((i + 1) % 3)] - 1);
+            const auto b = static_cast<std::size_t>(v[static_cast<std::size_t>((i + 2) % 3)] - 1);
+            const double ux = t.xy[2 * a] - t.xy[2 * p], uy = t.xy[2 * a + 1] - t.xy[2 * p + 1];
+            const double vx = t.xy[2 * b] - t.xy[2 * p], vy = t.xy[2 * b + 1] - t.xy[2 * p + 1];
+            const double angle =
+                std::acos((ux * vx + uy * vy) / std::hypot(ux, uy) / std::hypot(vx, vy));
+            if (angle >= 1.5707965) {
+                ++n;
+                largest = std::max(largest, angle);
+            }
+        }
+    }
+    return {n, largest};
+}
+
+TEST(AiguShift, FreePointShiftedWhileTheAnglesAroundItImprove) {
+    // The hexagon's centre near its edge 6-1: obtuse angles at the centre and at four ring
+    // points. Only the centre may move; each kept shift lowers the count of obtuse angles, or
+    // keeps it and lowers the largest, so the end is no worse than the start.
+    const Hexagon h(0.7f, -0.35f);
+    Tables t(h.xy, h.tris);
+    const auto before = obtuse_of(t);
+    ASSERT_EQ(before.first, 5);
+    const Tables start = t;
+    ops::aigu14(t.c, t.xy, t.aigi, t.simp, t.elem, t.vois, t.angl, t.ifro);
+    EXPECT_NE(t.xy[12], start.xy[12]);
+    EXPECT_EQ(std::vector<float>(t.xy.begin(), t.xy.begin() + 12),
+              std::vector<float>(start.xy.begin(), start.xy.begin() + 12));
+    const auto after = obtuse_of(t);
+    EXPECT_TRUE(after.first < before.first ||
+                (after.first == before.first && after.second < before.second));
+    EXPECT_EQ(t.simp, start.simp);
+    EXPECT_EQ(t.vois, start.vois);
+    // The stored angles are those of the new position.
+    Tables fresh = t;
+    for (std::int32_t k = 1; k <= 6; ++k)
+        fresh.angles(k);
+    EXPECT_EQ(fresh.angl, t.angl);
 }
 
 TEST(AiguFreePoints, OnlyInnerPointsOfOneSubDomainWithoutReferenceMove) {

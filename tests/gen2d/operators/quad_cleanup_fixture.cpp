@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "gen2d/operators/quad_cleanup.h"
+#include "gen2d/operators/quad_pairing.h"
 
 namespace cleanuptest {
 
@@ -139,6 +140,39 @@ std::string check(const Tables& t, double area) {
     if (std::fabs(total - area) > 1e-5 * std::max(1.0, area))
         f << "area " << total << " instead of " << area << "\n";
     return f.str();
+}
+
+Tables paired(const std::vector<float>& xy, std::vector<std::int32_t> geo, std::int32_t nb1,
+              std::int32_t nb2, std::int32_t npmax) {
+    const std::size_t nt = geo.size() / 3;
+    // Side j of a triangle lies opposite its vertex j; across it, the triangle that runs it the
+    // other way.
+    std::map<std::pair<std::int32_t, std::int32_t>, std::int32_t> by_side;
+    for (std::size_t t = 0; t < nt; ++t)
+        for (std::size_t j = 0; j < 3; ++j)
+            by_side[{geo[3 * t + (j + 1) % 3], geo[3 * t + (j + 2) % 3]}] =
+                static_cast<std::int32_t>(t + 1);
+    std::vector<std::int32_t> voi(geo.size(), 0);
+    for (std::size_t t = 0; t < nt; ++t)
+        for (std::size_t j = 0; j < 3; ++j) {
+            const auto it = by_side.find({geo[3 * t + (j + 2) % 3], geo[3 * t + (j + 1) % 3]});
+            voi[3 * t + j] = it == by_side.end() ? 0 : it->second;
+        }
+    Tables t(xy, {}, nb1, nb2);
+    const auto np = static_cast<std::size_t>(npmax);
+    t.cor.resize(2 * np, 0.0f);
+    std::vector<std::int32_t> avo(geo.size()), vsb(nt), mar(nt), pil(geo.size());
+    t.qua.assign(4 * nt, 0);
+    t.noe.assign(kBall * np, 0);
+    t.mpt.assign(np, 0);
+    t.nno.assign(np, 0);
+    t.els.assign(nt, 0);
+    t.mel.assign(nt, 0);
+    t.npmax = npmax;
+    t.nt = t.ne = static_cast<std::int32_t>(nt);
+    ops::qdrglr(nb1, nb2, t.np, npmax, t.cor, t.ne, geo, voi, t.nq,
+                {avo, t.qua, vsb, mar, pil, t.noe, t.mpt, t.els, t.mel, t.nno});
+    return t;
 }
 
 double total_area(const Tables& t) {

@@ -47,6 +47,11 @@ std::string check(const Tables& t, double area);
 // The summed signed area of the elements.
 double total_area(const Tables& t);
 
+// The triangles GEO (three points each, counter-clockwise) on the points XY paired into
+// quadrangles and cleaned, with room for NPMAX points; NB1 contour points and NB2 given points.
+Tables paired(const std::vector<float>& xy, std::vector<std::int32_t> geo, std::int32_t nb1,
+              std::int32_t nb2, std::int32_t npmax);
+
 // A convex polygon of points on the unit circle (angles in degrees, counter-clockwise), cut by
 // INNER elements given by indexes into the polygon (quadrangles first), inside a ring of
 // triangles out to radius 6. Polygon point i gets FANS[i] ring points (two consecutive ones

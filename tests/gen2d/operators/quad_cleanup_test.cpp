@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "gen2d/operators/quad_cleanup.h"
-#include "gen2d/operators/quad_pairing.h"
 #include "gen2d/operators/quad_quality.h"
 #include "quad_cleanup_fixture.h"
 
@@ -390,28 +389,10 @@ TEST(QuadCleanupPasses, ACentreOfMoreThanNineElementsIsLeftAlone) {
     }
     xy.insert(xy.end(), {0, 0});
     const std::int32_t centre = n + 1;
-    std::vector<std::int32_t> geo, voi;
-    for (int k = 0; k < n; ++k) {
+    std::vector<std::int32_t> geo;
+    for (int k = 0; k < n; ++k)
         geo.insert(geo.end(), {centre, 1 + k, 1 + (k + 1) % n});
-        voi.insert(voi.end(), {0, 1 + (k + 1) % n, 1 + (k + n - 1) % n});
-    }
-    const std::int32_t npmax = n + 5;
-    Tables t(xy, {}, n, 0);
-    t.cor.resize(2 * static_cast<std::size_t>(npmax), 0.0f);
-    std::vector<std::int32_t> avo(geo.size()), vsb(n), mar(n), pil(geo.size());
-    t.qua.assign(4 * static_cast<std::size_t>(n), 0);
-    t.noe.assign(10 * static_cast<std::size_t>(npmax), 0);
-    t.mpt.assign(npmax, 0);
-    t.nno.assign(npmax, 0);
-    t.els.assign(n, 0);
-    t.mel.assign(n, 0);
-    t.npmax = npmax;
-    std::int32_t ne = n, nq = 0;
-    ops::qdrglr(n, 0, t.np, npmax, t.cor, ne, geo, voi, nq,
-                {avo, t.qua, vsb, mar, pil, t.noe, t.mpt, t.els, t.mel, t.nno});
-    t.ne = ne;
-    t.nq = nq;
-    t.nt = n;
+    const Tables t = cleanuptest::paired(xy, geo, n, 0, n + 5);
     const double polygon = 0.5 * n * std::sin(2 * 3.14159265358979 / n);
     EXPECT_EQ(check(t, polygon), "");
     EXPECT_EQ(t.nq, 9);
@@ -450,36 +431,8 @@ TEST(QuadCleanupPasses, PairingAndCleanUpKeepTheFixedPoints) {
                                m = number[{2 * i + 1, 2 * j + 1}];
             geo.insert(geo.end(), {a, b, m, b, c, m, c, d, m, d, a, m});
         }
-    const std::int32_t nt = static_cast<std::int32_t>(geo.size() / 3);
-    // Side j of a triangle lies opposite its vertex j.
-    std::map<std::pair<std::int32_t, std::int32_t>, std::int32_t> by_side;
-    for (std::int32_t t = 0; t < nt; ++t)
-        for (int j = 0; j < 3; ++j)
-            by_side[{geo[3 * t + (j + 1) % 3], geo[3 * t + (j + 2) % 3]}] = t + 1;
-    std::vector<std::int32_t> voi(geo.size(), 0);
-    for (std::int32_t t = 0; t < nt; ++t)
-        for (int j = 0; j < 3; ++j) {
-            const auto it = by_side.find({geo[3 * t + (j + 2) % 3], geo[3 * t + (j + 1) % 3]});
-            voi[3 * t + j] = it == by_side.end() ? 0 : it->second;
-        }
-    const std::int32_t np0 = static_cast<std::int32_t>(xy.size() / 2), npmax = np0 + 20;
-    Tables t(xy, {}, nb1, nb2);
-    t.cor.resize(2 * static_cast<std::size_t>(npmax), 0.0f);
-    std::vector<std::int32_t> avo(geo.size()), vsb(nt), mar(nt), pil(geo.size());
-    t.qua.assign(4 * static_cast<std::size_t>(nt), 0);
-    t.noe.assign(10 * static_cast<std::size_t>(npmax), 0);
-    t.mpt.assign(npmax, 0);
-    t.nno.assign(npmax, 0);
-    t.els.assign(nt, 0);
-    t.mel.assign(nt, 0);
-    t.np = np0;
-    t.npmax = npmax;
-    std::int32_t ne = nt, nq = 0;
-    ops::qdrglr(nb1, nb2, t.np, npmax, t.cor, ne, geo, voi, nq,
-                {avo, t.qua, vsb, mar, pil, t.noe, t.mpt, t.els, t.mel, t.nno});
-    t.ne = ne;
-    t.nq = nq;
-    t.nt = nt;
+    const std::int32_t np0 = static_cast<std::int32_t>(xy.size() / 2);
+    const Tables t = cleanuptest::paired(xy, geo, nb1, nb2, np0 + 20);
     EXPECT_EQ(check(t, 25.0), "");
     EXPECT_GT(t.nq, 0);
     EXPECT_LT(t.np, np0);
