@@ -14,6 +14,7 @@
 #include "graphics/file_naming.h"
 #include "graphics/postscript/options.h"
 #include "graphics/postscript/prolog.h"
+#include "graphics/postscript/ps_numbers.h"
 #include "graphics/postscript/ps_text.h"
 #include "runtime/format.h"
 #include "runtime/fstring.h"
@@ -64,20 +65,19 @@ void put(std::string_view line) {
 
 // Appends a real and its blank.
 void num(std::string& line, float x) {
-    std::int32_t l = 0;
-    line += cvreel(x, l);
+    put_real(line, x);
     line += ' ';
 }
 
 std::string i2(std::int32_t v) {
-    std::string s(2, ' ');
-    rt::writei(s, "(I2)", v);
+    std::string s;
+    put_int(s, v, 2);
     return s;
 }
 
 std::string i8(std::int32_t v) {
-    std::string s(8, ' ');
-    rt::writei(s, "(I8)", v);
+    std::string s;
+    put_int(s, v, 8);
     return s;
 }
 
@@ -330,10 +330,8 @@ void end_facet() {
     }
     const auto c = static_cast<std::size_t>(std::clamp(s.colfac, 0, s.nbcolo - 1));
     for (float comp : {s.r[c], s.v[c], s.b[c]}) {
-        std::string f(5, ' ');
-        rt::writei(f, "(F5.3)", comp);
-        if (f.compare(0, 2, "0.") == 0) f = " " + f.substr(1);
-        line += " " + f;
+        line += ' ';
+        put_component(line, comp);
     }
     line += " fc";
     put(line);
