@@ -208,6 +208,7 @@ TEST(PlotmxX11, ASoftCopyInSpaceDrawsTheViewShown) {
     // its copy; back to view 1 and its copy.
     run.xdotool("mousemove --window %W " + centre(run) + " key D");
     run.xdotool("key 8");
+    ASSERT_TRUE(run.window_again()) << run.wait(5) << run.xlisting();
     run.xdotool("mousemove --window %W " + centre(run, -60, -40) + " key 5");
     run.xdotool("mousemove --window %W " + centre(run, 60, 40) + " key 5");
     run.xdotool("key 8");
