@@ -13,9 +13,8 @@
 namespace gfxtest {
 
 void XvfbTest::start_server(int depth) {
-    // -noreset: the server stays up when its last client leaves (a device closed and opened
-    // again finds it).
-    ASSERT_TRUE(server_.start("1280x1024x" + std::to_string(depth), {"+bs", "-noreset"}))
+    // The server never resets, so a device closed and opened again finds it as it was.
+    ASSERT_TRUE(server_.start("1280x1024x" + std::to_string(depth), {"+bs"}))
         << "no virtual X server could be started";
     display_ = server_.display();
     Display* d = XOpenDisplay(display_.c_str());
