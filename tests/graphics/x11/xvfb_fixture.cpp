@@ -38,6 +38,11 @@ std::string XvfbTest::open_x11() {
 
 std::uint32_t XvfbTest::pixel(int x, int y) {
     gfx::viderbuff();
+    // A question answered on the drawing connection: the server has drawn all that was sent
+    // before it, which a flush alone does not say (the server may serve the reading
+    // connection first).
+    std::int32_t width = 0, height = 0;
+    gfx::x11szscrn(width, height);
     Display* d = XOpenDisplay(display_.c_str());
     if (!d) return 0xdeadbeef;
     XSync(d, False);
