@@ -14,6 +14,7 @@
 #include "graphics/file_naming.h"
 #include "graphics/postscript/options.h"
 #include "graphics/postscript/prolog.h"
+#include "graphics/postscript/ps_numbers.h"
 #include "graphics/postscript/ps_text.h"
 #include "runtime/format.h"
 #include "runtime/fstring.h"
@@ -51,6 +52,7 @@ struct PsState {
     bool parien = false;
     std::int32_t nudess = 1;
     bool clipped = false; // "hdc" in force, else "inc"
+    std::string line;     // the line being built, its storage kept from one line to the next
 };
 
 PsState& st() {
@@ -62,22 +64,28 @@ void put(std::string_view line) {
     rt::write_record(zeblas.unit, line);
 }
 
+// The line of the segments, facets and colours, emptied.
+std::string& new_line() {
+    std::string& line = st().line;
+    line.clear();
+    return line;
+}
+
 // Appends a real and its blank.
 void num(std::string& line, float x) {
-    std::int32_t l = 0;
-    line += cvreel(x, l);
+    put_real(line, x);
     line += ' ';
 }
 
 std::string i2(std::int32_t v) {
-    std::string s(2, ' ');
-    rt::writei(s, "(I2)", v);
+    std::string s;
+    put_int(s, v, 2);
     return s;
 }
 
 std::string i8(std::int32_t v) {
-    std::string s(8, ' ');
-    rt::writei(s, "(I8)", v);
+    std::string s;
+    put_int(s, v, 8);
     return s;
 }
 
@@ -89,7 +97,7 @@ std::int32_t font_of(float epais) {
 void colour_line(std::int32_t c) {
     PsState& s = st();
     const auto k = static_cast<std::size_t>(std::clamp(c, 0, s.nbcolo - 1));
-    std::string line;
+    std::string& line = new_line();
     if (std::fabs(s.r[k] - s.b[k]) > EPSC || std::fabs(s.r[k] - s.v[k]) > EPSC) {
         num(line, s.r[k]);
         num(line, s.v[k]);
@@ -246,7 +254,7 @@ void segment(Reals r1, Reals r2) {
         store(arg(r2, 0), arg(r2, 1));
         return;
     }
-    std::string line;
+    std::string& line = new_line();
     if (s.type1 != s.type || s.epais1 != s.epais) {
         s.type = s.type1;
         s.epais = s.epais1;
@@ -318,7 +326,8 @@ void end_facet() {
         rt::writel(6, "####zeb perifd: attention la facette a plus", " de ", MAXPTS,
                    " cotes. on la tronque");
     const std::int32_t n = std::min(s.indx, MAXPTS);
-    std::string line = "dc ";
+    std::string& line = new_line();
+    line += "dc ";
     for (std::int32_t k = 0; k < n; ++k) {
         num(line, s.xf[static_cast<std::size_t>(k)]);
         num(line, s.yf[static_cast<std::size_t>(k)]);
@@ -330,10 +339,8 @@ void end_facet() {
     }
     const auto c = static_cast<std::size_t>(std::clamp(s.colfac, 0, s.nbcolo - 1));
     for (float comp : {s.r[c], s.v[c], s.b[c]}) {
-        std::string f(5, ' ');
-        rt::writei(f, "(F5.3)", comp);
-        if (f.compare(0, 2, "0.") == 0) f = " " + f.substr(1);
-        line += " " + f;
+        line += ' ';
+        put_component(line, comp);
     }
     line += " fc";
     put(line);

@@ -2,39 +2,13 @@
 // comments.
 #include "graphics/postscript/ps_text.h"
 
-#include <cmath>
-
-#include "runtime/format.h"
-#include "runtime/fstring.h"
+#include "graphics/postscript/ps_numbers.h"
 
 namespace gfx {
 
 std::string cvreel(float x, std::int32_t& l) {
-    if (!std::isfinite(x)) {
-        l = 3;
-        return "0.";
-    }
-    std::string field(13, ' ');
-    if (std::fabs(x) <= 1)
-        rt::writei(field, "(F12.3)", x);
-    else
-        rt::writei(field, "(4PG12.4)", x);
-    std::size_t b = field.find_first_not_of(' ');
-    std::string s = b == std::string::npos ? std::string() : field.substr(b);
-    s = std::string(rt::trim(s));
-    // Fixed notation without the zero before the point.
-    if (s.compare(0, 2, "0.") == 0)
-        s.erase(0, 1);
-    else if (s.compare(0, 3, "-0.") == 0)
-        s.erase(1, 1);
-    // Trailing zeros are dropped from the fraction only, never from an exponent.
-    if (s.find('E') == std::string::npos)
-        while (!s.empty() && s.back() == '0')
-            s.pop_back();
-    if (s.empty() || s == "." || s == "-." || s.find('*') != std::string::npos) {
-        l = 3;
-        return "0.";
-    }
+    std::string s;
+    put_real(s, x);
     l = static_cast<std::int32_t>(s.size()) + 1;
     return s;
 }
