@@ -5,8 +5,8 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
+#include <exception>
 #include <memory>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -272,10 +272,12 @@ class Trials {
         : p_(p), cands_(cands), depth_(depth), limit_(limit),
           slots_(std::make_unique<Slot[]>(cands.size())) {
         try {
+            workers_.reserve(workers);
             for (unsigned k = 0; k < workers; ++k)
                 workers_.emplace_back([this] { work(); });
-        } catch (const std::system_error&) {
-            // No more threads to be had: the candidates left are searched in turn.
+        } catch (const std::exception&) {
+            // No more threads to be had: those started share the candidates; with none, the
+            // search builds each structure itself when it needs it.
         }
     }
     Trials(const Trials&) = delete;
