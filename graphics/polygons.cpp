@@ -2,6 +2,7 @@
 // and the outline through the pen.
 #include <algorithm>
 #include <array>
+#include <span>
 #include <vector>
 
 #include "graphics/blocks.h"
@@ -25,11 +26,11 @@ float value(const Plane& pl, const Vertex& v) {
     return pl[0] * v.x + pl[1] * v.y + pl[2] * v.z + pl[3];
 }
 
-// One clipping stage, the edges taken from the last vertex to the first one on.
-Polygon clip_plane(const Polygon& in, const Plane& pl) {
-    Polygon out;
-    if (in.empty()) return out;
-    out.reserve(in.size() + 2);
+// One clipping stage, the edges taken from the last vertex to the first one on; OUT is made
+// anew from IN.
+void clip_plane(const Polygon& in, const Plane& pl, Polygon& out) {
+    out.clear();
+    if (in.empty()) return;
     Vertex prev = in.back();
     float fp = value(pl, prev);
     for (const Vertex& cur : in) {
@@ -43,7 +44,24 @@ Polygon clip_plane(const Polygon& in, const Plane& pl) {
         prev = cur;
         fp = fc;
     }
-    return out;
+}
+
+// The polygon clipped by each plane in turn; the two buffers are kept from one polygon to the
+// next, so that clipping the many facets of a picture allocates nothing.
+void clip_all(Polygon& poly, std::span<const Plane> planes) {
+    static Polygon spare;
+    for (const Plane& pl : planes) {
+        clip_plane(poly, pl, spare);
+        poly.swap(spare);
+        if (poly.empty()) return;
+    }
+}
+
+// The buffer the vertices of a polygon are put into, emptied.
+Polygon& polygon_buffer() {
+    static Polygon poly;
+    poly.clear();
+    return poly;
 }
 
 std::size_t count(std::int32_t n, std::initializer_list<std::size_t> sizes) {
@@ -95,15 +113,12 @@ void poly2f(std::span<const float> x, std::span<const float> y, std::int32_t n, 
         facet_and_outline(mode, true, icolf, icolb, chain);
         return;
     }
-    Polygon poly;
-    poly.reserve(m);
+    Polygon& poly = polygon_buffer();
     for (std::size_t k = 0; k < m; ++k)
         poly.push_back({x[k], y[k], 0});
     const Plane planes[4] = {{1, 0, 0, -mx1}, {-1, 0, 0, mx2}, {0, 1, 0, -my1}, {0, -1, 0, my2}};
-    for (const Plane& pl : planes) {
-        poly = clip_plane(poly, pl);
-        if (poly.empty()) return;
-    }
+    clip_all(poly, planes);
+    if (poly.empty()) return;
     const std::int32_t clip_was = zeb3[1];
     zeb3[1] = 0; // the library's switch only: the device keeps clipping
     auto chain = [&] {
@@ -151,8 +166,7 @@ void poly3f(std::span<const float> x, std::span<const float> y, std::span<const 
         }
         return Vertex{out[0], out[1], out[2]};
     };
-    Polygon poly;
-    poly.reserve(m);
+    Polygon& poly = polygon_buffer();
     for (std::size_t k = 0; k < m; ++k)
         poly.push_back(apply(top, {x[k], y[k], z[k]}));
     std::size_t first = 0, last = 0;
@@ -166,10 +180,8 @@ void poly3f(std::span<const float> x, std::span<const float> y, std::span<const 
         first = 4;
         last = 6;
     }
-    for (std::size_t k = first; k < last; ++k) {
-        poly = clip_plane(poly, planes[k]);
-        if (poly.empty()) return;
-    }
+    clip_all(poly, std::span<const Plane>(planes).subspan(first, last - first));
+    if (poly.empty()) return;
     const std::int32_t clip_was = zeb3[1], clip3_was = zeb3[3], depth_was = zeb7;
     zeb3[1] = 0;
     clip3(0, 0);

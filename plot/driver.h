@@ -47,6 +47,12 @@ void trnopw(base::SuperArray& M, std::int32_t& status);
 
 // ---- pieces of the driver, shared by its files
 
+// The start of a run: the blocks to their defaults and the device chosen by the user.
+void start_viewer();
+// One cycle of the run: the mesh asked for while none is chosen, the settings, then the plot
+// of the current mesh; false when the run ends (the meshes are not saved yet).
+bool plot_cycle(base::SuperArray& M, std::int32_t& status);
+
 // The language of the texts (0 French, 1 English), read at start and after every plot.
 extern std::int32_t langue;
 // The French or the English text by the language.

@@ -40,8 +40,9 @@ namespace {
 
 constexpr float DEG = 3.1415925f / 180.0f;
 
-// Start: the blocks to their defaults and the device chosen by the user.
-void start() {
+} // namespace
+
+void start_viewer() {
     clear_blocks();
     settings() = DriverSettings{};
     langue = base::iinfo("LANGUE");
@@ -56,6 +57,8 @@ void start() {
     gfx::defdev(comtru.device(), comtru.out_vector(), comtru.in_vector(), comtrc);
     comtrt[1] = 0;
 }
+
+namespace {
 
 // The name of a file as the user types it, 72 characters.
 std::string ask_mesh_name() {
@@ -238,22 +241,24 @@ void stop_after_error(base::SuperArray& M) {
     base::stop_error();
 }
 
-void trnopw(base::SuperArray& M, std::int32_t& status) {
-    start();
+bool plot_cycle(base::SuperArray& M, std::int32_t& status) {
     DriverSettings& s = settings();
-    for (;;) {
-        // Top of a cycle.
-        langue = base::iinfo("LANGUE");
-        comtrm.refit() = 1;
-        s.pending = 0;
-        while (comtro.current() == 0) {
-            const std::string name = ask_mesh_name();
-            choose_mesh(M, name);
-        }
-        const Choice choice = settings_dialogue(M, status);
-        if (choice == Choice::End) break;
-        plot_current(M, status);
-        if (status == STATUS_END) break;
+    langue = base::iinfo("LANGUE");
+    comtrm.refit() = 1;
+    s.pending = 0;
+    while (comtro.current() == 0) {
+        const std::string name = ask_mesh_name();
+        choose_mesh(M, name);
+    }
+    const Choice choice = settings_dialogue(M, status);
+    if (choice == Choice::End) return false;
+    plot_current(M, status);
+    return status != STATUS_END;
+}
+
+void trnopw(base::SuperArray& M, std::int32_t& status) {
+    start_viewer();
+    while (plot_cycle(M, status)) {
     }
     end_of_run(M);
 }

@@ -114,9 +114,9 @@ int write_record(int unit, std::string_view rec) {
     Unit* u = sequential(unit, Form::Formatted, st);
     if (!u) return st;
     if ((st = detail::begin_write(*u, unit)) != IO_OK) return st;
-    std::string line(rec);
-    line.push_back('\n');
-    return detail::append(*u, unit, line);
+    // The line and its end go into the unit's buffer one after the other, without a copy.
+    if ((st = detail::append(*u, unit, rec)) != IO_OK) return st;
+    return detail::append(*u, unit, "\n");
 }
 
 int write_unformatted(int unit, std::span<const std::byte> data) {

@@ -16,6 +16,7 @@
 #include "gen2d/driver/zirede_internal.h"
 #include "gen2d/operators/adpnop.h"
 #include "gen2d/operators/affl.h"
+#include "gen2d/operators/aigu.h"
 #include "gen2d/operators/coule.h"
 #include "gen2d/operators/modnop.h"
 #include "gen2d/operators/qua4tr.h"
@@ -232,7 +233,11 @@ void kw_operator(base::SuperArray& M, ZiredeState& s, std::string_view keyword) 
         ops::regma2(M, 0, nivea1, 0, nivea2, 5, fixed, static_cast<std::int32_t>(fixed.size()));
         return;
     }
-    // AIGU reads the two levels only.
+    if (keyword == "AIGU") {
+        // The repair of the obtuse angles, 5 iterations at most.
+        ops::aiguno(M, 1, 5, 0, nivea1, 0, nivea2);
+        return;
+    }
     keyword_not_available(keyword);
 }
 

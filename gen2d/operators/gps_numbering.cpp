@@ -2,8 +2,12 @@
 // structures rooted at its two ends, their combination into one structure of small width, and
 // the numbering level by level that takes nodes of small degree first.
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
+#include <exception>
+#include <memory>
+#include <thread>
 #include <vector>
 
 #include "base/allocator.h"
@@ -33,11 +37,22 @@ inline CWords1 neighbours(CWords1 nvoi, CWords1 mune, std::int32_t i) {
                         static_cast<std::size_t>(std::max(next - first, 0)));
 }
 
-// Sorts N nodes of S from position FIRST by increasing degree, keeping the order of equals.
+// Sorts N nodes of S from position FIRST by increasing degree, keeping the order of equals:
+// by insertion for the short lists of one node's neighbours, which come by the thousand.
 void sort_by_degree(Words1 s, std::int32_t first, std::int32_t n, CWords1 deg) {
     auto b = s.begin() + (first - 1);
-    std::stable_sort(b, b + n,
-                     [&](std::int32_t x, std::int32_t y) { return at(deg, x) < at(deg, y); });
+    if (n > 16) {
+        std::stable_sort(b, b + n,
+                         [&](std::int32_t x, std::int32_t y) { return at(deg, x) < at(deg, y); });
+        return;
+    }
+    for (std::int32_t k = 1; k < n; ++k) {
+        const std::int32_t v = b[k], d = at(deg, v);
+        std::int32_t j = k;
+        for (; j > 0 && at(deg, b[j - 1]) > d; --j)
+            b[j] = b[j - 1];
+        b[j] = v;
+    }
 }
 
 // NOE words of the block K (from 1) of an array of blocks of LEN words.
@@ -128,11 +143,16 @@ Part make_part(std::int32_t noe, std::int32_t root, CWords1 nvoi, CWords1 mune, 
             }
     // How far apart neighbours lie in either order: the sum of the gaps over the lists.
     std::int64_t by_search = 0, by_number = 0;
-    for (std::int32_t v : p.node)
-        for (std::int32_t g : neighbours(nvoi, mune, v)) {
+    std::size_t words = 0;
+    for (std::int32_t v : p.node) {
+        const auto l = neighbours(nvoi, mune, v);
+        words += l.size();
+        for (std::int32_t g : l) {
             by_search += std::abs(at(level, g) - at(level, v));
             by_number += std::abs(g - v);
         }
+    }
+    p.adj.reserve(words);
     if (by_number <= by_search) {
         std::int32_t k = 0;
         for (std::int32_t g = 1; g <= noe; ++g)
@@ -155,34 +175,31 @@ Part make_part(std::int32_t noe, std::int32_t root, CWords1 nvoi, CWords1 mune, 
 // each level starts (level k, from 1, is order[starts[k-1]] .. order[starts[k]-1]).
 struct Levels {
     std::vector<std::int32_t> order, starts;
-    std::vector<std::uint32_t> seen; // the number of the last search that reached the node
-    std::uint32_t stamp = 0;
+    std::vector<std::uint8_t> seen; // the number of the last search that reached the node
+    std::uint8_t stamp = 0;
     std::int32_t depth = 0, maxw = 0;
     bool abandoned = false;
 };
 
 // The same search as gibb4 on the part, from the local node ROOT, given up as soon as a level
-// holds LIMIT nodes: DEPTH is then the level at which gibb4 would have stopped.
-void search(const Part& p, std::int32_t root, std::int32_t limit, Levels& s) {
+// holds LIMIT nodes: DEPTH is then the level at which gibb4 would have stopped. The search
+// also stops once it holds MAXDEPTH levels.
+void search(const Part& p, std::int32_t root, std::int32_t limit, Levels& s,
+            std::int32_t maxdepth = INT32_MAX) {
     const std::size_t n = p.node.size();
-    if (s.seen.size() != n || s.stamp == UINT32_MAX) {
+    if (s.seen.size() != n || s.stamp == UINT8_MAX) {
         s.order.assign(n, 0);
         s.seen.assign(n, 0);
         s.stamp = 0;
     }
-    const std::uint32_t stamp = ++s.stamp;
+    const std::uint8_t stamp = ++s.stamp;
     s.starts.clear();
     std::int32_t* const order = s.order.data();
-    std::uint32_t* const seen = s.seen.data();
+    std::uint8_t* const seen = s.seen.data();
     const std::int32_t* const first = p.first.data();
     const std::int32_t* const adj = p.adj.data();
-    auto mark = [seen, stamp](std::int32_t g) {
-        if (seen[g] == stamp) return false;
-        seen[g] = stamp;
-        return true;
-    };
     order[0] = root;
-    mark(root);
+    seen[root] = stamp;
     std::int32_t lo = 0, hi = 1, end = 1;
     s.maxw = 0;
     s.abandoned = false;
@@ -196,11 +213,17 @@ void search(const Part& p, std::int32_t root, std::int32_t limit, Levels& s) {
             s.abandoned = true;
             break;
         }
+        if (s.depth >= maxdepth) break;
         const std::int32_t cap = hi + limit; // the next level is too wide from here on
         for (std::int32_t q = lo; q < hi && end < cap; ++q) {
             const std::int32_t u = order[q];
-            for (std::int32_t e = first[u]; e < first[u + 1]; ++e)
-                if (mark(adj[e])) order[end++] = adj[e];
+            for (std::int32_t e = first[u]; e < first[u + 1]; ++e) {
+                const std::int32_t g = adj[e];
+                if (seen[g] != stamp) {
+                    seen[g] = stamp;
+                    order[end++] = g;
+                }
+            }
         }
         if (end >= cap) {
             // The level being built already holds LIMIT nodes: the search stops there.
@@ -226,6 +249,93 @@ void put_levels(std::int32_t noe, const Part& p, const Levels& s, Words1 level) 
             at(level, p.node[static_cast<std::size_t>(s.order[static_cast<std::size_t>(q)])]) = k;
 }
 
+// What the structure of one candidate tells the end search: the widths of its levels, up to
+// the first one that reaches the width limit of its search (that level counted at least as
+// wide as the limit) or up to the level below the depth of the start structure. Any smaller
+// limit is judged from it as a search with that limit would have gone: the same levels, up to
+// the first one at least as wide.
+void trial(const Part& p, std::int32_t root, std::int32_t limit, std::int32_t depth, Levels& s,
+           std::vector<std::int32_t>& widths) {
+    search(p, root, limit, s, depth + 1);
+    widths.resize(static_cast<std::size_t>(s.depth));
+    for (std::size_t k = 0; k < widths.size(); ++k)
+        widths[k] = s.starts[k + 1] - s.starts[k];
+}
+
+// The candidates' structures built ahead of the end search by worker threads, in the order
+// of the candidates, each with the width limit in force when it begins. The limit only
+// narrows while one candidate list is searched, so each result holds what the search needs.
+class Trials {
+  public:
+    Trials(const Part& p, const std::vector<std::int32_t>& cands, std::int32_t depth,
+           std::int32_t limit, unsigned workers)
+        : p_(p), cands_(cands), depth_(depth), limit_(limit),
+          slots_(std::make_unique<Slot[]>(cands.size())) {
+        try {
+            workers_.reserve(workers);
+            for (unsigned k = 0; k < workers; ++k)
+                workers_.emplace_back([this] { work(); });
+        } catch (const std::exception&) {
+            // No more threads to be had: those started share the candidates; with none, the
+            // search builds each structure itself when it needs it.
+        }
+    }
+    Trials(const Trials&) = delete;
+    Trials& operator=(const Trials&) = delete;
+    ~Trials() {
+        stop_.store(true);
+        for (auto& w : workers_)
+            w.join();
+    }
+
+    // The widths of candidate I (from 0), when the width limit is LIMIT.
+    const std::vector<std::int32_t>& widths(std::size_t i, std::int32_t limit, Levels& s) {
+        limit_.store(limit, std::memory_order_relaxed);
+        Slot& slot = slots_[i];
+        if (workers_.empty()) {
+            trial(p_, cands_[i], limit, depth_, s, slot.widths);
+        } else {
+            slot.ready.wait(0, std::memory_order_acquire);
+        }
+        return slot.widths;
+    }
+
+  private:
+    struct Slot {
+        std::vector<std::int32_t> widths;
+        std::atomic<int> ready{0};
+    };
+
+    void work() {
+        Levels s;
+        while (!stop_.load(std::memory_order_relaxed)) {
+            const std::size_t i = next_.fetch_add(1);
+            if (i >= cands_.size()) return;
+            Slot& slot = slots_[i];
+            trial(p_, cands_[i], limit_.load(std::memory_order_relaxed), depth_, s, slot.widths);
+            slot.ready.store(1, std::memory_order_release);
+            slot.ready.notify_one();
+        }
+    }
+
+    const Part& p_;
+    const std::vector<std::int32_t>& cands_;
+    const std::int32_t depth_;
+    std::atomic<std::int32_t> limit_;
+    std::atomic<std::size_t> next_{0};
+    std::atomic<bool> stop_{false};
+    std::unique_ptr<Slot[]> slots_;
+    std::vector<std::thread> workers_;
+};
+
+// How many threads build the candidates' structures: none for a small search, where starting
+// them costs more than they save.
+unsigned trial_workers(std::size_t nodes, std::size_t ncand) {
+    if (ncand < 4 || nodes * ncand < (std::size_t{1} << 18)) return 0;
+    const unsigned hw = std::thread::hardware_concurrency();
+    return static_cast<unsigned>(std::min<std::size_t>({hw, 8, ncand}));
+}
+
 } // namespace
 
 void gibb3(std::int32_t noe, std::int32_t& start, std::int32_t& end, CWords1 nvoi, CWords1 mune,
@@ -235,45 +345,57 @@ void gibb3(std::int32_t noe, std::int32_t& start, std::int32_t& end, CWords1 nvo
     const Part p = make_part(noe, start, nvoi, mune, level);
     auto local = [&](std::int32_t g) { return at(level, g) - 1; };
     Levels s;
-    std::int32_t limit = noe, candidate = start, startw = 0, endw = 0, ncand = 0, ci = 0;
-    bool first = true;
+    std::int32_t startw = 0, endw = 0;
+    std::int32_t candidate = start;
     for (;;) {
-        search(p, local(candidate), limit, s);
-        if (first || s.depth > gibbcc.depth()) {
-            // A deeper structure: the search starts again from this node. One abandoned at the
-            // width limit is built again whole, so that every node of the part has its level.
-            if (s.abandoned && limit < noe) search(p, local(candidate), noe, s);
-            first = false;
-            start = candidate;
-            gibbcc.depth() = s.depth;
-            limit = noe;
-            startw = s.maxw;
-            put_levels(noe, p, s, lstart);
-            const std::int32_t from = s.starts[static_cast<std::size_t>(s.depth - 1)];
-            const std::int32_t lastw = s.starts[static_cast<std::size_t>(s.depth)] - from;
-            for (std::int32_t k = 1; k <= lastw; ++k)
-                at(last, k) = p.node[static_cast<std::size_t>(
-                    s.order[static_cast<std::size_t>(from + k - 1)])];
-            ncand = 0;
-            gibb5(cand, last, ncand, lastw, deg);
-            ci = 1;
-            candidate = at(cand, ci);
-            continue;
+        // The candidate (the start node, then each deeper one) becomes the start node: its
+        // whole structure, the nodes of its last level by increasing degree as the candidates.
+        search(p, local(candidate), noe, s);
+        start = candidate;
+        gibbcc.depth() = s.depth;
+        startw = s.maxw;
+        put_levels(noe, p, s, lstart);
+        const std::int32_t from = s.starts[static_cast<std::size_t>(s.depth - 1)];
+        const std::int32_t lastw = s.starts[static_cast<std::size_t>(s.depth)] - from;
+        for (std::int32_t k = 1; k <= lastw; ++k)
+            at(last, k) =
+                p.node[static_cast<std::size_t>(s.order[static_cast<std::size_t>(from + k - 1)])];
+        std::int32_t ncand = 0;
+        gibb5(cand, last, ncand, lastw, deg);
+        std::vector<std::int32_t> cands(static_cast<std::size_t>(ncand));
+        for (std::int32_t k = 1; k <= ncand; ++k)
+            cands[static_cast<std::size_t>(k - 1)] = local(at(cand, k));
+
+        // Each candidate's structure, abandoned at the width of the narrowest end so far: a
+        // deeper one makes it the start node; else one never abandoned is the narrowest end.
+        const std::int32_t depth = gibbcc.depth();
+        std::int32_t limit = noe;
+        bool deeper = false;
+        {
+            Trials trials(p, cands, depth, limit, trial_workers(p.node.size(), cands.size()));
+            for (std::size_t i = 0; i < cands.size(); ++i) {
+                const auto& w = trials.widths(i, limit, s);
+                const auto wide =
+                    std::ranges::find_if(w, [&](std::int32_t x) { return x >= limit; });
+                const auto levels = static_cast<std::int32_t>(
+                    wide == w.end() ? w.size() : static_cast<std::size_t>(wide - w.begin()) + 1);
+                if (levels > depth) {
+                    candidate = at(cand, static_cast<std::int32_t>(i) + 1);
+                    deeper = true;
+                    break;
+                }
+                if (wide == w.end()) {
+                    limit = *std::ranges::max_element(w);
+                    end = at(cand, static_cast<std::int32_t>(i) + 1);
+                    endw = limit;
+                }
+            }
         }
-        if (!s.abandoned) {
-            // Narrower than the best end so far (the search would have been abandoned else);
-            // its levels are written once the best one is known.
-            limit = s.maxw;
-            end = candidate;
-            endw = s.maxw;
-        }
-        if (ci >= ncand) {
-            tie = endw <= startw ? 2 : 1;
-            search(p, local(end), noe, s);
-            put_levels(noe, p, s, lend);
-            return;
-        }
-        candidate = at(cand, ++ci);
+        if (deeper) continue;
+        tie = endw <= startw ? 2 : 1;
+        search(p, local(end), noe, s);
+        put_levels(noe, p, s, lend);
+        return;
     }
 }
 

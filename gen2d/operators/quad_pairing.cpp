@@ -6,6 +6,7 @@
 
 #include "base/info.h"
 #include "gen2d/driver/word_access.h"
+#include "gen2d/operators/quad_cleanup.h"
 #include "gen2d/operators/quad_quality.h"
 #include "runtime/format.h"
 
@@ -39,13 +40,14 @@ bool ball_room(std::span<std::int32_t> noe, std::span<const std::int32_t> pts, s
     return true;
 }
 
-// E enters the ball of P; a full ball keeps its nine entries and counts no more, so that the
-// table never grows past its record (the caller checks the room where it matters).
+// E enters the ball of P. A full record keeps its nine entries and only counts the element:
+// the count stays the number of elements that contain P, and a count above nine tells the
+// clean-up passes that the record does not list them all (the merges check the room first).
 void ball_add(std::span<std::int32_t> noe, std::int32_t p, std::int32_t e) {
     std::int32_t& c = ball_count(noe, p);
-    if (c >= kBallWords - 1) return;
     ++c;
-    wd(noe, static_cast<std::int64_t>(kBallWords) * (p - 1) + 1 + c, kName) = e;
+    if (c <= kBallWords - 1)
+        wd(noe, static_cast<std::int64_t>(kBallWords) * (p - 1) + 1 + c, kName) = e;
 }
 
 void put_element(std::span<std::int32_t> qua, std::int32_t e,
@@ -194,8 +196,6 @@ std::int32_t nbfils(std::int32_t t, std::span<const std::int32_t> voi,
 void qdrglr(std::int32_t nb1, std::int32_t nb2, std::int32_t& np, std::int32_t npmax,
             std::span<float> cor, std::int32_t& nt, std::span<const std::int32_t> geo,
             std::span<const std::int32_t> voi, std::int32_t& nq, const PairingTables& w) {
-    (void)nb1;
-    (void)nb2;
     const int imp = base::iinfo("IMPRIMANTE");
     const std::int32_t bavard = base::iinfo("BAVARD");
     // The centroids go no further than the point capacity and the room of the coordinates.
@@ -261,6 +261,16 @@ void qdrglr(std::int32_t nb1, std::int32_t nb2, std::int32_t& np, std::int32_t n
             for (std::size_t j = 0; j < 3; ++j)
                 ball_add(w.noe, v[j], ne);
         }
+        // The clean-up passes.
+        suppr2(nb1, nb2, np, npmax, cor, nt, ne, w.qua, nq, w.noe, w.mpt, w.els, w.nno);
+        for (int round = 1; round <= 2; ++round) {
+            suppr1(nb1, nb2, np, npmax, cor, nt, ne, w.qua, nq, w.noe, w.mpt, w.els, w.nno);
+            suppr3(nb1, nb2, np, npmax, cor, nt, ne, w.qua, nq, w.noe, w.mpt, w.els, w.mel, w.nno);
+            suppr4(nb1, nb2, np, npmax, cor, nt, ne, w.qua, nq, w.noe);
+            suppr5(nb1, nb2, np, npmax, cor, nt, ne, w.qua, nq, w.noe, w.mpt, w.els, w.nno);
+        }
+        suppr6(nb1, nb2, np, npmax, cor, nt, ne, w.qua, nq, w.noe, w.mpt, w.els, w.nno, w.mel);
+        suppr2(nb1, nb2, np, npmax, cor, nt, ne, w.qua, nq, w.noe, w.mpt, w.els, w.nno);
         nt = ne;
     }
     if (bavard > 1) {

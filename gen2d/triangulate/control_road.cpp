@@ -203,17 +203,19 @@ void glue_control(base::SuperArray& M, const ControlFiles& f, std::span<float> c
     if (ierr != 0) base::stop_error();
 }
 
+std::span<std::int32_t> found_ints(base::SuperArray& M, const char* name) {
+    std::int32_t itype = 0, iadr = 1, len = 0, ierr = 0;
+    base::trouve(itype, name, iadr, len, ierr, M);
+    return M.ints(iadr > 0 ? iadr : 1, len);
+}
+
 void build_control_mesh(base::SuperArray& M, std::int32_t nt, std::int32_t np, std::int32_t ndsde,
                         std::int32_t ng, std::int32_t nbrint, const EdgeHash& hash,
                         std::int32_t icor, std::int32_t nfnopo, std::int32_t ninopo,
-                        const char* routine) {
-    auto found = [&](const char* name) {
-        std::int32_t itype = 0, iadr = 1, len = 0, ierr = 0;
-        base::trouve(itype, name, iadr, len, ierr, M);
-        return M.ints(iadr > 0 ? iadr : 1, len);
-    };
-    build_triangle_mesh(M, found(":GEO"), nt, np, ndsde, ng, nbrint, found(":NRS"), hash, icor,
-                        nfnopo, ninopo, routine);
+                        const char* routine, bool keep) {
+    build_triangle_mesh(M, found_ints(M, ":GEO"), nt, np, ndsde, ng, nbrint, found_ints(M, ":NRS"),
+                        hash, icor, nfnopo, ninopo, routine, keep);
+    if (keep) return;
     base::tuer(":NRS", M);
     base::tuer(":NRA", M);
 }

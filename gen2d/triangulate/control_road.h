@@ -34,11 +34,13 @@ EdgeHash glued_hash(base::SuperArray& M, std::span<std::int32_t> baz, std::int32
                     std::int32_t nph, std::span<const std::int32_t> nra);
 
 // The mesh of the NT triangles of :GEO on NP points at ICOR, its references from the NG glued
-// boundary points (:NRS, :NRA, freed) and HASH; as build_triangle_mesh otherwise.
+// boundary points (:NRS, :NRA, freed unless KEEP) and HASH; as build_triangle_mesh otherwise.
 void build_control_mesh(base::SuperArray& M, std::int32_t nt, std::int32_t np, std::int32_t ndsde,
                         std::int32_t ng, std::int32_t nbrint, const EdgeHash& hash,
                         std::int32_t icor, std::int32_t nfnopo, std::int32_t ninopo,
-                        const char* routine);
+                        const char* routine, bool keep = false);
+// The words of the integer array NAME of M (an empty array when there is none).
+std::span<std::int32_t> found_ints(base::SuperArray& M, const char* name);
 
 // What TRIH's control road needs beyond the files: the caller's data and the kernel tables.
 struct TrihControl {

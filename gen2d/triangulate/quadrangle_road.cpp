@@ -33,14 +33,21 @@ void quadrangle_road(base::SuperArray& M, std::span<float> cor, std::int32_t ico
     const std::int32_t imar = create(M, 1, ":MAR", n);
     const std::int32_t ipil = create(M, 1, ":PIL", 3 * n);
     const std::int32_t inoe = create(M, 1, ":NOE", ops::kBallWords * npw);
+    const std::int32_t impt = create(M, 1, ":MPT", npw);
+    const std::int32_t inno = create(M, 1, ":NNO", npw);
+    const std::int32_t iels = create(M, 1, ":ELS", n);
+    const std::int32_t imel = create(M, 1, ":MEL", n);
     const ops::PairingTables w{M.ints(iavo, 3 * n), M.ints(iqua, 4 * n),
                                M.ints(ivsb, n),     M.ints(imar, n),
-                               M.ints(ipil, 3 * n), M.ints(inoe, ops::kBallWords * npw)};
+                               M.ints(ipil, 3 * n), M.ints(inoe, ops::kBallWords * npw),
+                               M.ints(impt, npw),   M.ints(iels, n),
+                               M.ints(imel, n),     M.ints(inno, npw)};
     std::int32_t nq = 0;
     std::int32_t ne = nt;
     ops::qdrglr(nbrnoe, nbrint, np, npmax, cor, ne, M.ints(igeo, 3LL * nt), M.ints(ivoi, 3LL * nt),
                 nq, w);
-    for (const char* name : {":VOI", ":GEO", ":AVO", ":VSB", ":MAR", ":PIL", ":NOE"})
+    for (const char* name :
+         {":VOI", ":GEO", ":AVO", ":VSB", ":MAR", ":PIL", ":NOE", ":MPT", ":NNO", ":ELS", ":MEL"})
         base::tuer(name, M);
 
     // One record per element: its kind, the sub-domain, its points.

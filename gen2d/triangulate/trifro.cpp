@@ -8,7 +8,6 @@
 #include "base/startup.h"
 #include "gen2d/driver/conopo.h"
 #include "gen2d/driver/user_routines.h"
-#include "gen2d/driver/zirede.h"
 #include "gen2d/triangulate/control_mesh.h"
 #include "gen2d/triangulate/control_road.h"
 #include "gen2d/triangulate/driver_steps.h"
@@ -105,7 +104,6 @@ void trifro(base::SuperArray& M, std::span<float> cor, std::int32_t icor,
         rt::writel(imp, "(TRIFRO) : NPMAX = ", npmax);
         if (ctrl) rt::writel(imp, "(TRIFRO) : AVEC CONTROLE");
     }
-    if (quad && ctrl) gen2d::not_available("TRIFRO", "LE MAILLAGE EN QUADRANGLES");
 
     // The points of the first triangulation, its box points and one scratch point must fit.
     const std::int32_t np0 = nbrnoe + nbrint;
@@ -279,14 +277,25 @@ void trifro(base::SuperArray& M, std::span<float> cor, std::int32_t icor,
 
     // The element records, their references, the mesh; with quadrangles the triangles go one
     // level up, and only when the print level asks for them.
-    if (ctrl)
-        build_control_mesh(M, nt, np, ndsde, nfront, nbrint, hash, icor, nfnopo, ninopo, "TRIFRO");
-    else if (!quad || bavard < 0)
+    const std::int32_t trilevel = quad ? ninopo + 1 : ninopo;
+    if (ctrl) {
+        if (!quad || bavard < 0)
+            build_control_mesh(M, nt, np, ndsde, nfront, nbrint, hash, icor, nfnopo, trilevel,
+                               "TRIFRO", quad);
+    } else if (!quad || bavard < 0) {
         build_triangle_mesh(M, geo, nt, np, ndsde, nbrnoe, nbrint, nof, hash, icor, nfnopo,
-                            quad ? ninopo + 1 : ninopo, "TRIFRO", quad);
-    if (quad)
-        quadrangle_road(M, cor, icor, igeo, ivoi2, nt, np, npmax, ndsde, nbrnoe, nbrint, nof, hash,
-                        nfnopo, ninopo);
+                            trilevel, "TRIFRO", quad);
+    }
+    if (quad) {
+        // On the control road the contour is the glued one: its NFRONT points come first, with
+        // the references of :NRS, and the given points follow them.
+        quadrangle_road(M, cor, icor, igeo, ivoi2, nt, np, npmax, ndsde, nfront, nbrint,
+                        ctrl ? found_ints(M, ":NRS") : nof, hash, nfnopo, ninopo);
+        if (ctrl) {
+            base::tuer(":NRS", M);
+            base::tuer(":NRA", M);
+        }
+    }
     module_end("TRIFRO");
 }
 

@@ -34,6 +34,13 @@ std::string two(std::int32_t v) {
     return s;
 }
 
+// The year of a date from the system routine (years since 1900) in four digits.
+std::string four_digit_year(std::int32_t since_1900) {
+    std::string s(4, ' ');
+    rt::writei(s, "(I4.4)", since_1900 + 1900);
+    return s;
+}
+
 std::string user_name() {
     return comment_text(rt::trim(base::kinfo("UTILISATEUR")));
 }
@@ -144,8 +151,7 @@ void signat(std::string& text, std::int32_t& n) {
     const std::string heure = base::kinfo("HEURE");
     std::string user = user_name();
     if (user.size() > 40) user.resize(40);
-    std::string year(4, ' ');
-    rt::writei(year, "(I4.4)", y);
+    const std::string year = four_digit_year(y);
     text = "le " + two(d) + ":" + two(mo) + ":" + year + " a " + heure.substr(0, 2) + "h " +
            heure.substr(2, 2) + "mn.    Utilisateur: " + user;
     if (text.size() > 255) text.resize(255);
@@ -156,8 +162,7 @@ void inprfd(std::int32_t u, bool kadre, bool logo, float hx, float hy, float ang
             float ypapier) {
     std::int32_t y = 0, mo = 0, d = 0;
     base::kinfodate(y, mo, d);
-    std::string year(4, ' ');
-    rt::writei(year, "(I4.4)", y);
+    const std::string year = four_digit_year(y);
     line(u, "%!");
     std::string creator = user_name();
     line(u, "%%Creator: " + rt::pad(creator, 50));

@@ -52,6 +52,7 @@ struct PsState {
     bool parien = false;
     std::int32_t nudess = 1;
     bool clipped = false; // "hdc" in force, else "inc"
+    std::string line;     // the line being built, its storage kept from one line to the next
 };
 
 PsState& st() {
@@ -61,6 +62,13 @@ PsState& st() {
 
 void put(std::string_view line) {
     rt::write_record(zeblas.unit, line);
+}
+
+// The line of the segments, facets and colours, emptied.
+std::string& new_line() {
+    std::string& line = st().line;
+    line.clear();
+    return line;
 }
 
 // Appends a real and its blank.
@@ -89,7 +97,7 @@ std::int32_t font_of(float epais) {
 void colour_line(std::int32_t c) {
     PsState& s = st();
     const auto k = static_cast<std::size_t>(std::clamp(c, 0, s.nbcolo - 1));
-    std::string line;
+    std::string& line = new_line();
     if (std::fabs(s.r[k] - s.b[k]) > EPSC || std::fabs(s.r[k] - s.v[k]) > EPSC) {
         num(line, s.r[k]);
         num(line, s.v[k]);
@@ -246,7 +254,7 @@ void segment(Reals r1, Reals r2) {
         store(arg(r2, 0), arg(r2, 1));
         return;
     }
-    std::string line;
+    std::string& line = new_line();
     if (s.type1 != s.type || s.epais1 != s.epais) {
         s.type = s.type1;
         s.epais = s.epais1;
@@ -318,7 +326,8 @@ void end_facet() {
         rt::writel(6, "####zeb perifd: attention la facette a plus", " de ", MAXPTS,
                    " cotes. on la tronque");
     const std::int32_t n = std::min(s.indx, MAXPTS);
-    std::string line = "dc ";
+    std::string& line = new_line();
+    line += "dc ";
     for (std::int32_t k = 0; k < n; ++k) {
         num(line, s.xf[static_cast<std::size_t>(k)]);
         num(line, s.yf[static_cast<std::size_t>(k)]);

@@ -73,7 +73,8 @@ struct Ends {
 };
 
 // The plain search: every candidate's structure built by gibb4 on a cleared level array.
-Ends plain(const Graph& g, std::int32_t start) {
+// LATE counts the deeper candidates found after the first one of a list.
+Ends plain(const Graph& g, std::int32_t start, int* late = nullptr) {
     const auto noe = static_cast<std::size_t>(g.noe);
     V level(noe), lstart(noe), lend(noe), list(noe + 1), last(noe), cand(noe);
     std::int32_t limit = g.noe, candidate = start, startw = 0, endw = 0, ncand = 0, ci = 0, end = 0;
@@ -83,6 +84,7 @@ Ends plain(const Graph& g, std::int32_t start) {
         std::int32_t lastw = 0, lastfirst = 0, nlev = 1, maxw = 0;
         ops::gibb4(candidate, g.nvoi, g.mune, level, list, lastw, lastfirst, nlev, maxw, limit);
         if (first || nlev - 1 > ops::gibbcc.depth()) {
+            if (!first && ci > 1 && late != nullptr) ++*late;
             if (maxw >= limit && limit < g.noe) {
                 std::ranges::fill(level, 0);
                 nlev = 1;
@@ -134,6 +136,16 @@ std::int32_t lowest_of_least_degree(const Graph& g) {
     return static_cast<std::int32_t>(std::ranges::min_element(g.deg) - g.deg.begin()) + 1;
 }
 
+// The squares of an NX x NY grid left out at random, about one in EVERY.
+std::vector<std::pair<int, int>> random_holes(int nx, int ny, int every, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::vector<std::pair<int, int>> holes;
+    for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i)
+            if (rng() % static_cast<unsigned>(every) == 0) holes.emplace_back(i, j);
+    return holes;
+}
+
 TEST(GpsEndSearch, SameEndsAsThePlainSearch) {
     struct Case {
         const char* name;
@@ -152,15 +164,57 @@ TEST(GpsEndSearch, SameEndsAsThePlainSearch) {
               {{5, 5}, {6, 5}, {7, 5}, {8, 5}, {9, 5}, {5, 6}, {6, 6}, {7, 6}, {8, 6},
                {9, 6}, {5, 7}, {6, 7}, {7, 7}, {8, 7}, {9, 7}, {5, 8}, {6, 8}, {7, 8},
                {8, 8}, {9, 8}, {5, 9}, {6, 9}, {7, 9}, {8, 9}, {9, 9}})},
+        // Candidate lists long enough for their structures to be built ahead of the search,
+        // several at a time.
+        {"quadrangles 70 x 70", grid(70, 70, false, 0)},
+        {"quadrangles 70 x 70 scrambled", grid(70, 70, false, 21)},
+        {"quadrangles 120 x 25 scrambled", grid(120, 25, false, 22)},
+        {"triangles 80 x 40 scrambled", grid(80, 40, true, 23)},
+        {"quadrangles 60 x 60 with holes", grid(60, 60, false, 24, random_holes(60, 60, 9, 1))},
+        {"triangles 60 x 60 with holes", grid(60, 60, true, 25, random_holes(60, 60, 7, 2))},
+        {"quadrangles 50 x 50 with many holes", grid(50, 50, false, 0, random_holes(50, 50, 3, 3))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         // From the numbering's own start, and from a few others.
-        for (std::int32_t s : {lowest_of_least_degree(c.g), 1, c.g.noe / 2, c.g.noe}) {
+        for (std::int32_t s : {lowest_of_least_degree(c.g), 1, c.g.noe / 3, c.g.noe / 2, c.g.noe}) {
             SCOPED_TRACE(s);
             EXPECT_EQ(searched(c.g, s), plain(c.g, s));
         }
     }
+}
+
+// A 100 x 80 quadrangle grid (nodes numbered row by row) with a path of 30 edges hanging from
+// the middle of its bottom side. From the bottom left corner the candidates are the nodes of
+// the right side, its two corners first, the bottom one before the top one; the top corner
+// lies 110 edges from the end of the path, deeper than the start, and its levels stay
+// narrower than those of the bottom corner, which the path widens by one node.
+Graph hairy_grid() {
+    const int nx = 100, ny = 80;
+    auto p = [&](int i, int j) { return j * (nx + 1) + i + 1; };
+    std::vector<V> el;
+    for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i)
+            el.push_back({p(i, j), p(i + 1, j), p(i + 1, j + 1), p(i, j + 1)});
+    std::int32_t noe = (nx + 1) * (ny + 1);
+    std::int32_t tip = p(nx / 2, 0);
+    for (int k = 0; k < 30; ++k) {
+        el.push_back({tip, noe + 1});
+        tip = ++noe;
+    }
+    return graph_of(noe, el);
+}
+
+TEST(GpsEndSearch, DeeperCandidateLateInALongList) {
+    const Graph g = hairy_grid();
+    int late = 0;
+    const Ends p = plain(g, 1, &late);
+    EXPECT_EQ(late, 1);
+    EXPECT_EQ(p.start, 81 * 101);
+    EXPECT_EQ(searched(g, 1), p);
+    // From the end of the path, and from a node of the right side.
+    for (std::int32_t s : {g.noe, 40 * 101})
+        EXPECT_EQ(searched(g, s), plain(g, s));
 }
 
 TEST(GpsEndSearch, StaysInThePartOfItsStart) {

@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <numeric>
+#include <random>
 #include <vector>
 
 #include "gen2d/operators/gibbs.h"
+#include "gen2d/operators/gps_steps.h"
 #include "tests/gen2d/driver/mesh_fixture.h"
 
 namespace {
@@ -110,6 +112,34 @@ TEST(GpsNumbering, GridNumberedAcrossItsShortSide) {
         EXPECT_EQ(std::abs(n[static_cast<std::size_t>(k - 1)] - n[static_cast<std::size_t>(k + 6)]),
                   1)
             << k;
+}
+
+TEST(Gibb5, AppendsByDegreeKeepingTheOrderOfEquals) {
+    // Lists of every length up to 40 (short neighbour lists and long last levels), with few
+    // distinct degrees so that equal ones abound: appended after two nodes already there, in
+    // the order of a stable sort by degree.
+    std::mt19937 rng(5);
+    V deg(60);
+    for (auto& d : deg)
+        d = static_cast<std::int32_t>(rng() % 4) - 1;
+    for (std::int32_t n = 0; n <= 40; ++n) {
+        SCOPED_TRACE(n);
+        V src(static_cast<std::size_t>(n));
+        for (auto& v : src)
+            v = static_cast<std::int32_t>(rng() % deg.size()) + 1;
+        V dest(static_cast<std::size_t>(n) + 2, -7);
+        dest[0] = 60;
+        dest[1] = 59;
+        std::int32_t ndest = 2;
+        ops::gibb5(dest, src, ndest, n, deg);
+        EXPECT_EQ(ndest, n + 2);
+        V expected = src;
+        std::ranges::stable_sort(expected, [&](std::int32_t x, std::int32_t y) {
+            return deg[static_cast<std::size_t>(x - 1)] < deg[static_cast<std::size_t>(y - 1)];
+        });
+        expected.insert(expected.begin(), {60, 59});
+        EXPECT_EQ(dest, expected);
+    }
 }
 
 TEST(Shell, OrdersByKeyWithoutMovingThem) {

@@ -12,7 +12,7 @@ namespace {
 
 struct Tables {
     std::vector<float> cor;
-    std::vector<std::int32_t> geo, voi, avo, qua, vsb, mar, pil, noe;
+    std::vector<std::int32_t> geo, voi, avo, qua, vsb, mar, pil, noe, mpt, els, mel, nno;
     Tables(std::vector<float> xy, std::vector<std::int32_t> g, std::vector<std::int32_t> v,
            std::int32_t npmax)
         : cor(xy), geo(g), voi(v) {
@@ -24,13 +24,18 @@ struct Tables {
         mar.assign(nt, 0);
         pil.assign(3 * nt, 0);
         noe.assign(ops::kBallWords * static_cast<std::size_t>(npmax), 0);
+        mpt.assign(static_cast<std::size_t>(npmax), 0);
+        nno.assign(static_cast<std::size_t>(npmax), 0);
+        els.assign(nt, 0);
+        mel.assign(nt, 0);
     }
     struct Result {
         std::int32_t np, ne, nq;
     };
     Result pair(std::int32_t np, std::int32_t npmax) {
         std::int32_t nt = static_cast<std::int32_t>(geo.size() / 3), nq = 0;
-        ops::qdrglr(np, 0, np, npmax, cor, nt, geo, voi, nq, {avo, qua, vsb, mar, pil, noe});
+        ops::qdrglr(np, 0, np, npmax, cor, nt, geo, voi, nq,
+                    {avo, qua, vsb, mar, pil, noe, mpt, els, mel, nno});
         return {np, nt, nq};
     }
 };

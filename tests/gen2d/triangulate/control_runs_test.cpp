@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -170,6 +172,95 @@ TEST_P(HalfSizes, GiveAboutFourTimesTheTriangles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Meshers, HalfSizes, ::testing::Values("TRIH", "TRIA"));
+
+// The faults of a mesh of the unit square in triangles and quadrangles: a side run twice in
+// one direction, a side without a neighbour that is not on a side of the square with that
+// side's reference (11 below, 12 right, 13 above, 14 left). NQUA counts the quadrangles.
+std::string square_sides(const SavedNopo& m, int& nqua) {
+    std::ostringstream f;
+    std::string err;
+    const auto elems = testsupport::decode_elements(m, err);
+    f << err;
+    std::map<std::pair<std::int32_t, std::int32_t>, std::vector<std::int32_t>> sides;
+    nqua = 0;
+    for (const auto& e : elems) {
+        if (e.code == 4) ++nqua;
+        const std::size_t n = e.nodes.size();
+        for (std::size_t k = 0; k < n; ++k)
+            sides[{e.nodes[k], e.nodes[(k + 1) % n]}].push_back(
+                e.edge_refs.size() == n ? e.edge_refs[k] : 0);
+    }
+    auto at = [&](std::int32_t p) {
+        return std::pair{m.coordinates.at(2 * std::size_t(p) - 2),
+                         m.coordinates.at(2 * std::size_t(p) - 1)};
+    };
+    for (const auto& [side, refs] : sides) {
+        if (refs.size() > 1) f << "side " << side.first << "-" << side.second << " run twice\n";
+        if (sides.count({side.second, side.first}) != 0) continue;
+        const auto [xa, ya] = at(side.first);
+        const auto [xb, yb] = at(side.second);
+        // The resampled points lie on the sides up to the rounding of their coordinates.
+        auto on = [](float v, float c) { return std::fabs(v - c) < 1e-5f; };
+        const int ref = on(ya, 0) && on(yb, 0)   ? 11
+                        : on(xa, 1) && on(xb, 1) ? 12
+                        : on(ya, 1) && on(yb, 1) ? 13
+                        : on(xa, 0) && on(xb, 0) ? 14
+                                                 : 0;
+        if (ref == 0 || refs[0] != ref)
+            f << "side " << side.first << "-" << side.second << " on the boundary has reference "
+              << refs[0] << "\n";
+    }
+    return f.str();
+}
+
+// With quadrangles as well, the pairing and its clean-up run on the triangles made at the
+// control sizes: the resampled contour and the given point are its fixed points.
+TEST(ControlQuadrangles, TriaPairsTheTrianglesOfTheControlSizes) {
+    RunDirectory dir;
+    const SavedNopo first = first_mesh(dir);
+    const auto h = half_sizes(first);
+    write_b(dir.path() + "/tailles.b", 1, std::int32_t(h.size()), h);
+    // The square with the given point 5 at (0.3, 0.6).
+    std::string text = square(5);
+    text.replace(text.find("POIN 1\n4\n"), 9, "POIN 1\n5\n5 5 0.3 0.6\n");
+    for (const int option : {30, 31}) {
+        SCOPED_TRACE(option);
+        const std::string tria = "TRIA 3\n1 1 4 1\n1 2 3 4\n1 1 " + std::to_string(option) + " " +
+                                 control + "\n4\n5 0.1\n";
+        ASSERT_EQ(dir.run({{"second.cmd", text + tria + "SAUV 1\n1 0 'fin.nopo'\nFIN\n"}}), 0)
+            << dir.listing();
+        const SavedNopo m = testsupport::read_nopo_file(dir.path() + "/fin.nopo");
+        double area = 0;
+        EXPECT_EQ(testsupport::check_plane_mesh(m, &area), "");
+        EXPECT_NEAR(area, 1.0, 1e-4);
+        int nqua = 0;
+        EXPECT_EQ(square_sides(m, nqua), "");
+        EXPECT_GT(nqua, 0);
+        EXPECT_EQ(m.nop2[8], nqua);
+        const std::string listing = dir.listing();
+        EXPECT_NE(listing.find(" ------  MAILLAGE FINAL                   ------ "),
+                  std::string::npos)
+            << listing;
+        EXPECT_EQ(listing.find("ERREUR"), std::string::npos) << listing;
+        for (auto [x, y] : {std::pair{0.f, 0.f}, {1.f, 0.f}, {1.f, 1.f}, {0.f, 1.f}, {0.3f, 0.6f}})
+            EXPECT_TRUE(has_point(m, x, y)) << x << " " << y;
+    }
+    // At a negative print level the triangles go to the next level on the way.
+    const std::string quiet = "TRIA -1\n1 1 4 1\n1 2 3 4\n1 1 30 " + control + "\n4\n5 0.1\n";
+    ASSERT_EQ(dir.run({{"third.cmd",
+                        text + quiet + "SAUV 1\n1 0 'quad.nopo'\nSAUV 1\n2 0 'tri.nopo'\nFIN\n"}}),
+              0)
+        << dir.listing();
+    const SavedNopo quads = testsupport::read_nopo_file(dir.path() + "/quad.nopo");
+    const SavedNopo tris = testsupport::read_nopo_file(dir.path() + "/tri.nopo");
+    int nqua = 0;
+    EXPECT_EQ(square_sides(quads, nqua), "");
+    EXPECT_GT(nqua, 0);
+    EXPECT_EQ(square_sides(tris, nqua), "");
+    EXPECT_EQ(nqua, 0);
+    EXPECT_EQ(testsupport::check_plane_mesh(tris), "");
+    EXPECT_TRUE(has_point(tris, 0.3f, 0.6f));
+}
 
 struct BadControl {
     const char* what;

@@ -360,6 +360,9 @@ void expect_final_counts(const Outcome& r, int nqua) {
     EXPECT_GE(printed_nqua, nqua);
     EXPECT_GE(printed_ntri, 0);
     EXPECT_EQ(r.mesh.nop2[8], nqua);
+    // Each quadrangle split afterwards gives two triangles and the swaps keep the kinds, so
+    // the triangles plus twice the quadrangles stay what the summary counts.
+    EXPECT_EQ(r.mesh.nop2[7] + 2 * r.mesh.nop2[8], printed_ntri + 2 * printed_nqua);
     EXPECT_EQ(testsupport::check_plane_mesh(r.mesh), "");
 }
 
@@ -394,22 +397,27 @@ TEST(TriaRuns, UnitSquareInQuadrangles) {
 }
 
 TEST(TriaRuns, SquareWithHoleInQuadrangles) {
-    const Outcome r = run(holed + "TRIA 3\n1 1 8 1\n1 2 3 4 5 6 7 8\n2 1 20\n4 4\n9 0.5\n" + save);
-    ASSERT_EQ(r.status, 0) << r.listing;
-    const std::vector<BoundaryEdge> edges = holed_edges();
-    int nqua = 0;
-    EXPECT_EQ(check_mixed_mesh(r.mesh, edges, 15.0, nqua), "");
-    EXPECT_GT(nqua, 0);
-    expect_final_counts(r, nqua);
     // The boundary points and the forced point sit where the triangle mesh has them.
     const Outcome t = run(holed + "TRIA 1\n1 1 8 1\n1 2 3 4 5 6 7 8\n2 1 0\n4 4\n9 0.5\n" + save);
     ASSERT_EQ(t.status, 0) << t.listing;
-    ASSERT_GE(r.mesh.coordinates.size(), 82u);
     ASSERT_GE(t.mesh.coordinates.size(), 82u);
-    for (std::size_t k = 0; k < 82; ++k)
-        EXPECT_EQ(r.mesh.coordinates[k], t.mesh.coordinates[k]) << "point " << k / 2 + 1;
-    EXPECT_EQ(r.mesh.coordinates[80], 3.0f);
-    EXPECT_EQ(r.mesh.coordinates[81], 0.8f);
+    for (const char* option : {"20", "21"}) {
+        SCOPED_TRACE(option);
+        const Outcome r = run(holed + "TRIA 3\n1 1 8 1\n1 2 3 4 5 6 7 8\n2 1 " + option +
+                              "\n4 4\n9 0.5\n" + save);
+        ASSERT_EQ(r.status, 0) << r.listing;
+        const std::vector<BoundaryEdge> edges = holed_edges();
+        int nqua = 0;
+        EXPECT_EQ(check_mixed_mesh(r.mesh, edges, 15.0, nqua), "");
+        EXPECT_GT(nqua, 0);
+        expect_final_counts(r, nqua);
+        ASSERT_GE(r.mesh.coordinates.size(), 82u);
+        for (std::size_t k = 0; k < 82; ++k)
+            EXPECT_EQ(r.mesh.coordinates[k], t.mesh.coordinates[k]) << "point " << k / 2 + 1;
+        EXPECT_EQ(r.mesh.coordinates[80], 3.0f);
+        EXPECT_EQ(r.mesh.coordinates[81], 0.8f);
+        EXPECT_EQ(r.listing.find("ERREUR"), std::string::npos) << r.listing;
+    }
 }
 
 } // namespace

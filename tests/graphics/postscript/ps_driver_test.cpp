@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -419,6 +421,47 @@ TEST_F(PsDriver, UserNameIsEscaped) {
     Page page;
     std::string msg;
     EXPECT_TRUE(render(dir_ + "/u.ps", 36, page, msg)) << msg;
+}
+
+} // namespace
+
+namespace {
+
+// Today's date as the header and the banner write it: year in four digits, month, day.
+struct Today {
+    std::string year, month, day;
+};
+Today today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char y[8], m[4], d[4];
+    std::snprintf(y, sizeof y, "%04d", local.tm_year + 1900);
+    std::snprintf(m, sizeof m, "%02d", local.tm_mon + 1);
+    std::snprintf(d, sizeof d, "%02d", local.tm_mday);
+    return {y, m, d};
+}
+
+TEST_F(PsDriver, TheDatesCarryTheYearInFourDigits) {
+    const Today before = today();
+    open_ps("f" + dir_ + "/d np");
+    zeb6 = 2;
+    (void)printed([] {
+        segment_op(1, 1, 2, 2);
+        enddev(1);
+    });
+    const Today after = today();
+    const std::string text = file_text(dir_ + "/d.ps");
+    // The run may pass midnight: either date will do.
+    bool header = false, banner = false;
+    for (const Today& t : {before, after}) {
+        header = header || text.find("\n%%CreationDate: " + t.year + ":" + t.month + ":" + t.day +
+                                     "\n") != std::string::npos;
+        banner = banner || text.find("( le " + t.day + ":" + t.month + ":" + t.year + " a ") !=
+                               std::string::npos;
+    }
+    EXPECT_TRUE(header) << text.substr(0, 300);
+    EXPECT_TRUE(banner) << text;
 }
 
 } // namespace

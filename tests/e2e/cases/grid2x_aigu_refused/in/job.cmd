@@ -1,0 +1,11 @@
+'OPERATEURS'
+POIN 0 4
+1 1 0. 0.
+2 2 1. 0.
+3 3 1. 1.
+4 4 0. 1.
+MANU 0 1 1
+4 1 1 2 3 4 0 0 0 0
+AIGU 0 1 2
+SAUV 0 2 0 'vide.nopo'
+FIN
