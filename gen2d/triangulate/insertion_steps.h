@@ -23,6 +23,13 @@ void walk(S& s, std::int32_t nt, std::int32_t ip, std::int32_t istart, std::int3
 // The triangle that holds point IP when the walk's answer is certain, 0 otherwise.
 template <class S> std::int32_t locate(S& s, std::int32_t nt, std::int32_t ip, std::int32_t istart);
 
+// A hint for a later insertion of (X, Y): starts fetching the triangle the location would start
+// from, and returns it (0 when there is none) so that its neighbours can be fetched next.
+// Changes nothing.
+template <class S> std::int32_t prefetch_start(S& s, double x, double y);
+// Starts fetching the neighbours of T (0: none).
+template <class S> void prefetch_around(S& s, std::int32_t t);
+
 // voitri: the connected part of the cavity that holds the seeds and its boundary faces.
 template <class S>
 void cavity_part(S& s, std::int32_t& ncav, std::span<std::int32_t> list, std::int32_t nseed,

@@ -148,6 +148,30 @@ std::int32_t locate(S& s, std::int32_t nt, std::int32_t ip, std::int32_t istart)
     return 0;
 }
 
+template <class S> std::int32_t prefetch_start(S& s, double x, double y) {
+    using locator::detail::grid;
+    if (!grid.on || !grid.ready) return 0;
+    const locator::detail::Cell here = locator::detail::finest(x, y);
+    for (int l = grid.levels; l >= 0; --l) {
+        const std::int32_t c = grid.cells[l][locator::detail::index(here, l)];
+        if (c >= 1 && c <= s.capacity()) {
+            s.prefetch(c);
+            return c;
+        }
+    }
+    return 0;
+}
+
+template <class S> void prefetch_around(S& s, std::int32_t t) {
+    if (t < 1 || t > s.capacity()) return;
+    for (int i = 1; i <= 3; ++i) {
+        const std::int32_t n = s.n(t, i);
+        if (n >= 1 && n <= s.capacity()) s.prefetch(n);
+    }
+}
+
+template std::int32_t prefetch_start<PackedStore>(PackedStore&, double, double);
+template void prefetch_around<PackedStore>(PackedStore&, std::int32_t);
 template std::int32_t locate<SplitStore>(SplitStore&, std::int32_t, std::int32_t, std::int32_t);
 template std::int32_t locate<PackedStore>(PackedStore&, std::int32_t, std::int32_t, std::int32_t);
 

@@ -8,6 +8,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__SSE2__) && defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include "base/startup.h"
 #include "gen2d/triangulate/kernel.h"
@@ -62,10 +65,18 @@ class Ball {
     // Q(k) and W(k) = 1 / Q(k) with the moving point at (X, Y).
     void weigh(float x, float y) {
 #if defined(__SSE2__)
+        std::size_t k = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+        // Eight triangles at a time where the processor has the wide registers: the same
+        // operations lane by lane, so the same numbers.
+        if (wide)
+            for (; k + 8 <= m_; k += 8)
+                weigh8(x, y, k);
+#endif
         const __m128 vx = _mm_set1_ps(x), vy = _mm_set1_ps(y), half = _mm_set1_ps(0.5f),
                      six = _mm_set1_ps(6.0f), root3 = _mm_set1_ps(std::sqrt(3.0f)),
                      one = _mm_set1_ps(1.0f);
-        for (std::size_t k = 0; k < m_; k += 4) {
+        for (; k < m_; k += 4) {
             const __m128i at = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&at_[k]));
             const __m128 at0 = _mm_castsi128_ps(_mm_cmpeq_epi32(at, _mm_set1_epi32(0)));
             const __m128 at1 = _mm_castsi128_ps(_mm_cmpeq_epi32(at, _mm_set1_epi32(1)));
@@ -117,6 +128,52 @@ class Ball {
         }
 #endif
     }
+#if defined(__SSE2__) && defined(__x86_64__) && defined(__GNUC__)
+    // Whether the processor has the eight-lane integer and real operations (no fused
+    // multiply-add is used, so every lane rounds as the four-lane code does).
+    static inline const bool wide = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") != 0;
+    }();
+    // The lanes K to K + 7 of weigh, eight at a time.
+    __attribute__((target("avx2"))) void weigh8(float x, float y, std::size_t k) {
+        const __m256 vx = _mm256_set1_ps(x), vy = _mm256_set1_ps(y), half = _mm256_set1_ps(0.5f),
+                     six = _mm256_set1_ps(6.0f), root3 = _mm256_set1_ps(std::sqrt(3.0f)),
+                     one = _mm256_set1_ps(1.0f);
+        const __m256i at = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(&at_[k]));
+        const __m256 at0 = _mm256_castsi256_ps(_mm256_cmpeq_epi32(at, _mm256_set1_epi32(0)));
+        const __m256 at1 = _mm256_castsi256_ps(_mm256_cmpeq_epi32(at, _mm256_set1_epi32(1)));
+        const __m256 at2 = _mm256_castsi256_ps(_mm256_cmpeq_epi32(at, _mm256_set1_epi32(2)));
+        // blendv (B, A, MASK) picks A where MASK is set, as pick does.
+        const __m256 ax = _mm256_blendv_ps(_mm256_loadu_ps(&x1_[k]), vx, at0),
+                     ay = _mm256_blendv_ps(_mm256_loadu_ps(&y1_[k]), vy, at0);
+        const __m256 bx = _mm256_blendv_ps(_mm256_loadu_ps(&x2_[k]), vx, at1),
+                     by = _mm256_blendv_ps(_mm256_loadu_ps(&y2_[k]), vy, at1);
+        const __m256 cx = _mm256_blendv_ps(_mm256_loadu_ps(&x3_[k]), vx, at2),
+                     cy = _mm256_blendv_ps(_mm256_loadu_ps(&y3_[k]), vy, at2);
+        const __m256 bax = _mm256_sub_ps(bx, ax), bay = _mm256_sub_ps(by, ay);
+        const __m256 cax = _mm256_sub_ps(cx, ax), cay = _mm256_sub_ps(cy, ay);
+        const __m256 cbx = _mm256_sub_ps(cx, bx), cby = _mm256_sub_ps(cy, by);
+        const __m256 d = _mm256_sub_ps(_mm256_mul_ps(bax, cay), _mm256_mul_ps(bay, cax));
+        const __m256 area = _mm256_mul_ps(d, half);
+        const __m256 fixed = _mm256_loadu_ps(&fixed_[k]);
+        const __m256 s1 =
+            _mm256_sqrt_ps(_mm256_add_ps(_mm256_mul_ps(bax, bax), _mm256_mul_ps(bay, bay)));
+        const __m256 s2 =
+            _mm256_sqrt_ps(_mm256_add_ps(_mm256_mul_ps(cax, cax), _mm256_mul_ps(cay, cay)));
+        const __m256 s3 =
+            _mm256_sqrt_ps(_mm256_add_ps(_mm256_mul_ps(cbx, cbx), _mm256_mul_ps(cby, cby)));
+        const __m256 l1 = _mm256_blendv_ps(s1, fixed, at2);
+        const __m256 l2 = _mm256_blendv_ps(s2, fixed, at1);
+        const __m256 l3 = _mm256_blendv_ps(s3, fixed, at0);
+        const __m256 hmax = _mm256_max_ps(l3, _mm256_max_ps(l2, l1));
+        const __m256 per = _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(l1, l2), l3), half);
+        const __m256 q =
+            _mm256_div_ps(_mm256_div_ps(_mm256_mul_ps(_mm256_div_ps(area, per), six), hmax), root3);
+        _mm256_storeu_ps(&q_[k], q);
+        _mm256_storeu_ps(&w_[k], _mm256_div_ps(one, q));
+    }
+#endif
     float q(std::size_t k) const {
         return q_[k];
     }

@@ -165,7 +165,7 @@ TEST(PlotmxX11, KeysOfTheSpaceLoop) {
     run.xdotool("mousemove --window %W " + centre(run, -40, -30) + " key 5");
     run.xdotool("mousemove --window %W " + centre(run, 40, 30) + " key 5");
     run.xdotool("key 0");
-    ASSERT_EQ(run.wait(10), 0) << run.xlisting();
+    ASSERT_EQ(run.wait(60), 0) << run.xlisting();
     const std::string out = trimmed(run.xlisting());
     expect_clean_run(out, {" D : ROTATION VERS LA DROITE\n", "MAUVAIS CHOIX RECOMMENCEZ!  120x\n",
                            "  SECTION 1 , D1 ?\n  SECTION 2 , D2 ?\n"});

@@ -84,6 +84,20 @@ bool XViewer::settle() {
     return false;
 }
 
+bool XViewer::read_size() {
+    std::istringstream g(output_of("DISPLAY=" + display_ + " xdotool getwindowgeometry --shell " +
+                                   window_ + " 2>/dev/null"));
+    width_ = height_ = 0;
+    std::string line;
+    while (std::getline(g, line)) {
+        const auto digits = line.find_first_of("0123456789");
+        if (digits == std::string::npos || line.size() - digits > 6) continue;
+        if (line.rfind("WIDTH=", 0) == 0) width_ = std::stoi(line.substr(digits));
+        if (line.rfind("HEIGHT=", 0) == 0) height_ = std::stoi(line.substr(digits));
+    }
+    return width_ > 0 && height_ > 0;
+}
+
 bool XViewer::start(const std::string& answers) {
     std::ofstream(path() + "/stdin") << answers;
     const char* bin = std::getenv("MESH_BINARY_DIR");
@@ -116,17 +130,9 @@ bool XViewer::start(const std::string& answers) {
         }
         window_ = output_of("DISPLAY=" + display_ +
                             " xdotool search --onlyvisible --name 'Zeb' 2>/dev/null");
-        if (!window_.empty()) {
-            window_ = window_.substr(0, window_.find('\n'));
-            std::istringstream g(
-                output_of("DISPLAY=" + display_ + " xdotool getwindowgeometry --shell " + window_));
-            std::string line;
-            while (std::getline(g, line)) {
-                if (line.rfind("WIDTH=", 0) == 0) width_ = std::stoi(line.substr(6));
-                if (line.rfind("HEIGHT=", 0) == 0) height_ = std::stoi(line.substr(7));
-            }
-            return settle();
-        }
+        window_ = window_.substr(0, window_.find('\n'));
+        // The clicks are placed from the size of the window: it must have been read.
+        if (!window_.empty() && read_size()) return settle();
         ::usleep(100000);
     }
     return false;

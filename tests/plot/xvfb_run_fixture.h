@@ -37,6 +37,8 @@ class XViewer : public Viewer {
     // Waits until the program waits for the events of its window; false when it ended or the
     // bound passed.
     bool settle();
+    // Reads the size of the window; false when it could not be read.
+    bool read_size();
     testsupport::XvfbServer server_;
     pid_t program_ = -1;
     std::string display_, window_;
