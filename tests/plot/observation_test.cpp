@@ -166,6 +166,29 @@ TEST_F(Observation, AZeroWidthZoomKeepsAUsableAperture) {
     EXPECT_TRUE(std::isfinite(comtrg.eye(e, 0)));
 }
 
+TEST_F(Observation, AZoomAfterTurnsKeepsTheDirectionOfTheViewShown) {
+    // The stored angles of the first view say longitude 0, latitude 0; the view shown after a
+    // turn to the right looks from elsewhere, and the zoom keeps that direction.
+    comtrg.longitude(view_entry(1, 1)) = 0;
+    comtrg.latitude(view_entry(1, 1)) = 0;
+    act(ACT_RIGHT);
+    const auto turned = eye();
+    comtgz.r(8) = 2;
+    comtgz.r(9) = 2;
+    comtgz.r(10) = 2;
+    comtgz.r(11) = 0.1f;
+    comtgz.r(12) = 2 * std::sqrt(29.0f); // twice the distance of the view shown
+    act(ACT_ZOOM);
+    EXPECT_EQ(comtrm.view(1), 3);
+    const auto zoomed = eye();
+    for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(zoomed[static_cast<std::size_t>(k)] - 2,
+                    2 * (turned[static_cast<std::size_t>(k)] - 1), 1e-3)
+            << k;
+    EXPECT_FLOAT_EQ(comtrg.aperture(view_entry(1, 3)), 0.1f);
+    EXPECT_EQ(comtrg.mode(view_entry(1, 3)), 1);
+}
+
 TEST_F(Observation, TheKeepFlagShowsTheSameViewOnce) {
     comtrm.refit() = 0;
     act(ACT_RIGHT);
