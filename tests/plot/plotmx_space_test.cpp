@@ -199,8 +199,10 @@ TEST(PlotmxSpace, TheLegendNamesTheMeshAndTheView) {
     const std::vector<std::string> got = texts(ps_file(run));
     // The cube 0..1 seen by angles 30, 30 and 10 degrees: from its centre at the distance where
     // its half diagonal fills the aperture, sqrt(3) / 2 / sin(10 degrees) = 4.987.
+    // The title and the user are those of the mesh file.
     expect_in_order(got, {"VORMELK : ",
                           "essai     ",
+                          "CUBES" + blanks(35),
                           "a.nopo" + blanks(34),
                           "     8   POINTS",
                           "     6   FACES   ",
