@@ -167,11 +167,11 @@ TEST_F(Observation, AZeroWidthZoomKeepsAUsableAperture) {
 }
 
 TEST_F(Observation, AZoomAfterTurnsKeepsTheDirectionOfTheViewShown) {
-    // The stored angles of the first view say longitude 0, latitude 0; the view shown after a
-    // turn to the right looks from elsewhere, and the zoom keeps that direction.
-    comtrg.longitude(view_entry(1, 1)) = 0;
-    comtrg.latitude(view_entry(1, 1)) = 0;
+    // A turn leaves the angle words of the view it fills as they were (longitude and latitude
+    // 0 here, from no information box): the zoom takes the direction of the view shown from
+    // its observer.
     act(ACT_RIGHT);
+    ASSERT_EQ(comtrg.longitude(view_entry(1, 2)), 0);
     const auto turned = eye();
     comtgz.r(8) = 2;
     comtgz.r(9) = 2;

@@ -94,6 +94,26 @@ std::vector<std::vector<float>> polygon_points(const std::vector<std::string>& f
     }
     return out;
 }
+// The facets the null device wrote into PERIFX.XXX: the x, y pairs of each.
+std::vector<std::vector<float>> facets(const Viewer& run) {
+    std::ifstream in(run.path() + "/PERIFX.XXX");
+    std::vector<std::vector<float>> out;
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream f(line);
+        std::string word;
+        int n = 0;
+        f >> word >> n;
+        if (word != "Face") continue;
+        std::vector<float> xy;
+        for (int k = 0; k < 2 * n; ++k) {
+            std::string v;
+            f >> v;
+            xy.push_back(std::strtof(v.c_str(), nullptr));
+        }
+        out.push_back(xy);
+    }
+    return out;
+}
 // A B file moving every point of the cube by (1, 0, 0).
 void move_along_x(Viewer& run, const std::string& name, int points) {
     std::vector<float> values;
@@ -199,8 +219,10 @@ TEST(PlotmxSpace, TheLegendNamesTheMeshAndTheView) {
     const std::vector<std::string> got = texts(ps_file(run));
     // The cube 0..1 seen by angles 30, 30 and 10 degrees: from its centre at the distance where
     // its half diagonal fills the aperture, sqrt(3) / 2 / sin(10 degrees) = 4.987.
+    // The title and the user are those of the mesh file.
     expect_in_order(got, {"VORMELK : ",
                           "essai     ",
+                          "CUBES" + blanks(35),
                           "a.nopo" + blanks(34),
                           "     8   POINTS",
                           "     6   FACES   ",
@@ -423,22 +445,30 @@ TEST(PlotmxSpace, AnObserverOnTheViewedPointGivesAFinitePicture) {
     Viewer null;
     null.make("grid3x", "a.cmd", cubes("a.nopo", {FIRST}));
     ASSERT_EQ(null.view("a.nopo\n" + items + "50\n2\n56\n0\nNON\nNON\n"), 0) << null.listing();
-    std::ifstream in(null.path() + "/PERIFX.XXX");
-    int faces = 0;
-    for (std::string line; std::getline(in, line);) {
-        std::istringstream f(line);
-        std::string word;
-        int n = 0;
-        f >> word >> n;
-        if (word != "Face") continue;
-        ++faces;
-        for (int k = 0; k < 2 * n; ++k) {
-            std::string v;
-            f >> v;
-            EXPECT_TRUE(std::isfinite(std::strtof(v.c_str(), nullptr))) << line;
-        }
-    }
-    EXPECT_GT(faces, 0);
+    const auto faces = facets(null);
+    EXPECT_FALSE(faces.empty());
+    for (const auto& f : faces)
+        for (float v : f)
+            EXPECT_TRUE(std::isfinite(v));
+}
+
+TEST(PlotmxSpace, TheFacetsOfTheCubeOnTheNullDevice) {
+    // The same cube painted on the null device: six facets of four corners, then the three
+    // turned to the observer, painted last among the six.
+    Viewer all;
+    all.make("grid3x", "a.cmd", cubes("a.nopo", {FIRST}));
+    ASSERT_EQ(all.view("a.nopo\n50\n2\n56\n0\nNON\nNON\n"), 0) << all.listing();
+    const auto six = facets(all);
+    ASSERT_EQ(six.size(), 6u);
+    Viewer seen;
+    seen.make("grid3x", "a.cmd", cubes("a.nopo", {FIRST}));
+    ASSERT_EQ(seen.view("a.nopo\n50\n2\n0\nNON\nNON\n"), 0) << seen.listing();
+    const auto three = facets(seen);
+    ASSERT_EQ(three.size(), 3u);
+    for (std::size_t k = 0; k < 6; ++k)
+        EXPECT_EQ(six[k].size(), 8u);
+    for (std::size_t k = 0; k < 3; ++k)
+        EXPECT_EQ(three[k], six[3 + k]) << k;
 }
 
 } // namespace
