@@ -11,6 +11,7 @@
 #include "gen2d/triangulate/kernel.h"
 #include "gen2d/triangulate/locator.h"
 #include "runtime/format.h"
+#include "runtime/process.h"
 
 namespace tri {
 
@@ -37,6 +38,7 @@ struct PackedRun {
         if (records_size < cap) {
             records = std::make_unique_for_overwrite<PackedTriangle[]>(cap);
             records_size = cap;
+            rt::prefer_large_pages(records.get(), cap * sizeof(PackedTriangle));
         }
         packed = PackedStore{xy, std::span<PackedTriangle>(records.get(), cap)};
         // A table too short for its triangles stops the first insertion: what it holds is
