@@ -72,13 +72,8 @@ void trihea(std::int32_t ntmax, std::int32_t npmax, std::span<float> xy, std::sp
         if (ncree < 1) break;
         rt::writel(imp, " INSERTION DE ", ncree, " SOMMETS");
         std::int32_t start = nt;
-        for (std::int32_t p = np - ncree + 1; p <= np; ++p) {
-            ++itime;
-            std::int32_t istart = start, iok = 0;
-            trian2(p, itime, istart, np, nt, xy, geo, voi, cen, ray, iok, list, stamp, wvert, ntmax,
-                   npmax, 3, bavard, nlib, tcar, nhead, tca2);
-            start = v2dini.last;
-        }
+        trian2_sequence(np - ncree + 1, np, itime, start, nt, xy, geo, voi, cen, ray, list, stamp,
+                        wvert, ntmax, npmax, bavard, nlib, tcar, nhead, tca2);
         ++iwave;
     }
     rt::writel(imp, " PAS D'INSERTION DE SOMMETS");

@@ -11,8 +11,89 @@
 #include "gen2d/triangulate/kernel.h"
 #include "gen2d/triangulate/locator.h"
 #include "runtime/format.h"
+#include "runtime/process.h"
 
 namespace tri {
+
+namespace {
+
+// The packed records of the insertions, kept from one run to the next. Records are written
+// before they are read (fresh slots get their stamp with their vertices), so they are not
+// cleared first.
+std::unique_ptr<PackedTriangle[]> records;
+std::size_t records_size = 0;
+
+// The triangle tables seen as packed records for a run of insertions: triangles 1 to NT are
+// copied into the records, and back into the tables by write_back.
+struct PackedRun {
+    SplitStore split;
+    PackedStore packed;
+    std::size_t stamps;
+
+    PackedRun(std::span<const float> xy, std::span<std::int32_t> geo, std::span<std::int32_t> voi,
+              std::span<float> cen, std::span<float> ray, std::span<std::int32_t> stamp,
+              std::int32_t nt)
+        : split{xy, geo, voi, cen, ray, stamp}, stamps(stamp.size()) {
+        const auto cap = static_cast<std::size_t>(split.capacity());
+        if (records_size < cap) {
+            records = std::make_unique_for_overwrite<PackedTriangle[]>(cap);
+            records_size = cap;
+            rt::prefer_large_pages(records.get(), cap * sizeof(PackedTriangle));
+        }
+        packed = PackedStore{xy, std::span<PackedTriangle>(records.get(), cap)};
+        // A table too short for its triangles stops the first insertion: what it holds is
+        // copied.
+        const std::int32_t n = std::min(nt, split.capacity());
+        for (std::int32_t t = 1; t <= n; ++t) {
+            packed.set_vertices(t, split.g(t, 1), split.g(t, 2), split.g(t, 3));
+            for (int i = 1; i <= 3; ++i)
+                packed.n(t, i) = split.n(t, i);
+            packed.cx(t) = split.cx(t), packed.cy(t) = split.cy(t), packed.r2(t) = split.r2(t);
+            packed.st(t) = split.st(t);
+        }
+    }
+    // The tables as the insertions on them would have left them: the records of triangles 1
+    // to NT, and the stamps above NT cleared when the stamps were cleared (which the records
+    // above NT do not hold).
+    void write_back(std::int32_t nt) {
+        for (std::int32_t t = 1; t <= nt; ++t) {
+            for (int i = 1; i <= 3; ++i)
+                split.g(t, i) = packed.g(t, i), split.n(t, i) = packed.n(t, i);
+            split.cx(t) = packed.cx(t), split.cy(t) = packed.cy(t), split.r2(t) = packed.r2(t);
+            split.st(t) = packed.st(t);
+        }
+        if (packed.clears > 0)
+            for (std::size_t t = std::size_t(std::max(nt, 0)); t < stamps; ++t)
+                split.stamp[t] = 0;
+    }
+};
+
+} // namespace
+
+void trian2_sequence(std::int32_t first, std::int32_t last, std::int32_t& itime,
+                     std::int32_t& start, std::int32_t& nt, std::span<float> xy,
+                     std::span<std::int32_t> geo, std::span<std::int32_t> voi, std::span<float> cen,
+                     std::span<float> ray, std::span<std::int32_t> list,
+                     std::span<std::int32_t> stamp, std::span<std::int32_t> wvert,
+                     std::int32_t ntmax, std::int32_t npmax, std::int32_t level, std::int32_t nlib,
+                     std::span<const std::int32_t> tcar, std::int32_t nhead,
+                     std::span<const std::int32_t> tca2) {
+    if (first > last) return;
+    PackedRun run(xy, geo, voi, cen, ray, stamp, nt);
+    for (std::int32_t p = first; p <= last; ++p) {
+        ++itime;
+        std::int32_t istart = start, iok = 0;
+        // What trian2 asks of its tables.
+        if (nt > run.split.capacity() || p < 1 || std::size_t(p) > xy.size() / 2) {
+            rt::writef(6, "(' %% ERREUR TRIAN2 : TABLEAUX TROP PETITS POUR ',I10,' ELEMENTS')", nt);
+            base::stop_error();
+        }
+        insert(run.packed, p, itime, istart, nt, iok, list, wvert, ntmax, npmax, level, nlib, tcar,
+               nhead, tca2);
+        start = v2dini.last;
+    }
+    run.write_back(nt);
+}
 
 void trihe0(base::SuperArray& /*M*/, std::int32_t ntmax, std::int32_t npmax, std::span<float> xy,
             std::span<std::int32_t> geo, std::span<float> cen, std::span<float> ray,
@@ -68,33 +149,9 @@ void trihe0(base::SuperArray& /*M*/, std::int32_t ntmax, std::int32_t npmax, std
     std::span<std::int32_t> wvert = det.subspan(std::size_t(ntmax));
     // The insertions work on packed records (one cache line per triangle) that start from the
     // two box triangles and are written back into the tables at the end.
-    const std::size_t cap =
-        std::min({geo.size() / 3, voi.size() / 3, cen.size() / 2, ray.size(), stamp.size()});
-    // Records are written before they are read (fresh slots get their stamp with their
-    // vertices), so they are not cleared first.
-    static std::unique_ptr<PackedTriangle[]> records;
-    static std::size_t records_size = 0;
-    if (records_size < cap) {
-        records = std::make_unique_for_overwrite<PackedTriangle[]>(cap);
-        records_size = cap;
-    }
-    PackedStore packed{xy, std::span<PackedTriangle>(records.get(), cap)};
-    SplitStore split{xy, geo, voi, cen, ray, stamp};
-    for (std::int32_t t = 1; t <= nt; ++t) {
-        packed.set_vertices(t, split.g(t, 1), split.g(t, 2), split.g(t, 3));
-        for (int i = 1; i <= 3; ++i)
-            packed.n(t, i) = split.n(t, i);
-        packed.cx(t) = split.cx(t), packed.cy(t) = split.cy(t), packed.r2(t) = split.r2(t);
-        packed.st(t) = split.st(t);
-    }
-    auto write_back = [&] {
-        for (std::int32_t t = 1; t <= nt; ++t) {
-            for (int i = 1; i <= 3; ++i)
-                split.g(t, i) = packed.g(t, i), split.n(t, i) = packed.n(t, i);
-            split.cx(t) = packed.cx(t), split.cy(t) = packed.cy(t), split.r2(t) = packed.r2(t);
-            split.st(t) = packed.st(t);
-        }
-    };
+    PackedRun run(xy, geo, voi, cen, ray, stamp, nt);
+    PackedStore& packed = run.packed;
+    auto write_back = [&] { run.write_back(nt); };
     std::int32_t iok = 0;
     auto insert = [&](std::int32_t ip, std::int32_t& start) {
         ++itime;
@@ -114,10 +171,32 @@ void trihe0(base::SuperArray& /*M*/, std::int32_t ntmax, std::int32_t npmax, std
     // from the last triangle it created.
     std::int32_t start_odd = 1, start_even = 1;
     const std::int32_t even_top = ((np0 + 4) / 2) * 2;
+    auto point = [&](std::int32_t i) { return i % 2 == 0 ? 5 + i : even_top - (i - 1); };
+    // While a point goes in, the locations of the next few are walked ahead, a step per point
+    // inserted, fetching the memory of the triangles they will meet (points far apart would
+    // otherwise wait for it at every step). The walks ahead only fetch: they change nothing.
+    constexpr std::int32_t kAhead = 4;
+    std::int32_t ahead[kAhead] = {};
+    auto walk_ahead = [&](std::int32_t j, bool first) {
+        if (j >= np0) return;
+        const std::int32_t p = point(j);
+        const double x = xy[2 * std::size_t(p) - 2], y = xy[2 * std::size_t(p) - 1];
+        std::int32_t& t = ahead[j % kAhead];
+        if (first) {
+            // The point before it in its sequence, from whose triangles its insertion starts.
+            const std::int32_t q = j >= 2 ? point(j - 2) : p;
+            t = prefetch_start(packed, x, y, xy[2 * std::size_t(q) - 2],
+                               xy[2 * std::size_t(q) - 1]);
+        } else if (t != 0)
+            t = prefetch_step(packed, t, x, y);
+    };
     for (std::int32_t i = 0; i < np0; ++i) {
         const bool odd = i % 2 == 0;
-        const std::int32_t ip = odd ? 5 + i : even_top - (i - 1);
+        const std::int32_t ip = point(i);
         std::int32_t& s = odd ? start_odd : start_even;
+        for (std::int32_t k = 1; k < kAhead; ++k)
+            walk_ahead(i + k, false);
+        walk_ahead(i + kAhead, true);
         if (insert(ip, s))
             s = v2dini.last;
         else

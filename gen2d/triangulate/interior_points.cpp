@@ -150,13 +150,8 @@ void trihe2(std::int32_t ntmax, std::int32_t npmax, std::span<float> xy, std::sp
         }
         // Every point kept in this pass is inserted, also when the room ran out: a point
         // counted in NP always lies in the triangulation or has at least been tried.
-        for (std::int32_t p = npass0 + 1; p <= np; ++p) {
-            ++itime;
-            std::int32_t istart = tstart, iok = 0;
-            trian2(p, itime, istart, np, nt, xy, geo, voi, cen, ray, iok, list, stamp, wvert, ntmax,
-                   npmax, 3, bavard, nlib, tcar, nhead, tca2);
-            tstart = v2dini.last;
-        }
+        trian2_sequence(npass0 + 1, np, itime, tstart, nt, xy, geo, voi, cen, ray, list, stamp,
+                        wvert, ntmax, npmax, bavard, nlib, tcar, nhead, tca2);
         if (bavard > 3)
             rt::writef(imp, "(' FIN INSERTION DES ',I8,' POINTS INTERNES CREES')", nacc);
         mesqua(xy, geo, 1, nt, qmin, qmax);

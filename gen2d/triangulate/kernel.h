@@ -105,6 +105,18 @@ void trian2(std::int32_t ip, std::int32_t& itime, std::int32_t& istart, std::int
             std::span<const std::int32_t> tcar, std::int32_t nhead,
             std::span<const std::int32_t> tca2);
 
+// Inserts the points FIRST to LAST one after the other as trian2 does, each walking from START,
+// which becomes the last triangle written (v2dini) after each of them; ITIME counts one more
+// per point. The work areas and limits are trian2's.
+void trian2_sequence(std::int32_t first, std::int32_t last, std::int32_t& itime,
+                     std::int32_t& start, std::int32_t& nt, std::span<float> xy,
+                     std::span<std::int32_t> geo, std::span<std::int32_t> voi, std::span<float> cen,
+                     std::span<float> ray, std::span<std::int32_t> list,
+                     std::span<std::int32_t> stamp, std::span<std::int32_t> wvert,
+                     std::int32_t ntmax, std::int32_t npmax, std::int32_t level, std::int32_t nlib,
+                     std::span<const std::int32_t> tcar, std::int32_t nhead,
+                     std::span<const std::int32_t> tca2);
+
 // Walk to point IP from ISTART: T the triangle found; IS 0 inside T, i on side i of T, -T on a
 // vertex of T, -1 no triangle found. LEVEL -20 silences the coincidence diagnostics.
 void tridep(std::span<const float> xy, std::int32_t nt, std::span<const std::int32_t> geo,

@@ -72,6 +72,7 @@ struct alignas(64) PackedTriangle {
 struct PackedStore {
     std::span<const float> xy;
     std::span<PackedTriangle> tri;
+    std::int32_t clears = 0; // times the stamps were cleared
 
     std::int32_t capacity() const { return std::int32_t(tri.size()); }
     std::int32_t& g(std::int32_t t, int i) { return tri[std::size_t(t) - 1].v[i - 1]; }
@@ -103,6 +104,7 @@ struct PackedStore {
         const std::size_t m = std::min({n, tri.size(), std::size_t(std::max(nt, 0))});
         for (std::size_t t = 0; t < m; ++t)
             tri[t].stamp = 0;
+        ++clears;
     }
 };
 

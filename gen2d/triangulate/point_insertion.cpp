@@ -79,6 +79,18 @@ bool interior_vertex(S& s, std::int32_t nf, std::span<const std::int32_t> faces,
     return true;
 }
 
+// Whether the NF faces (few) end at NF different vertices: then the boundary passes each of
+// its vertices once.
+bool distinct_heads(std::int32_t nf, std::span<const std::int32_t> faces) {
+    if (nf > 16) return false;
+    for (std::int32_t i = 1; i < nf; ++i) {
+        const std::int32_t b = faces[4 * std::size_t(i) + 1];
+        for (std::int32_t j = 0; j < i; ++j)
+            if (faces[4 * std::size_t(j) + 1] == b) return false;
+    }
+    return true;
+}
+
 // The sorting lists of poiare and poitra on a copy of the cavity's vertices.
 template <class S>
 void sorted_interior_vertex(S& s, std::int32_t nf, std::span<const std::int32_t> faces,
@@ -242,7 +254,10 @@ void insert(S& s, std::int32_t ip, std::int32_t& itime, std::int32_t& istart, st
         }
         if (nf < minfaces || nf > kMaxFaces) break;
         std::int32_t nv = 1, iv = 0;
-        if (!interior_vertex(s, nf, faces, ncav, list, xy.size() / 2, iv)) {
+        if (ncav == nf - 2 && distinct_heads(nf, faces)) {
+            // A connected set of triangles whose boundary passes each of its vertices once
+            // has V - E + T <= 1; with T = NF - 2 this leaves no vertex off the boundary.
+        } else if (!interior_vertex(s, nf, faces, ncav, list, xy.size() / 2, iv)) {
             sorted_interior_vertex(s, nf, faces, ncav, list, wvert, nv, iv);
             if (nv == 0) break;
         }

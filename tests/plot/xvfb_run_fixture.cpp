@@ -84,6 +84,21 @@ bool XViewer::settle() {
     return false;
 }
 
+bool XViewer::read_size() {
+    std::istringstream g(output_of("DISPLAY=" + display_ +
+                                   " timeout 10 xdotool getwindowgeometry --shell " + window_ +
+                                   " 2>/dev/null"));
+    width_ = height_ = 0;
+    std::string line;
+    while (std::getline(g, line)) {
+        const auto digits = line.find_first_of("0123456789");
+        if (digits == std::string::npos || line.size() - digits > 6) continue;
+        if (line.rfind("WIDTH=", 0) == 0) width_ = std::stoi(line.substr(digits));
+        if (line.rfind("HEIGHT=", 0) == 0) height_ = std::stoi(line.substr(digits));
+    }
+    return width_ > 0 && height_ > 0;
+}
+
 bool XViewer::start(const std::string& answers) {
     std::ofstream(path() + "/stdin") << answers;
     const char* bin = std::getenv("MESH_BINARY_DIR");
@@ -114,19 +129,26 @@ bool XViewer::start(const std::string& answers) {
             program_ = -1;
             return false;
         }
-        window_ = output_of("DISPLAY=" + display_ +
-                            " xdotool search --onlyvisible --name 'Zeb' 2>/dev/null");
-        if (!window_.empty()) {
-            window_ = window_.substr(0, window_.find('\n'));
-            std::istringstream g(
-                output_of("DISPLAY=" + display_ + " xdotool getwindowgeometry --shell " + window_));
-            std::string line;
-            while (std::getline(g, line)) {
-                if (line.rfind("WIDTH=", 0) == 0) width_ = std::stoi(line.substr(6));
-                if (line.rfind("HEIGHT=", 0) == 0) height_ = std::stoi(line.substr(7));
-            }
-            return settle();
-        }
+        if (find_window()) return settle();
+        ::usleep(100000);
+    }
+    return false;
+}
+
+bool XViewer::find_window() {
+    // On a loaded machine a search may hang on a window being made: it is given up after a
+    // while, and the caller tries again.
+    window_ = output_of("DISPLAY=" + display_ +
+                        " timeout 10 xdotool search --onlyvisible --name 'Zeb' 2>/dev/null");
+    window_ = window_.substr(0, window_.find('\n'));
+    // The clicks are placed from the size of the window: it must have been read.
+    return !window_.empty() && read_size();
+}
+
+bool XViewer::window_again() {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(SETTLE_SECONDS);
+    while (std::chrono::steady_clock::now() < until) {
+        if (settle() && find_window()) return true;
         ::usleep(100000);
     }
     return false;
@@ -138,7 +160,7 @@ void XViewer::xdotool(const std::string& args) {
     std::string a = args;
     for (auto p = a.find("%W"); p != std::string::npos; p = a.find("%W"))
         a.replace(p, 2, window_);
-    const std::string cmd = "DISPLAY=" + display_ + " xdotool " + a + " >/dev/null 2>&1";
+    const std::string cmd = "DISPLAY=" + display_ + " timeout 30 xdotool " + a + " >/dev/null 2>&1";
     const int rc = std::system(cmd.c_str());
     EXPECT_EQ(rc, 0) << cmd;
 }

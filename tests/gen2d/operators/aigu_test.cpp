@@ -158,12 +158,12 @@ TEST(AiguAngles, CountAndReport) {
 }
 
 // The quadrilateral (0,0) (2,-1) (4,0) (2,1) cut along its long diagonal: both triangles have
-// an angle of about 127 degrees opposite it. Points 5, 6 and 7 carry outer triangles on the
-// edges 1-2 and 3-4, and on 2-3.
+// an angle of about 127 degrees opposite it; the diagonal carries the reference 99. Points 5,
+// 6 and 7 carry outer triangles on the edges 1-2 and 3-4, and on 2-3.
 const std::vector<float> kite = {0, 0, 2, -1, 4, 0, 2, 1, 0, -2, 4, 2, 4, -2};
 std::vector<Tri> kite_triangles(std::int32_t sd2 = 1) {
-    return {{{1, 2, 3}, 1, {31, 0, 21}, {1, 2, 3}},
-            {{1, 3, 4}, sd2, {22, 23, 0}, {1, 3, 4}},
+    return {{{1, 2, 3}, 1, {31, 99, 21}, {1, 2, 3}},
+            {{1, 3, 4}, sd2, {22, 23, 99}, {1, 3, 4}},
             {{1, 5, 2}, 1, {}, {}},
             {{3, 6, 4}, 1, {}, {}},
             {{2, 7, 3}, 1, {}, {}}};
@@ -183,7 +183,8 @@ TEST(AiguSwap, TheEdgeOppositeTheObtuseAnglesTurns) {
     EXPECT_EQ(t.nbr(3)[1], 2); // across 2-1, now in T2
     EXPECT_EQ(t.nbr(4)[1], 1); // across 4-3, now in T1
     EXPECT_EQ(t.nbr(5)[1], 1); // across 3-2, still T1
-    // Edge references move with their edges; the new edge has none; vertices keep theirs.
+    // Edge references move with their edges; the removed diagonal takes its reference 99 with
+    // it and the new edge has none; vertices keep theirs.
     EXPECT_EQ(t.refs(1), (Ints{1, 22, 0, 31, 2, 3, 4}));
     EXPECT_EQ(t.refs(2), (Ints{1, 21, 0, 23, 4, 1, 2}));
     EXPECT_EQ(t.obtuse(), 0);
@@ -436,6 +437,21 @@ TEST(AiguInsertion, NoInsertionLeavesTheTables) {
         EXPECT_EQ(t.elem, before.elem);
         EXPECT_EQ(t.angl, before.angl);
     }
+}
+
+TEST(AiguInsertion, NoThirdTriangleBeyondTheNeighbour) {
+    // In the kite without its outer triangles the neighbour's two other edges lie on the
+    // boundary: there is nothing to insert into.
+    std::vector<Tri> two = kite_triangles();
+    two.resize(2);
+    Tables t(kite, two, 2);
+    const Tables before = t;
+    for (std::int32_t mode = 0; mode <= 2; ++mode)
+        ops::aigu13(mode, t.c, t.xy, t.simp, t.elem, t.vois, t.angl, t.ifro);
+    EXPECT_EQ(t.c.nt, 2);
+    EXPECT_EQ(t.c.np, 7);
+    EXPECT_EQ(t.simp, before.simp);
+    EXPECT_EQ(t.vois, before.vois);
 }
 
 TEST(AiguPasses, NothingToDoWithoutObtuseAngles) {

@@ -437,6 +437,72 @@ TEST_F(KernelTest, TheFirstTriangulationEqualsInsertionsIntoTheTables) {
     EXPECT_EQ(r.ray, k.ray);
 }
 
+// The drivers insert the points they create as one run on packed records; the run must leave
+// the tables, the stamps and the counters exactly as trian2 called point by point does, with
+// failed insertions (points already there) and the clearing of the stamps among them.
+TEST_F(KernelTest, ARunOfInsertionsEqualsInsertionsOneByOne) {
+    const std::vector<float> pts = random_points(400, 515);
+    std::vector<float> extra = random_points(1500, 616);
+    for (int k = 0; k < 60; ++k) // points that are already there are refused
+        extra.push_back(pts[std::size_t(4 * k)]), extra.push_back(pts[std::size_t(4 * k + 1)]);
+    for (int j = 0; j < 12; ++j) // and rows of points on common lines
+        for (int i = 0; i < 12; ++i)
+            extra.push_back(0.05f + 0.075f * float(i)), extra.push_back(0.05f + 0.075f * float(j));
+    const auto added = std::int32_t(extra.size() / 2);
+    // Each kernel is triangulated just before its insertions: the fast location remembers the
+    // triangles of the latest triangulation only.
+    auto prepare = [&](Kernel& k) {
+        (void)capture([&] { k.triangulate(); });
+        // Scaled like the given points.
+        std::copy(extra.begin(), extra.end(), k.xy.begin() + 2 * std::ptrdiff_t(k.np));
+        std::vector<float> h(std::size_t(added), 1.0f);
+        tri::echenb(std::span<float>(k.xy).subspan(2 * std::size_t(k.np)), added, h);
+        // Stamps left above the triangles by earlier work, which a clearing of the stamps
+        // clears too.
+        std::fill(k.det.begin() + k.nt, k.det.begin() + k.ntmax, 7);
+    };
+    Kernel one(pts, added), run(pts, added);
+    prepare(one);
+    const std::int32_t first = one.np + 1, last = one.np + added;
+    std::span<std::int32_t> aaz1(one.aaz), det1(one.det), aaz2(run.aaz), det2(run.det);
+    std::int32_t itime1 = 0, start1 = one.nt, itime2 = 0;
+    const std::string said1 = capture([&] {
+        for (std::int32_t p = first; p <= last; ++p) {
+            ++itime1;
+            std::int32_t istart = start1, iok = 0;
+            tri::trian2(p, itime1, istart, last, one.nt, one.xy, one.geo, one.voi, one.cen, one.ray,
+                        iok, aaz1.subspan(std::size_t(one.ntmax)),
+                        det1.first(std::size_t(one.ntmax)), det1.subspan(std::size_t(one.ntmax)),
+                        one.ntmax, one.npmax, 3, 0, one.nlib, one.tcar, one.nhead, one.tca2);
+            start1 = tri::v2dini.last;
+        }
+    });
+    prepare(run);
+    std::int32_t start2 = run.nt;
+    const std::string said2 = capture([&] {
+        tri::trian2_sequence(first, last, itime2, start2, run.nt, run.xy, run.geo, run.voi, run.cen,
+                             run.ray, aaz2.subspan(std::size_t(run.ntmax)),
+                             det2.first(std::size_t(run.ntmax)),
+                             det2.subspan(std::size_t(run.ntmax)), run.ntmax, run.npmax, 0,
+                             run.nlib, run.tcar, run.nhead, run.tca2);
+    });
+    EXPECT_NE(said1.find("TRIDEP : POINTS CONFONDUS"), std::string::npos);
+    EXPECT_EQ(said1, said2);
+    // The stamps were cleared on the way: the counter grows by at least three per point.
+    EXPECT_LT(itime1, 3 * added);
+    EXPECT_EQ(itime1, itime2);
+    EXPECT_EQ(start1, start2);
+    EXPECT_EQ(one.nt, run.nt);
+    EXPECT_EQ(one.xy, run.xy);
+    EXPECT_EQ(one.geo, run.geo);
+    EXPECT_EQ(one.voi, run.voi);
+    EXPECT_EQ(one.cen, run.cen);
+    EXPECT_EQ(one.ray, run.ray);
+    EXPECT_EQ(one.det, run.det);
+    EXPECT_EQ(one.aaz, run.aaz);
+    EXPECT_NE(run.check().find("FERMETURE COMPLETE OK"), std::string::npos);
+}
+
 TEST_F(KernelTest, CoordinatesThatAreNotNumbersStopTheRunTheDescribedWay) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
