@@ -438,6 +438,34 @@ TEST(QuadCleanupPasses, ACentreOfMoreThanNineElementsIsLeftAlone) {
     EXPECT_EQ(t.np, centre);
 }
 
+// A polygon cut into nine triangles whose neighbours form a tree: T1 (the start, two sides on
+// the boundary), T2, then P with the two branches S1 (children L1, L2) and S2 (children L3,
+// L4). S1 and S2 both lie at depth 4 with two free children: S1 splits with L1, L2 and P
+// around its centroid, and S2, whose parent is taken, stays a triangle. Every triangle ends in
+// exactly one element: the elements cover the polygon once.
+TEST(QuadCleanupPasses, TwoSplitsNeverShareTheirParent) {
+    // A 1, B 2, C 3, D 4, E 5, F 6, G 7, H 8, I 9, J 10, K 11: every point on the contour.
+    const std::vector<float> xy = {0,     0,    2,    0,     1,     1.5f, 2.6f, 1.6f,
+                                   3.4f,  0.5f, 1.9f, 2.6f,  -0.6f, 1.6f, 0.3f, 2.6f,
+                                   -1.4f, 0.5f, 1,    -1.2f, 2.3f,  -1.3f};
+    const std::vector<std::int32_t> geo = {10, 11, 2, 1, 10, 2, 1, 2, 3, 2, 4, 3, 2, 5,
+                                           4,  4,  6, 3, 3,  7, 1, 3, 8, 7, 7, 9, 1};
+    Tables polygon(xy, {}, 11, 0);
+    double area = 0;
+    for (std::size_t t = 0; t < geo.size() / 3; ++t) {
+        const auto [x1, y1] = polygon.point(geo[3 * t]);
+        const auto [x2, y2] = polygon.point(geo[3 * t + 1]);
+        const auto [x3, y3] = polygon.point(geo[3 * t + 2]);
+        area += 0.5 * ((static_cast<double>(x2) - x1) * (static_cast<double>(y3) - y1) -
+                       (static_cast<double>(y2) - y1) * (static_cast<double>(x3) - x1));
+    }
+    const Tables t = cleanuptest::paired(xy, geo, 11, 0, 16);
+    EXPECT_EQ(check(t, area), "");
+    // One centroid was added, S1's: S2 found its parent taken and made no second one.
+    EXPECT_EQ(t.np, 12);
+    EXPECT_GE(t.nq, 3);
+}
+
 // A grid of 5 x 5 squares, each cut into four triangles around its slightly shifted centre,
 // paired and cleaned (the clean-up removes points here): the tables hold together, and the
 // contour and given points keep their numbers and places.
