@@ -399,6 +399,18 @@ TEST(QuadCleanupSuppr6, ACornerTriangleStaysWhenTheNewQuadrangleIsFlat) {
     EXPECT_EQ(t.elements(), (std::vector<Element>{{1, 2, 3, 4}, {1, 4, 5, 0}}));
 }
 
+TEST(QuadCleanupSuppr6, ACornerTriangleStaysWhenItWouldTurnOver) {
+    // The same corner with W1 at (1.5, .6), the re-entrant corner of the quadrangle: the new
+    // quadrangle passes, but the triangle W2, X, W1 would run clockwise.
+    Tables t({0, 1, 1.5f, 0.6f, 2, 0, 2, 1, 1, 2}, {{1, 2, 3, 4}, {1, 4, 5, 0}}, 5, 0);
+    const double area = total_area(t);
+    ASSERT_EQ(check(t, area), "");
+    ASSERT_EQ(status(t, {1, 3, 4, 5}), 0);
+    t.suppr6();
+    EXPECT_EQ(check(t, area), "");
+    EXPECT_EQ(t.elements(), (std::vector<Element>{{1, 2, 3, 4}, {1, 4, 5, 0}}));
+}
+
 TEST(QuadCleanupSuppr6, TwoTrianglesInACornerBecomeAQuadrangle) {
     // The quadrangle 1, 2, 5, 6; an isolated triangle 7, 8, 9; the square 2, 3, 4, 5 in two
     // triangles, the first one with two sides on the boundary.
