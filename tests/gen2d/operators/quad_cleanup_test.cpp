@@ -333,6 +333,28 @@ TEST(QuadCleanupSuppr4, ASideBetweenAQuadrangleAndATriangleMoves) {
     EXPECT_EQ(t.ball(p(C)).size(), 4u);
 }
 
+TEST(QuadCleanupSuppr4, NoMoveTurnsTheTriangleOver) {
+    // The quadrangle A (0, 0), B (2, 0), C (2, 2), D (1.2, .8) has its re-entrant corner at D,
+    // the triangle B, A, E (1, -1.5) lies across A to B. Small triangles on points 1 to 10 give
+    // A four elements and B five. The side would move to C with the triangle A, C, D, which runs
+    // clockwise: it moves to D instead, with the triangle D, B, C.
+    const std::vector<float> xy = {-1, -0.5f, -0.5f, -1, -1, 0.5f, -1.2f, 0,    3,    -0.5f,
+                                   3,  0.5f,  3.5f,  1,  3,  1.5f, 2.5f,  -1,   3.2f, -0.8f,
+                                   0,  0,     2,     0,  2,  2,    1.2f,  0.8f, 1,    -1.5f};
+    enum : std::int32_t { A = 11, B, C, D, E };
+    const std::vector<Element> elems = {{A, B, C, D}, {B, A, E, 0}, {A, 1, 2, 0}, {A, 3, 4, 0},
+                                        {B, 5, 6, 0}, {B, 7, 8, 0}, {B, 9, 10, 0}};
+    Tables t(xy, elems, 10, 0);
+    const double area = total_area(t);
+    ASSERT_EQ(check(t, area), "");
+    ASSERT_EQ(status(t, {C, A, E, B}), 0);
+    ASSERT_EQ(status(t, {B, D, A, E}), 0);
+    t.suppr4();
+    EXPECT_EQ(check(t, area), "");
+    EXPECT_EQ(t.element(1), (Element{B, D, A, E}));
+    EXPECT_EQ(t.element(2), (Element{D, B, C, 0}));
+}
+
 TEST(QuadCleanupSuppr5, GoodQuadranglesKeepTheirPoints) {
     Tables t(cube_points(1, 1), cube, 4, 0);
     for (std::int32_t e = 1; e <= t.ne; ++e)
