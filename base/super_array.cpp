@@ -7,6 +7,7 @@
 
 #include "base/startup.h"
 #include "runtime/format.h"
+#include "runtime/process.h"
 
 namespace base {
 
@@ -22,6 +23,7 @@ SuperArray::SuperArray(std::int32_t ntot) : ntot_(ntot < 0 ? 0 : ntot) {
         if (p) std::memset(p, 0, words * 4);
     }
     if (!p) throw std::bad_alloc();
+    rt::prefer_large_pages(p, words * 4);
     w_.reset(static_cast<std::int32_t*>(p));
 }
 

@@ -10,44 +10,12 @@
 #include "graphics/windows.h"
 #include "plot/colours.h"
 #include "plot/driver.h"
+#include "plot/legend_parts.h"
 #include "plot/numbers.h"
 #include "plot/state.h"
 #include "runtime/format.h"
 
 namespace plot {
-
-namespace {
-
-void label(const std::string& text, std::int32_t n, float x, float y) {
-    const float pos[3] = {x, y, 0}, v[3] = {1, 0, 0};
-    trnoca(text, n, pos, v, v);
-}
-
-// Frame F as the viewport, with a world window of its own size in cm; W and H its size.
-void box(int f, float& w, float& h, bool border) {
-    const float l = comtrf.r(f), r = comtrf.r(6 + f), b = comtrf.r(12 + f), t = comtrf.r(18 + f);
-    w = r - l;
-    h = t - b;
-    gfx::fentr2(l, r, b, t);
-    gfx::masqu2(0, w, 0, h);
-    gfx::thick(0.5f);
-    if (border) gfx::limits(0);
-    gfx::thick(0.01f);
-}
-
-std::string formatted(std::string_view fmt, std::size_t width, std::int32_t n,
-                      std::string_view text) {
-    std::string s(width, ' ');
-    rt::writei(s, fmt, n, text);
-    return s;
-}
-
-void hline(float w, float y) {
-    const float x[2] = {0, w}, yy[2] = {y, y};
-    gfx::poly2(x, yy, 2);
-}
-
-} // namespace
 
 void trlege(std::int32_t legend, std::int32_t cursor, const float limits[4],
             std::string_view name) {
@@ -104,12 +72,12 @@ void trlege(std::int32_t legend, std::int32_t cursor, const float limits[4],
     if (legend == 1) {
         const float s = w / 50;
         for (int k = 1; k <= 9; ++k)
-            label(lines[k - 1], 32, 2 * s, h - 2.0f * static_cast<float>(k) * h / 19);
+            legend_label(lines[k - 1], 32, 2 * s, h - 2.0f * static_cast<float>(k) * h / 19);
     } else {
         const float s = w / 185;
         float x = s;
         for (int k = 0; k < 9; ++k) {
-            label(lines[k], 23, x, h / 3);
+            legend_label(lines[k], 23, x, h / 3);
             x += static_cast<float>(widths[k]) * s;
         }
     }
@@ -117,40 +85,36 @@ void trlege(std::int32_t legend, std::int32_t cursor, const float limits[4],
 
 void trnole(std::span<const std::int32_t> nop2, std::int32_t kind, std::int32_t number_kind,
             std::int32_t nbar, float ratio) {
-    std::int32_t cursor = 0;
-    gfx::inqcur(cursor);
-    langue = base::iinfo("LANGUE");
-    gfx::thick(0.01f);
-    comtru.text_dimension() = 2;
-    gfx::ligh3(-1, -1, coulrf(-2));
+    const std::int32_t cursor = legend_start();
     const int c = comtro.current();
     float w = 0, h = 0;
     if (kind == 1) {
-        box(2, w, h, true);
+        legend_box(2, w, h, true);
         const float s1 = w / 27, d = h / 40, s2 = w / 30;
         gfx::draw3(0);
         float y = h - 3 * d;
         gfx::thick(0.5f);
-        label("VORMELK : ", 10, 2 * s1, y);
+        legend_label("VORMELK : ", 10, 2 * s1, y);
         gfx::thick(0.01f);
-        label(base::trava1.text(23, 26), 10, 12 * s1, y);
-        label(base::trava1.text(1, 10), 40, 2 * s2, h - 5 * d);
-        label(base::trava1.text(21, 22), 8, 2 * s2, h - 7 * d);
+        legend_label(base::trava1.text(23, 26), 10, 12 * s1, y);
+        legend_label(base::trava1.text(1, 10), 40, 2 * s2, h - 5 * d);
+        legend_label(base::trava1.text(21, 22), 8, 2 * s2, h - 7 * d);
         y = h - 10 * d;
-        label(padded(ctrqsd.mesh(c), 40), 40, 2 * s2, y);
+        legend_label(padded(ctrqsd.mesh(c), 40), 40, 2 * s2, y);
         const std::string bname = ctrqsd.b_file(c);
         if (bname.find_first_not_of(' ') != std::string::npos) {
             y -= 2 * d;
-            label(padded(bname, 40), 40, 2 * s2, y);
+            legend_label(padded(bname, 40), 40, 2 * s2, y);
         }
         y -= 1.5f * d;
-        hline(w, y);
+        legend_rule(w, y);
         y -= 1.5f * d;
-        label(formatted("(I6,A9)", 15, nop2[21], "   POINTS"), 15, 2 * s2, y);
+        legend_label(legend_row("(I6,A9)", 15, nop2[21], "   POINTS"), 15, 2 * s2, y);
         y -= 2 * d;
-        label(formatted("(I6,A9)", 15, nop2[14], tx("   NOEUDS", "   NODES ")), 15, 2 * s2, y);
+        legend_label(legend_row("(I6,A9)", 15, nop2[14], tx("   NOEUDS", "   NODES ")), 15, 2 * s2,
+                     y);
         y -= 2 * d;
-        label(formatted("(I6,A11)", 17, nop2[4], "   ELEMENTS"), 17, 2 * s2, y);
+        legend_label(legend_row("(I6,A11)", 17, nop2[4], "   ELEMENTS"), 17, 2 * s2, y);
         struct Count {
             int word;
             const char* fmt;
@@ -164,46 +128,34 @@ void trnole(std::span<const std::int32_t> nop2, std::int32_t kind, std::int32_t 
         for (const auto& k : counts) {
             if (nop2[static_cast<std::size_t>(k.word)] == 0) continue;
             y -= 2 * d;
-            label(formatted(k.fmt, static_cast<std::size_t>(k.n),
-                            nop2[static_cast<std::size_t>(k.word)], k.text),
-                  k.n, 2 * s2, y);
+            legend_label(legend_row(k.fmt, static_cast<std::size_t>(k.n),
+                                    nop2[static_cast<std::size_t>(k.word)], k.text),
+                         k.n, 2 * s2, y);
         }
         const std::int64_t holes =
             static_cast<std::int64_t>(nop2[12]) + 1 + nbar - nop2[4] - nop2[21] + nop2[6];
         y -= 2 * d;
-        label(formatted("(I6,A10)", 16, static_cast<std::int32_t>(holes),
-                        tx("   TROU(S)", "   HOLE(S)")),
-              16, 2 * s2, y);
+        legend_label(legend_row("(I6,A10)", 16, static_cast<std::int32_t>(holes),
+                                tx("   TROU(S)", "   HOLE(S)")),
+                     16, 2 * s2, y);
         y -= 1.5f * d;
-        hline(w, y);
+        legend_rule(w, y);
         const int e = view_entry(c, std::clamp(comtrm.view(c), 1, NUM_VIEWS));
-        auto corner = [&](float a, float b) {
-            std::string t(25, ' ');
-            rt::writei(t, "(1P,G11.4,1P,G11.4)", a, b);
-            return t;
-        };
+        auto corner = [&](float a, float b) { return legend_row("(1P,G11.4,1P,G11.4)", 25, a, b); };
         y -= 1.5f * d;
-        label(std::string(tx("COIN BAS GAUCHE :    ", "LEFT DOWN LOCATION : ")), 21, 2 * s2, y);
+        legend_label(std::string(tx("COIN BAS GAUCHE :    ", "LEFT DOWN LOCATION : ")), 21, 2 * s2,
+                     y);
         y -= 2 * d;
-        label(corner(comtrm.xmin(e), comtrm.ymin(e)), 25, 2 * s2, y);
+        legend_label(corner(comtrm.xmin(e), comtrm.ymin(e)), 25, 2 * s2, y);
         y -= 2 * d;
-        label(std::string(tx("COIN HAUT DROIT :    ", "RIGHT TOP LOCATION : ")), 21, 2 * s2, y);
+        legend_label(std::string(tx("COIN HAUT DROIT :    ", "RIGHT TOP LOCATION : ")), 21, 2 * s2,
+                     y);
         y -= 2 * d;
-        label(corner(comtrm.xmax(e), comtrm.ymax(e)), 25, 2 * s2, y);
+        legend_label(corner(comtrm.xmax(e), comtrm.ymax(e)), 25, 2 * s2, y);
         y -= 1.5f * d;
-        hline(w, y);
+        legend_rule(w, y);
     } else if (kind == 2 || kind == -2) {
-        box(4, w, h, true);
-        static constexpr std::string_view fr[10] = {"",
-                                                    " NUMERO ELEMENT",
-                                                    " NUMERO POINT",
-                                                    " NUMERO NOEUD",
-                                                    " NUMERO SOUS DOMAINE",
-                                                    " REFERENCE (TOUT)",
-                                                    " REFERENCE (POINT)",
-                                                    " REFERENCE (NOEUD)",
-                                                    " REFERENCE (ARETE)",
-                                                    " REFERENCE (FACE)"};
+        legend_box(4, w, h, true);
         static constexpr std::string_view en[10] = {"",
                                                     " ELEMENT",
                                                     " POINT",
@@ -216,16 +168,15 @@ void trnole(std::span<const std::int32_t> nop2, std::int32_t kind, std::int32_t 
                                                     " REFERENCE (FACE)"};
         const std::size_t k = static_cast<std::size_t>(std::clamp(number_kind, 0, 9));
         const float s = w / 40;
-        label(padded(tx(fr[k], en[k]), 40), 20, 2 * s, kind == -2 ? h / 5 : h / 3);
+        legend_label(padded(tx(number_kind_french(number_kind), en[k]), 40), 20, 2 * s,
+                     kind == -2 ? h / 5 : h / 3);
         if (kind == -2) {
-            std::string t(26, ' ');
-            rt::writei(t, "(A14,1P,G11.4)", tx(" DEFORMEE * : ", " DEFORMED * : "), ratio);
-            label(t, 26, 2 * s, 3 * h / 5);
+            legend_label(
+                legend_row("(A14,1P,G11.4)", 26, tx(" DEFORMEE * : ", " DEFORMED * : "), ratio), 26,
+                2 * s, 3 * h / 5);
         }
     } else if (kind == 3 || kind == -3) {
-        const int f = comtru.legend() == 1 ? 3 : 6;
-        const float limits[4] = {comtrf.r(f), comtrf.r(6 + f), comtrf.r(12 + f), comtrf.r(18 + f)};
-        trlege(comtru.legend(), cursor, limits, kind == 3 ? "MAILLAGE2D" : "MAILDEF2D ");
+        key_legend(cursor, kind == 3 ? "MAILLAGE2D" : "MAILDEF2D ");
     }
 }
 

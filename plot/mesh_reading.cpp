@@ -2,6 +2,7 @@
 // tells its type, the mesh kept in M, the topology built for a mesh in space and the
 // coordinates of its nodes.
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -14,12 +15,15 @@
 #include "base/sd_files.h"
 #include "base/sd_memory.h"
 #include "base/sd_types.h"
+#include "base/startup.h"
 #include "plot/driver.h"
 #include "plot/mesh_reading.h"
+
 #include "plot/node_coordinates.h"
 #include "plot/state.h"
 #include "runtime/format.h"
 #include "runtime/units.h"
+#include <array>
 
 namespace plot {
 
@@ -133,8 +137,19 @@ bool read_mesh_file(base::SuperArray& M, const std::string& name) {
             const std::int32_t noe = M[a2 + 14];
             std::int32_t glevel = 0;
             base::nivlib(M, "GEOM", glevel, 1);
+            // The topology takes its title and user from the title block: those of the mesh
+            // it is built from, as a plane mesh shows its own.
+            std::array<std::int32_t, 29> job{};
+            const std::int32_t a0 = base::alnopo.addr(0);
+            const bool described = base::alnopo.len(0) >= 28;
+            for (int k = 1; k <= 28; ++k) {
+                job[static_cast<std::size_t>(k)] = base::trava1[k];
+                if (described && (k <= 20 || k >= 23)) base::trava1[k] = M[a0 + k - 1];
+            }
             std::int32_t iopt = 0;
             base::nopgeo(M, 0, level, 0, glevel, iopt);
+            for (int k = 1; k <= 28; ++k)
+                if (k <= 20 || k >= 23) base::trava1[k] = job[static_cast<std::size_t>(k)];
             ctrqno.kind(slot) = -glevel;
             if (ncopnp != 1 && noe > 0 && noe < M.size() / 3) {
                 std::string ue(4, ' ');

@@ -147,6 +147,25 @@ void deobpv(const float box[6], float l, float b, float& a, float& a2) {
     defvis(e, t, a, a2);
 }
 
+void spherical_observer(const float e[3], const float t[3], float& l, float& b, float& d) {
+    constexpr float HALF_TURN = 3.1415925f, TURN = 6.283185f, QUARTER = 1.5707963f;
+    const float dx = e[0] - t[0], dy = e[1] - t[1], dz = e[2] - t[2];
+    const float h = std::sqrt(dx * dx + dy * dy);
+    d = std::sqrt(h * h + dz * dz);
+    l = base::atang(dy, dx);
+    b = base::atang(dz, h);
+    if (b > HALF_TURN) b -= TURN;
+    if (b > QUARTER) {
+        b = HALF_TURN - b;
+        l += HALF_TURN;
+    }
+    if (b < -QUARTER) {
+        b = -HALF_TURN - b;
+        l += HALF_TURN;
+    }
+    if (l > TURN) l -= TURN;
+}
+
 void trnom3(std::span<const std::int32_t> settings, float step_lr, float step_ud) {
     const int c = comtro.current();
     // A mesh never shown has no view to keep: its first view is slot 1.
@@ -167,7 +186,19 @@ void trnom3(std::span<const std::int32_t> settings, float step_lr, float step_ud
         comtrg.mode(n) = 1;
         for (int k = 0; k < 3; ++k)
             t[k] = comtgz.r(8 + k);
-        place(t, comtgz.r(12), comtrg.longitude(o), comtrg.latitude(o), e);
+        // The zoom keeps the direction of the view shown: its angles are taken from its
+        // observer, so that a view reached by turns is kept also when no information box
+        // stored them.
+        float l = comtrg.longitude(o), b = comtrg.latitude(o), d = 0;
+        const float eo[3] = {comtrg.eye(o, 0), comtrg.eye(o, 1), comtrg.eye(o, 2)};
+        const float to[3] = {comtrg.viewed(o, 0), comtrg.viewed(o, 1), comtrg.viewed(o, 2)};
+        float ls = 0, bs = 0;
+        spherical_observer(eo, to, ls, bs, d);
+        if (d > 0 && std::isfinite(d)) {
+            l = ls;
+            b = bs;
+        }
+        place(t, comtgz.r(12), l, b, e);
         defvis(e, t, usable_aperture(comtgz.r(11)), a2);
     } else if (action == ACT_SECTION) {
         comtrg.mode(n) = 1;

@@ -23,6 +23,9 @@ void defvis(const float e[3], const float t[3], float a, float& a2);
 // The observer placed by longitude L, latitude B and aperture A (0.2 when |A| <= 0.001) so that
 // the box (xmin, xmax, ymin, ymax, zmin, zmax) fits the aperture.
 void deobpv(const float box[6], float l, float b, float& a, float& a2);
+// The observer E seen from the viewed point T: longitude L in [0, 2 pi), latitude B across
+// -pi/2 .. pi/2 (the side beyond a pole turns the longitude by pi), and their distance D.
+void spherical_observer(const float e[3], const float t[3], float& l, float& b, float& d);
 // Moves the current view of the current mesh one slot forward and fills it (see above).
 void trnom3(std::span<const std::int32_t> settings, float step_lr, float step_ud);
 // The section distances typed for the next view of the current mesh, smaller one first.

@@ -30,6 +30,7 @@
 #include "plot/mesh_view.h"
 #include "plot/node_moving.h"
 #include "plot/observation.h"
+#include "plot/space_legend.h"
 #include "plot/space_view.h"
 #include "plot/state.h"
 #include "plot/view_memory.h"
@@ -405,6 +406,7 @@ void trgeom(base::SuperArray& M, LoopArguments& a, std::array<std::int32_t, 11>&
     auto picture = [&]() {
         const SpacePicture p{a.choices, deformed, a.shrink, a.ratio, selection, node_count, nodes};
         trgege(M, mesh, p);
+        trnol3(mesh.geo2, 3, a.choices[2], 0, a.choices, a.ratio);
         comtgz[1] = ACT_NONE;
         gfx::dsplay(0);
     };
@@ -509,6 +511,8 @@ void trgeom(base::SuperArray& M, LoopArguments& a, std::array<std::int32_t, 11>&
             const SpacePicture p{a.choices, deformed,   a.shrink, a.ratio,
                                  selection, node_count, nodes};
             trgege(M, mesh, p);
+            trnol3(mesh.geo2, 4, a.choices[2], 0, a.choices, a.ratio);
+            trnol3(mesh.geo2, 3, a.choices[2], 0, a.choices, a.ratio);
             comtgz[1] = ACT_NONE;
             gfx::dsplay(0);
             soffin();

@@ -18,6 +18,7 @@
 #include "plot/colours.h"
 #include "plot/driver.h"
 #include "plot/numbers.h"
+#include "plot/space_legend.h"
 #include "plot/state.h"
 #include "runtime/format.h"
 
@@ -920,6 +921,11 @@ void trgege(base::SuperArray& M, const SpaceMesh& mesh, const SpacePicture& p) {
     gfx::ligh3(-12, -1, coulrf(-2));
     gfx::limits(0);
     gfx::thick(0.01f);
+
+    if (comtru.legend() != 0) {
+        trnol3(mesh.geo2, 1, setting(3), fill, p.settings, p.ratio);
+        trnol3(mesh.geo2, setting(2) != 0 ? -2 : 2, setting(3), fill, p.settings, p.ratio);
+    }
 }
 
 } // namespace plot

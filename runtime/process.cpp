@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,6 +45,21 @@ std::int64_t wall_seconds() {
     struct timespec ts {};
     ::clock_gettime(CLOCK_REALTIME, &ts);
     return static_cast<std::int64_t>(ts.tv_sec);
+}
+
+void prefer_large_pages(void* p, std::size_t bytes) {
+#if defined(MADV_HUGEPAGE)
+    // Only whole large pages inside the block: the advice covers no memory outside it.
+    constexpr std::uintptr_t large = std::uintptr_t(1) << 21;
+    const auto from = reinterpret_cast<std::uintptr_t>(p);
+    const std::uintptr_t first = (from + large - 1) & ~(large - 1);
+    const std::uintptr_t end = (from + bytes) & ~(large - 1);
+    if (p != nullptr && end > first)
+        (void)::madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+#else
+    (void)p;
+    (void)bytes;
+#endif
 }
 
 double cpu_seconds() {

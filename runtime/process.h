@@ -1,6 +1,7 @@
 // Process services: environment, host, time, shell commands, system error texts and ends.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,6 +28,11 @@ LocalTime local_time();
 std::int64_t wall_seconds();
 // User CPU time of the process, in seconds.
 double cpu_seconds();
+
+// Asks the system to back the BYTES from P (memory of the process, not yet used) with large
+// pages where it can: fewer faults when they are first used and fewer address translations.
+// Changes nothing else; ignored where not available.
+void prefer_large_pages(void* p, std::size_t bytes);
 
 // Runs a program found on PATH with the given arguments (args[0] is its name), without a
 // shell: every argument reaches the program as it stands. Waits for it and returns its exit

@@ -262,8 +262,9 @@ void trial(const Part& p, std::int32_t root, std::int32_t limit, std::int32_t de
         widths[k] = s.starts[k + 1] - s.starts[k];
 }
 
-// The candidates' structures built ahead of the end search by worker threads, in the order
-// of the candidates, each with the width limit in force when it begins. The limit only
+// The candidates' structures built ahead of the end search by worker threads, and by the
+// search itself while it waits, in the order of the candidates, each with the width limit in
+// force when it begins. The limit only
 // narrows while one candidate list is searched, so each result holds what the search needs.
 class Trials {
   public:
@@ -288,15 +289,16 @@ class Trials {
             w.join();
     }
 
-    // The widths of candidate I (from 0), when the width limit is LIMIT.
+    // The widths of candidate I (from 0), when the width limit is LIMIT. Until they are there
+    // the search builds the structures that no thread took yet.
     const std::vector<std::int32_t>& widths(std::size_t i, std::int32_t limit, Levels& s) {
         limit_.store(limit, std::memory_order_relaxed);
         Slot& slot = slots_[i];
-        if (workers_.empty()) {
-            trial(p_, cands_[i], limit, depth_, s, slot.widths);
-        } else {
-            slot.ready.wait(0, std::memory_order_acquire);
-        }
+        while (slot.ready.load(std::memory_order_acquire) == 0)
+            if (!take(s)) {
+                slot.ready.wait(0, std::memory_order_acquire);
+                break;
+            }
         return slot.widths;
     }
 
@@ -306,15 +308,20 @@ class Trials {
         std::atomic<int> ready{0};
     };
 
+    // Builds the structure of the next candidate that nobody took; false when none is left.
+    bool take(Levels& s) {
+        const std::size_t i = next_.fetch_add(1);
+        if (i >= cands_.size()) return false;
+        Slot& slot = slots_[i];
+        trial(p_, cands_[i], limit_.load(std::memory_order_relaxed), depth_, s, slot.widths);
+        slot.ready.store(1, std::memory_order_release);
+        slot.ready.notify_one();
+        return true;
+    }
+
     void work() {
         Levels s;
-        while (!stop_.load(std::memory_order_relaxed)) {
-            const std::size_t i = next_.fetch_add(1);
-            if (i >= cands_.size()) return;
-            Slot& slot = slots_[i];
-            trial(p_, cands_[i], limit_.load(std::memory_order_relaxed), depth_, s, slot.widths);
-            slot.ready.store(1, std::memory_order_release);
-            slot.ready.notify_one();
+        while (!stop_.load(std::memory_order_relaxed) && take(s)) {
         }
     }
 
@@ -328,12 +335,12 @@ class Trials {
     std::vector<std::thread> workers_;
 };
 
-// How many threads build the candidates' structures: none for a small search, where starting
-// them costs more than they save.
+// How many threads build the candidates' structures beside the search itself: none for a
+// small search, where starting them costs more than they save; eight threads in all at most.
 unsigned trial_workers(std::size_t nodes, std::size_t ncand) {
     if (ncand < 4 || nodes * ncand < (std::size_t{1} << 18)) return 0;
     const unsigned hw = std::thread::hardware_concurrency();
-    return static_cast<unsigned>(std::min<std::size_t>({hw, 8, ncand}));
+    return static_cast<unsigned>(std::min<std::size_t>({hw, 8, ncand})) - (hw > 0 ? 1 : 0);
 }
 
 } // namespace

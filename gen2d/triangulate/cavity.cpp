@@ -33,6 +33,32 @@ inline std::int32_t label_of(std::int32_t big, std::int32_t part, std::int32_t t
 // b. Returns false when two do (the sort's order then decides) or a number is out of range.
 bool chain_faces(std::int32_t nf, std::span<const std::int32_t> facout, std::size_t npoints,
                  std::int32_t* order) {
+    auto b_of = [&](std::int32_t k) { return facout[4 * std::size_t(k) + 1]; };
+    if (nf <= 8) {
+        // Very few faces: plain scans.
+        std::int32_t first = 0;
+        for (std::int32_t k = 0; k < nf; ++k) {
+            const std::int32_t b = b_of(k);
+            if (b < 1) return false;
+            for (std::int32_t j = 0; j < k; ++j)
+                if (b_of(j) == b) return false;
+            if (b < b_of(first)) first = k;
+        }
+        std::int32_t cur = first;
+        for (std::int32_t m = 0; m < nf; ++m) {
+            order[m] = cur;
+            const std::int32_t a = facout[4 * std::size_t(cur)];
+            std::int32_t next = 0;
+            while (next < nf && b_of(next) != a)
+                ++next;
+            if (next == nf) {
+                rt::writef(kUnit, "(' %% VERTAK : ERREUR CHAINAGE 1 ')");
+                base::tilt();
+            }
+            cur = next;
+        }
+        return true;
+    }
     if (nf <= 16) {
         // Few faces: a small open-addressed table of the b values.
         std::int32_t key[32] = {}, val[32];
@@ -305,8 +331,8 @@ void fan(S& s, std::int32_t& nt, std::int32_t ip, std::int32_t ncav, std::span<s
         chain[m] = tri_of(chain[m]);
     for (std::int32_t m = 0; m < nf; ++m) {
         const std::int32_t t = chain[m];
-        s.n(t, 2) = chain[(m + 1) % nf];
-        s.n(t, 3) = chain[(m + nf - 1) % nf];
+        s.n(t, 2) = chain[m + 1 < nf ? m + 1 : 0];
+        s.n(t, 3) = chain[m > 0 ? m - 1 : nf - 1];
     }
     for (std::int32_t k = nf; k < ncav; ++k)
         s.g(list[k], 1) = 0;

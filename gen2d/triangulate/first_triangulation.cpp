@@ -11,6 +11,7 @@
 #include "gen2d/triangulate/kernel.h"
 #include "gen2d/triangulate/locator.h"
 #include "runtime/format.h"
+#include "runtime/process.h"
 
 namespace tri {
 
@@ -37,6 +38,7 @@ struct PackedRun {
         if (records_size < cap) {
             records = std::make_unique_for_overwrite<PackedTriangle[]>(cap);
             records_size = cap;
+            rt::prefer_large_pages(records.get(), cap * sizeof(PackedTriangle));
         }
         packed = PackedStore{xy, std::span<PackedTriangle>(records.get(), cap)};
         // A table too short for its triangles stops the first insertion: what it holds is
@@ -170,19 +172,31 @@ void trihe0(base::SuperArray& /*M*/, std::int32_t ntmax, std::int32_t npmax, std
     std::int32_t start_odd = 1, start_even = 1;
     const std::int32_t even_top = ((np0 + 4) / 2) * 2;
     auto point = [&](std::int32_t i) { return i % 2 == 0 ? 5 + i : even_top - (i - 1); };
-    // While a point goes in, the memory of the triangles where the location of the next two
-    // will start is fetched (points far apart would otherwise wait for it at every step).
-    std::int32_t ahead = 0;
+    // While a point goes in, the locations of the next few are walked ahead, a step per point
+    // inserted, fetching the memory of the triangles they will meet (points far apart would
+    // otherwise wait for it at every step). The walks ahead only fetch: they change nothing.
+    constexpr std::int32_t kAhead = 4;
+    std::int32_t ahead[kAhead] = {};
+    auto walk_ahead = [&](std::int32_t j, bool first) {
+        if (j >= np0) return;
+        const std::int32_t p = point(j);
+        const double x = xy[2 * std::size_t(p) - 2], y = xy[2 * std::size_t(p) - 1];
+        std::int32_t& t = ahead[j % kAhead];
+        if (first) {
+            // The point before it in its sequence, from whose triangles its insertion starts.
+            const std::int32_t q = j >= 2 ? point(j - 2) : p;
+            t = prefetch_start(packed, x, y, xy[2 * std::size_t(q) - 2],
+                               xy[2 * std::size_t(q) - 1]);
+        } else if (t != 0)
+            t = prefetch_step(packed, t, x, y);
+    };
     for (std::int32_t i = 0; i < np0; ++i) {
         const bool odd = i % 2 == 0;
         const std::int32_t ip = point(i);
         std::int32_t& s = odd ? start_odd : start_even;
-        prefetch_around(packed, ahead);
-        if (i + 2 < np0) {
-            const std::int32_t p2 = point(i + 2);
-            ahead =
-                prefetch_start(packed, xy[2 * std::size_t(p2) - 2], xy[2 * std::size_t(p2) - 1]);
-        }
+        for (std::int32_t k = 1; k < kAhead; ++k)
+            walk_ahead(i + k, false);
+        walk_ahead(i + kAhead, true);
         if (insert(ip, s))
             s = v2dini.last;
         else

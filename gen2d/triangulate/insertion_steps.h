@@ -23,12 +23,17 @@ void walk(S& s, std::int32_t nt, std::int32_t ip, std::int32_t istart, std::int3
 // The triangle that holds point IP when the walk's answer is certain, 0 otherwise.
 template <class S> std::int32_t locate(S& s, std::int32_t nt, std::int32_t ip, std::int32_t istart);
 
-// A hint for a later insertion of (X, Y): starts fetching the triangle the location would start
-// from, and returns it (0 when there is none) so that its neighbours can be fetched next.
-// Changes nothing.
-template <class S> std::int32_t prefetch_start(S& s, double x, double y);
+// A hint for a later insertion of (X, Y): starts fetching the triangle the fast location would
+// start from, and returns it (0 when there is none, or when (X, Y) is near (XNEAR, YNEAR), the
+// point whose triangles the insertion will start from) for the walk ahead. Changes nothing.
+template <class S>
+std::int32_t prefetch_start(S& s, double x, double y, double xnear, double ynear);
 // Starts fetching the neighbours of T (0: none).
 template <class S> void prefetch_around(S& s, std::int32_t t);
+// One step of a walk ahead towards (X, Y) from T: starts fetching the neighbour across a side
+// that sees the point and returns it; at the point, starts fetching the neighbours of T and
+// returns 0 (0 too when T is no triangle).
+template <class S> std::int32_t prefetch_step(S& s, std::int32_t t, double x, double y);
 
 // voitri: the connected part of the cavity that holds the seeds and its boundary faces.
 template <class S>

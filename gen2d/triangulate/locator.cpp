@@ -107,9 +107,9 @@ std::int32_t locate(S& s, std::int32_t nt, std::int32_t ip, std::int32_t istart)
         const double dx = double(s.x(tt, 1)) - xp, dy = double(s.y(tt, 1)) - yp;
         return dx * dx + dy * dy;
     };
-    // When the caller's start is the nearer one (points given in sequence) its own walk is
-    // as short as this one.
-    if (t == 0 || (live(istart) && dist2(istart) <= dist2(t))) return 0;
+    // From the caller's start when it is the nearer one (points given in sequence).
+    if (live(istart) && (t == 0 || dist2(istart) <= dist2(t))) t = istart;
+    if (t == 0) return 0;
     // Visibility walk through live triangles, bounded.
     const std::int32_t limit = 64 + 4 * std::int32_t(std::sqrt(double(nt)));
     for (std::int32_t step = 0; step < limit; ++step) {
@@ -148,9 +148,13 @@ std::int32_t locate(S& s, std::int32_t nt, std::int32_t ip, std::int32_t istart)
     return 0;
 }
 
-template <class S> std::int32_t prefetch_start(S& s, double x, double y) {
+template <class S>
+std::int32_t prefetch_start(S& s, double x, double y, double xnear, double ynear) {
     using locator::detail::grid;
     if (!grid.on || !grid.ready) return 0;
+    // Within a few cells of the point before it, the walk from there is short and near.
+    const double reach = 4.0 * grid.side / double(std::int64_t(1) << grid.levels);
+    if ((x - xnear) * (x - xnear) + (y - ynear) * (y - ynear) < reach * reach) return 0;
     const locator::detail::Cell here = locator::detail::finest(x, y);
     for (int l = grid.levels; l >= 0; --l) {
         const std::int32_t c = grid.cells[l][locator::detail::index(here, l)];
@@ -170,7 +174,31 @@ template <class S> void prefetch_around(S& s, std::int32_t t) {
     }
 }
 
-template std::int32_t prefetch_start<PackedStore>(PackedStore&, double, double);
+template <class S> std::int32_t prefetch_step(S& s, std::int32_t t, double xp, double yp) {
+    if (t < 1 || t > s.capacity() || s.g(t, 1) <= 0) return 0;
+    const double x1 = s.x(t, 1), y1 = s.y(t, 1);
+    const double x2 = s.x(t, 2), y2 = s.y(t, 2);
+    const double x3 = s.x(t, 3), y3 = s.y(t, 3);
+    int side = 0;
+    if ((x2 - xp) * (y3 - yp) - (y2 - yp) * (x3 - xp) < 0)
+        side = 1;
+    else if ((y3 - y1) * (xp - x1) - (x3 - x1) * (yp - y1) < 0)
+        side = 2;
+    else if ((yp - y1) * (x2 - x1) - (xp - x1) * (y2 - y1) < 0)
+        side = 3;
+    if (side == 0) {
+        // There: the triangles around it are those the cavity will look at.
+        prefetch_around(s, t);
+        return 0;
+    }
+    const std::int32_t n = s.n(t, side);
+    if (n < 1 || n > s.capacity()) return 0;
+    s.prefetch(n);
+    return n;
+}
+
+template std::int32_t prefetch_step<PackedStore>(PackedStore&, std::int32_t, double, double);
+template std::int32_t prefetch_start<PackedStore>(PackedStore&, double, double, double, double);
 template void prefetch_around<PackedStore>(PackedStore&, std::int32_t);
 template std::int32_t locate<SplitStore>(SplitStore&, std::int32_t, std::int32_t, std::int32_t);
 template std::int32_t locate<PackedStore>(PackedStore&, std::int32_t, std::int32_t, std::int32_t);

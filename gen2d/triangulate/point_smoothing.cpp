@@ -39,16 +39,24 @@ class Ball {
         float* f = local_.data();
         std::int32_t* i = local_at_.data();
         if (m_ > kRoom) {
-            heap_.assign(9 * m_, 1);
+            heap_.assign(13 * m_, 1);
             heap_at_.assign(m_, 0);
             f = heap_.data();
             i = heap_at_.data();
         }
-        for (auto* v : {&x1_, &y1_, &x2_, &y2_, &x3_, &y3_, &fixed_, &q_, &w_}) {
+        for (auto* v :
+             {&x1_, &y1_, &x2_, &y2_, &x3_, &y3_, &fixed_, &q_, &w_, &ex_, &ey_, &px_, &py_}) {
             *v = f;
             f += m_;
         }
         at_ = i;
+    }
+    // The apex (EX, EY) of triangle K, set after the triangle.
+    void apex(std::size_t k, float ex, float ey) {
+        ex_[k] = ex, ey_[k] = ey;
+        if (k + 1 == n_)
+            for (std::size_t j = n_; j < m_; ++j)
+                ex_[j] = ex, ey_[j] = ey;
     }
     // Triangle K with the moving point at position AT of the vertices (x, y) pairs C.
     void set(std::size_t k, const std::array<float, 6>& c, std::int32_t at) {
@@ -59,8 +67,9 @@ class Ball {
         const float bx = c[2 * ((at + 2) % 3)], by = c[2 * ((at + 2) % 3) + 1];
         fixed_[k] = at == 1 ? length(bx, by, ax, ay) : length(ax, ay, bx, by);
         // The padding lanes repeat the last triangle.
-        for (std::size_t j = n_; j < m_; ++j)
-            copy(k, j);
+        if (k + 1 == n_)
+            for (std::size_t j = n_; j < m_; ++j)
+                copy(k, j);
     }
     // Q(k) and W(k) = 1 / Q(k) with the moving point at (X, Y).
     void weigh(float x, float y) {
@@ -107,8 +116,11 @@ class Ball {
             const __m128 per = _mm_mul_ps(_mm_add_ps(_mm_add_ps(l1, l2), l3), half);
             const __m128 q =
                 _mm_div_ps(_mm_div_ps(_mm_mul_ps(_mm_div_ps(area, per), six), hmax), root3);
+            const __m128 w = _mm_div_ps(one, q);
             _mm_storeu_ps(&q_[k], q);
-            _mm_storeu_ps(&w_[k], _mm_div_ps(one, q));
+            _mm_storeu_ps(&w_[k], w);
+            _mm_storeu_ps(&px_[k], _mm_mul_ps(w, _mm_loadu_ps(&ex_[k])));
+            _mm_storeu_ps(&py_[k], _mm_mul_ps(w, _mm_loadu_ps(&ey_[k])));
         }
 #else
         for (std::size_t k = 0; k < m_; ++k) {
@@ -125,6 +137,8 @@ class Ball {
             const float hmax = m12 < l3 ? l3 : m12;
             q_[k] = ((area / ((l1 + l2 + l3) * 0.5f)) * 6.0f / hmax) / std::sqrt(3.0f);
             w_[k] = 1.0f / q_[k];
+            px_[k] = w_[k] * ex_[k];
+            py_[k] = w_[k] * ey_[k];
         }
 #endif
     }
@@ -170,8 +184,11 @@ class Ball {
         const __m256 per = _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(l1, l2), l3), half);
         const __m256 q =
             _mm256_div_ps(_mm256_div_ps(_mm256_mul_ps(_mm256_div_ps(area, per), six), hmax), root3);
+        const __m256 w = _mm256_div_ps(one, q);
         _mm256_storeu_ps(&q_[k], q);
-        _mm256_storeu_ps(&w_[k], _mm256_div_ps(one, q));
+        _mm256_storeu_ps(&w_[k], w);
+        _mm256_storeu_ps(&px_[k], _mm256_mul_ps(w, _mm256_loadu_ps(&ex_[k])));
+        _mm256_storeu_ps(&py_[k], _mm256_mul_ps(w, _mm256_loadu_ps(&ey_[k])));
     }
 #endif
     float q(std::size_t k) const {
@@ -179,6 +196,13 @@ class Ball {
     }
     float w(std::size_t k) const {
         return w_[k];
+    }
+    // W(k) times the apex of triangle K.
+    float wx(std::size_t k) const {
+        return px_[k];
+    }
+    float wy(std::size_t k) const {
+        return py_[k];
     }
 
   private:
@@ -193,11 +217,13 @@ class Ball {
     }
     std::size_t n_, m_;
     // Filled by set() and weigh() before they are read.
-    std::array<float, 9 * kRoom> local_;
+    std::array<float, 13 * kRoom> local_;
     std::array<std::int32_t, kRoom> local_at_;
     std::vector<float> heap_;
     std::vector<std::int32_t> heap_at_;
     float *x1_, *y1_, *x2_, *y2_, *x3_, *y3_, *fixed_, *q_, *w_;
+    // The apex E of each triangle and the products W E.
+    float *ex_, *ey_, *px_, *py_;
     std::int32_t* at_;
 };
 
@@ -215,11 +241,10 @@ void regpoi(std::span<const std::int32_t> geo, std::span<float> cen, std::span<f
     if (nball <= 0) return;
     const auto n = static_cast<std::size_t>(nball);
     Ball b(n);
-    // Per triangle: its number, its two vertices other than IP, the apex on their side.
+    // Per triangle: its number and its two vertices other than IP.
     struct Far {
         std::int32_t t;
         std::array<std::int32_t, 2> others;
-        float ex, ey;
     };
     std::array<Far, Ball::kRoom> near; // the first N are filled below
     std::vector<Far> far_away(n > Ball::kRoom ? n : 0);
@@ -249,24 +274,25 @@ void regpoi(std::span<const std::int32_t> geo, std::span<float> cen, std::span<f
         const std::int32_t a = fars[k].others[0], e = fars[k].others[1];
         const float mx = (px(xy, a) + px(xy, e)) / 2, my = (py(xy, a) + py(xy, e)) / 2;
         const float dx = px(xy, e) - px(xy, a), dy = py(xy, e) - py(xy, a);
-        fars[k].ex = mx + 0.8660254f * s * -dy;
-        fars[k].ey = my + 0.8660254f * s * dx;
+        b.apex(k, mx + 0.8660254f * s * -dy, my + 0.8660254f * s * dx);
     }
     // The weights 1/Q of the ball with IP at (X, Y): their largest, their smallest, and the
     // target G, summed in the order of the ball.
     auto weigh = [&](float x, float y, float& wmax, float& wmin, float& gx, float& gy, bool first) {
         b.weigh(x, y);
+        if (first)
+            for (std::size_t k = 0; k < n; ++k)
+                if (b.q(k) <= 0) base::tilt();
         wmax = -1;
         wmin = 1.0e30f;
         float sw = 0, sx = 0, sy = 0;
         for (std::size_t k = 0; k < n; ++k) {
             const float w = b.w(k);
-            if (first && b.q(k) <= 0) base::tilt();
             wmax = std::max(wmax, w);
             wmin = std::min(wmin, w);
             sw += w;
-            sx += w * fars[k].ex;
-            sy += w * fars[k].ey;
+            sx += b.wx(k);
+            sy += b.wy(k);
         }
         gx = sx / sw;
         gy = sy / sw;

@@ -2,6 +2,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "base/info.h"
 #include "gen2d/triangulate/kernel.h"
 #include "runtime/format.h"
@@ -44,12 +48,64 @@ void mesqua(std::span<const float> xy, std::span<const std::int32_t> geo, std::i
     std::int32_t count[10] = {};
     qmin = 1.0e10f;
     qmax = 0.0f;
+    const std::size_t npoints = xy.size() / 2;
+    float ahead[4];      // 1/Q of triangles AT to AT + 3, measured together
+    std::int32_t at = 0; // 0 for none
     for (std::int32_t t = t1; t <= t2; ++t) {
-        float q = 0, area = 0;
-        std::int32_t istat = 0;
-        mesele(xy, geo, t, q, area, istat);
-        if (istat == 4) continue;
-        const float v = 1.0f / q;
+#if defined(__SSE2__)
+        if ((at == 0 || t >= at + 4) && t >= 1 && t <= t2 - 3 &&
+            std::size_t(t) + 3 <= geo.size() / 3) {
+            // Four triangles with their vertices in the table: their qualities together, with
+            // the operations of mesele lane by lane.
+            float c[6][4];
+            bool whole = true;
+            for (int k = 0; k < 4 && whole; ++k) {
+                const std::size_t b = 3 * (std::size_t(t) + std::size_t(k)) - 3;
+                for (int i = 0; i < 3 && whole; ++i) {
+                    const std::int32_t v = geo[b + std::size_t(i)];
+                    whole = v >= 1 && std::size_t(v) <= npoints;
+                    if (whole) {
+                        c[2 * i][k] = xy[2 * std::size_t(v) - 2];
+                        c[2 * i + 1][k] = xy[2 * std::size_t(v) - 1];
+                    }
+                }
+            }
+            if (whole) {
+                const __m128 x1 = _mm_loadu_ps(c[0]), y1 = _mm_loadu_ps(c[1]);
+                const __m128 x2 = _mm_loadu_ps(c[2]), y2 = _mm_loadu_ps(c[3]);
+                const __m128 x3 = _mm_loadu_ps(c[4]), y3 = _mm_loadu_ps(c[5]);
+                const __m128 half = _mm_set1_ps(0.5f);
+                const __m128 d = _mm_sub_ps(_mm_mul_ps(_mm_sub_ps(x2, x1), _mm_sub_ps(y3, y1)),
+                                            _mm_mul_ps(_mm_sub_ps(y2, y1), _mm_sub_ps(x3, x1)));
+                const __m128 area = _mm_mul_ps(d, half);
+                auto length = [](__m128 xa, __m128 ya, __m128 xb, __m128 yb) {
+                    const __m128 dx = _mm_sub_ps(xb, xa), dy = _mm_sub_ps(yb, ya);
+                    return _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)));
+                };
+                const __m128 l1 = length(x1, y1, x2, y2);
+                const __m128 l2 = length(x1, y1, x3, y3);
+                const __m128 l3 = length(x2, y2, x3, y3);
+                // The first largest, as max takes it: a later length only when it is larger.
+                const __m128 hmax = _mm_max_ps(l3, _mm_max_ps(l2, l1));
+                const __m128 per = _mm_mul_ps(_mm_add_ps(_mm_add_ps(l1, l2), l3), half);
+                const __m128 q = _mm_div_ps(
+                    _mm_div_ps(_mm_mul_ps(_mm_div_ps(area, per), _mm_set1_ps(6.0f)), hmax),
+                    _mm_set1_ps(std::sqrt(3.0f)));
+                _mm_storeu_ps(ahead, _mm_div_ps(_mm_set1_ps(1.0f), q));
+                at = t;
+            }
+        }
+#endif
+        float v = 0;
+        if (at != 0 && t >= at && t < at + 4) {
+            v = ahead[t - at];
+        } else {
+            float q = 0, area = 0;
+            std::int32_t istat = 0;
+            mesele(xy, geo, t, q, area, istat);
+            if (istat == 4) continue;
+            v = 1.0f / q;
+        }
         for (int k = 0; k < 10; ++k) {
             if (bound[k] < v && v <= bound[k + 1]) {
                 ++count[k];

@@ -13,24 +13,13 @@
 #include "graphics/blocks.h"
 #include "runtime/units.h"
 #include "tests/support/stop_capture.h"
+#include "tests/support/suite_start.h"
 
 namespace gfxtest {
 
 namespace {
 
 constexpr int ANSWER_UNIT = 60;
-
-// The start-up runs once per test process, in a directory of its own.
-void start_once() {
-    static bool started = false;
-    if (started) return;
-    started = true;
-    static auto M = std::make_unique<base::SuperArray>(20000);
-    testing::internal::CaptureStdout();
-    base::initis(*M, 20000, 0, 0);
-    rt::flush_all();
-    (void)testing::internal::GetCapturedStdout();
-}
 
 } // namespace
 
@@ -41,7 +30,7 @@ void GfxTest::SetUp() {
     dir_ = testing::TempDir() + "gfx_" + std::to_string(getpid()) + "_" + std::to_string(++serial);
     fs::create_directories(dir_);
     fs::current_path(dir_);
-    start_once();
+    testsupport::start_suite_once();
     gfx::zeb6 = 0;
     gfx::zeb10 = gfx::Zeb10{};
     gfx::zebstr = gfx::Zebstr{};

@@ -166,6 +166,29 @@ TEST_F(Observation, AZeroWidthZoomKeepsAUsableAperture) {
     EXPECT_TRUE(std::isfinite(comtrg.eye(e, 0)));
 }
 
+TEST_F(Observation, AZoomAfterTurnsKeepsTheDirectionOfTheViewShown) {
+    // A turn leaves the angle words of the view it fills as they were (longitude and latitude
+    // 0 here, from no information box): the zoom takes the direction of the view shown from
+    // its observer.
+    act(ACT_RIGHT);
+    ASSERT_EQ(comtrg.longitude(view_entry(1, 2)), 0);
+    const auto turned = eye();
+    comtgz.r(8) = 2;
+    comtgz.r(9) = 2;
+    comtgz.r(10) = 2;
+    comtgz.r(11) = 0.1f;
+    comtgz.r(12) = 2 * std::sqrt(29.0f); // twice the distance of the view shown
+    act(ACT_ZOOM);
+    EXPECT_EQ(comtrm.view(1), 3);
+    const auto zoomed = eye();
+    for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(zoomed[static_cast<std::size_t>(k)] - 2,
+                    2 * (turned[static_cast<std::size_t>(k)] - 1), 1e-3)
+            << k;
+    EXPECT_FLOAT_EQ(comtrg.aperture(view_entry(1, 3)), 0.1f);
+    EXPECT_EQ(comtrg.mode(view_entry(1, 3)), 1);
+}
+
 TEST_F(Observation, TheKeepFlagShowsTheSameViewOnce) {
     comtrm.refit() = 0;
     act(ACT_RIGHT);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/mesh_checker.h"
 #include "tests/support/program_run.h"
@@ -178,6 +179,90 @@ TEST(PlotmxX11, KeysOfTheSpaceLoop) {
     line >> d1 >> label >> label >> d2;
     EXPECT_FLOAT_EQ(d1, 0.5f) << out;
     EXPECT_FLOAT_EQ(d2, 20.0f) << out;
+}
+
+} // namespace
+
+namespace {
+
+// The texts of a PostScript file of the run directory, in their order.
+std::vector<std::string> ps_texts(const XViewer& run, const std::string& file) {
+    return plottest::ps_strings(plottest::file_text(run.path() + "/" + file));
+}
+// The text that follows LABEL among TEXTS ("" when LABEL is missing).
+std::string after(const std::vector<std::string>& texts, const std::string& label) {
+    for (std::size_t k = 0; k + 1 < texts.size(); ++k)
+        if (texts[k] == label) return texts[k + 1];
+    return "";
+}
+
+TEST(PlotmxX11, ASoftCopyInSpaceDrawsTheViewShown) {
+    XViewer run;
+    run.make_example("grid3x", "grid3x_deux_cubes.cmd");
+    ASSERT_TRUE(run.start_server());
+    // Each key 8 asks for its copy device on the standard input.
+    ASSERT_TRUE(run.start("-1\ndeux_cubes.nopo\n0\n2\nfcopa np ndelete color\n"
+                          "2\nfcopb np ndelete color\n2\nfcopc np ndelete color\n"))
+        << run.wait(5) << run.xlisting();
+    // A turn to the right (view 2), its copy; a zoom about the centre of the picture (view 3),
+    // its copy; back to view 1 and its copy.
+    run.xdotool("mousemove --window %W " + centre(run) + " key D");
+    run.xdotool("key 8");
+    ASSERT_TRUE(run.window_again()) << run.wait(5) << run.xlisting();
+    run.xdotool("mousemove --window %W " + centre(run, -60, -40) + " key 5");
+    run.xdotool("mousemove --window %W " + centre(run, 60, 40) + " key 5");
+    run.xdotool("key 8");
+    run.xdotool("key 3");
+    run.xdotool("key 3");
+    run.xdotool("key 8");
+    run.xdotool("key 0");
+    ASSERT_EQ(run.wait(60), 0) << run.xlisting();
+    expect_clean_run(trimmed(run.xlisting()), {});
+    const std::string spherical = "OBSERVATEUR SPHERIQUE   :  ",
+                      aperture = "OUVERTURE :                ";
+    const auto a = ps_texts(run, "copa.ps"), b = ps_texts(run, "copb.ps"),
+               c = ps_texts(run, "copc.ps");
+    // The two cubes seen by the angles 30, 30, 10 degrees, turned right by 20 degrees: from
+    // their centre at the distance where the half diagonal sqrt(6) / 2 fills the aperture,
+    // 1.2247 / sin(10 degrees) = 7.053.
+    EXPECT_EQ(after(a, spherical), "  50.0      30.0      7.05       ");
+    EXPECT_EQ(after(a, aperture), "  10.0    ");
+    // The zoom keeps the direction and the distance of the view it was picked on and
+    // narrows the aperture.
+    EXPECT_EQ(after(b, spherical), after(a, spherical));
+    EXPECT_NE(after(b, aperture), after(a, aperture));
+    EXPECT_FALSE(after(b, aperture).empty());
+    // The copies left the view number alone: two steps back from view 3 is view 1.
+    EXPECT_EQ(after(c, spherical), "  30.0      30.0      7.05       ");
+    // The copy carries the whole picture: the mesh, the information and numbers boxes.
+    for (const auto* t : {&a, &b, &c}) {
+        EXPECT_EQ(after(*t, "POINT MAXIMAL      :"), "  2.00      1.00      1.00       ");
+        EXPECT_EQ(after(*t, "     2   VOLUMES "), "     2   HEXAEDRES       ");
+    }
+}
+
+TEST(PlotmxX11, AZoomOfNoWidthKeepsAUsableView) {
+    XViewer run;
+    run.make_example("grid3x", "grid3x_deux_cubes.cmd");
+    ASSERT_TRUE(run.start_server());
+    ASSERT_TRUE(run.start("-1\ndeux_cubes.nopo\n0\n2\nfcopie np ndelete color\n"))
+        << run.wait(5) << run.xlisting();
+    // Both corners of the zoom picked at the same place: a rectangle of no width.
+    run.xdotool("mousemove --window %W " + centre(run) + " key 5");
+    run.xdotool("key 5");
+    run.xdotool("key 8");
+    run.xdotool("key 0");
+    ASSERT_EQ(run.wait(60), 0) << run.xlisting();
+    expect_clean_run(trimmed(run.xlisting()), {});
+    const auto texts = ps_texts(run, "copie.ps");
+    // The aperture falls back to 0.2 radian; the view stays where it was looked at.
+    EXPECT_EQ(after(texts, "OUVERTURE :                "), "  11.5    ");
+    EXPECT_EQ(after(texts, "OBSERVATEUR SPHERIQUE   :  "), "  30.0      30.0      7.05       ");
+    for (const auto& t : texts) {
+        EXPECT_EQ(t.find("NaN"), std::string::npos) << t;
+        EXPECT_EQ(t.find("Inf"), std::string::npos) << t;
+        EXPECT_EQ(t.find('*'), std::string::npos) << t;
+    }
 }
 
 } // namespace

@@ -77,6 +77,32 @@ std::string trimmed(const std::string& out) {
     return r;
 }
 
+std::vector<std::string> ps_strings(const std::string& ps) {
+    std::vector<std::string> out;
+    std::istringstream in(ps);
+    const std::string tail = ") dwrstring";
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] != '(' || line.size() <= tail.size() ||
+            line.compare(line.size() - tail.size(), tail.size(), tail) != 0)
+            continue;
+        const std::size_t end = line.size() - tail.size();
+        std::string t;
+        for (std::size_t k = 1; k < end; ++k) {
+            if (line[k] == '\\' && k + 1 < end) ++k;
+            t += line[k];
+        }
+        out.push_back(t);
+    }
+    return out;
+}
+
+std::string file_text(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
 int count(const std::string& out, const std::string& text) {
     int n = 0;
     for (std::size_t at = out.find(text); at != std::string::npos; at = out.find(text, at + 1))

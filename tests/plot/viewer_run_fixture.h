@@ -42,6 +42,11 @@ std::string trimmed(const std::string& out);
 // components per node, one load case, one-word reals.
 void write_b_file(Viewer& run, const std::string& name, const std::vector<float>& values,
                   std::int32_t noe, std::int32_t nd = 2);
+// The texts a PostScript file PS writes, in their order, with the escapes of its strings
+// undone.
+std::vector<std::string> ps_strings(const std::string& ps);
+// The whole of the file PATH ("" when it cannot be read).
+std::string file_text(const std::string& path);
 // How many times TEXT stands in OUT.
 int count(const std::string& out, const std::string& text);
 // The word of four characters.

@@ -85,8 +85,9 @@ bool XViewer::settle() {
 }
 
 bool XViewer::read_size() {
-    std::istringstream g(output_of("DISPLAY=" + display_ + " xdotool getwindowgeometry --shell " +
-                                   window_ + " 2>/dev/null"));
+    std::istringstream g(output_of("DISPLAY=" + display_ +
+                                   " timeout 10 xdotool getwindowgeometry --shell " + window_ +
+                                   " 2>/dev/null"));
     width_ = height_ = 0;
     std::string line;
     while (std::getline(g, line)) {
@@ -128,11 +129,26 @@ bool XViewer::start(const std::string& answers) {
             program_ = -1;
             return false;
         }
-        window_ = output_of("DISPLAY=" + display_ +
-                            " xdotool search --onlyvisible --name 'Zeb' 2>/dev/null");
-        window_ = window_.substr(0, window_.find('\n'));
-        // The clicks are placed from the size of the window: it must have been read.
-        if (!window_.empty() && read_size()) return settle();
+        if (find_window()) return settle();
+        ::usleep(100000);
+    }
+    return false;
+}
+
+bool XViewer::find_window() {
+    // On a loaded machine a search may hang on a window being made: it is given up after a
+    // while, and the caller tries again.
+    window_ = output_of("DISPLAY=" + display_ +
+                        " timeout 10 xdotool search --onlyvisible --name 'Zeb' 2>/dev/null");
+    window_ = window_.substr(0, window_.find('\n'));
+    // The clicks are placed from the size of the window: it must have been read.
+    return !window_.empty() && read_size();
+}
+
+bool XViewer::window_again() {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(SETTLE_SECONDS);
+    while (std::chrono::steady_clock::now() < until) {
+        if (settle() && find_window()) return true;
         ::usleep(100000);
     }
     return false;
@@ -144,7 +160,7 @@ void XViewer::xdotool(const std::string& args) {
     std::string a = args;
     for (auto p = a.find("%W"); p != std::string::npos; p = a.find("%W"))
         a.replace(p, 2, window_);
-    const std::string cmd = "DISPLAY=" + display_ + " xdotool " + a + " >/dev/null 2>&1";
+    const std::string cmd = "DISPLAY=" + display_ + " timeout 30 xdotool " + a + " >/dev/null 2>&1";
     const int rc = std::system(cmd.c_str());
     EXPECT_EQ(rc, 0) << cmd;
 }

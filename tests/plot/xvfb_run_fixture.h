@@ -19,6 +19,9 @@ class XViewer : public Viewer {
     bool start_server();
     // Starts plotmx on ANSWERS; true once its window is there.
     bool start(const std::string& answers);
+    // Looks for the window again once the program is waiting (a soft copy closes the window
+    // and opens a new one); false when there is none.
+    bool window_again();
     // Runs xdotool with ARGS, "%W" standing for the window.
     void xdotool(const std::string& args);
     // Waits for the program's end (at most SECONDS); its exit status, -1 when it had to be
@@ -33,6 +36,8 @@ class XViewer : public Viewer {
   private:
     // How long the program may take to come to wait for its events on a loaded machine.
     static constexpr int SETTLE_SECONDS = 60;
+    // Takes the program's window and its size from the server; false when it is not mapped.
+    bool find_window();
     static bool process_state(pid_t pid, char& state, long long& ticks);
     // Waits until the program waits for the events of its window; false when it ended or the
     // bound passed.

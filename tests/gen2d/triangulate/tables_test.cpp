@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "../../support/stop_capture.h"
@@ -305,6 +307,69 @@ TEST_F(TablesTest, QualitySummaryClassesAndLines) {
     tri::mesqua(std::vector<float>{0, 0, 1, 0, 0.5f, h}, V{1, 2, 3}, 1, 1, qmin, qmax);
     EXPECT_NEAR(qmin, 1.0f, 1e-6);
     EXPECT_NEAR(qmax, 1.0f, 1e-6);
+}
+
+// The summary measures several triangles at a time: every range, with empty slots, vertex
+// numbers outside the points, flat and reversed triangles among them, gives the extremes and
+// the classes of the triangles measured one by one.
+TEST_F(TablesTest, QualitySummaryEqualsTheTrianglesMeasuredOneByOne) {
+    std::uint64_t seed = 5;
+    auto next = [&seed] {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return std::uint32_t(seed >> 33);
+    };
+    std::vector<float> xy;
+    for (int k = 0; k < 40; ++k)
+        xy.push_back(float(next() % 1000) / 7.0f), xy.push_back(float(next() % 1000) / 9.0f);
+    xy.push_back(1), xy.push_back(1), xy.push_back(2), xy.push_back(2); // 41, 42 on a line
+    V mixed, whole;
+    for (int t = 0; t < 122; ++t) {
+        V& geo = t < 61 ? mixed : whole;
+        const std::uint32_t kind = t < 61 ? next() % 9 : 4 + next() % 5;
+        const std::int32_t a = std::int32_t(next() % 40) + 1, b = std::int32_t(next() % 40) + 1,
+                           c = std::int32_t(next() % 40) + 1;
+        if (kind == 0)
+            geo.insert(geo.end(), {0, b, c}); // empty slot
+        else if (kind == 1)
+            geo.insert(geo.end(), {-a, b, c}); // marked
+        else if (kind == 2)
+            geo.insert(geo.end(), {a, 99, c}); // a vertex beyond the points
+        else if (kind == 3)
+            geo.insert(geo.end(), {41, 42, 41}); // flat
+        else
+            geo.insert(geo.end(), {a, b, c});
+    }
+    kerneltest::settings(2);
+    for (const V& geo : {mixed, whole})
+        for (std::int32_t t1 = 1; t1 <= 9; ++t1)
+            for (std::int32_t t2 : {t1 - 1, t1, t1 + 2, t1 + 3, t1 + 4, 30, 60, 61}) {
+                float qmin = 0, qmax = 0;
+                const std::string out = capture([&] { tri::mesqua(xy, geo, t1, t2, qmin, qmax); });
+                float emin = 1.0e10f, emax = 0.0f;
+                std::int32_t count[10] = {};
+                for (std::int32_t t = t1; t <= t2; ++t) {
+                    float q = 0, area = 0;
+                    std::int32_t istat = 0;
+                    tri::mesele(xy, geo, t, q, area, istat);
+                    if (istat == 4) continue;
+                    const float v = 1.0f / q;
+                    for (int k = 0; k < 10; ++k)
+                        if ((k == 0 ? 0.0f : float(k)) < v &&
+                            v <= (k == 9 ? 1.0e10f : float(k + 1))) {
+                            ++count[k];
+                            break;
+                        }
+                    emin = std::min(emin, v);
+                    emax = std::max(emax, v);
+                }
+                EXPECT_EQ(std::memcmp(&qmin, &emin, sizeof qmin), 0) << t1 << " " << t2;
+                EXPECT_EQ(std::memcmp(&qmax, &emax, sizeof qmax), 0) << t1 << " " << t2;
+                char line[80];
+                std::snprintf(line, sizeof line, "%8d%8d%8d%8d%8d\n%30s%8d%8d%8d%8d%8d", count[0],
+                              count[1], count[2], count[3], count[4], "", count[5], count[6],
+                              count[7], count[8], count[9]);
+                EXPECT_NE(out.find(line), std::string::npos) << t1 << " " << t2 << "\n" << out;
+            }
 }
 
 } // namespace
