@@ -93,6 +93,8 @@ void suppr6(std::int32_t nb1, std::int32_t nb2, std::int32_t& np, std::int32_t n
             if (w2 == z || after(qua, g, kx, 3) != y) continue;
             const std::array<std::int32_t, 4> turned = {x, w2, y, z};
             if (!accepted(xy, turned) || count(noe, w2) > 8) continue;
+            // With the re-entrant corner of G at W1 the triangle would turn over.
+            if (!unfolded(xy, {w2, x, w1, 0})) continue;
             put(qua, g, turned);
             put(qua, t, {w2, x, w1, 0});
             suppno(npmax, noe, y, t);

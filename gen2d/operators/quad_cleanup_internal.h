@@ -112,6 +112,12 @@ inline bool accepted(std::span<const float> cor, const std::array<std::int32_t, 
     return status == 0;
 }
 
+// The element V turns counter-clockwise without folding over itself: every corner of a triangle
+// turns left, and every corner of a quadrangle but one at most (a quadrangle with one re-entrant
+// corner is still a simple polygon, which the splitting later cuts along the diagonal from that
+// corner). A change that would leave an element otherwise is not made.
+bool unfolded(std::span<const float> cor, const std::array<std::int32_t, 4>& v);
+
 // The removal list has room for ADD more elements.
 inline bool list_room(std::span<const std::int32_t> els, std::int32_t m, std::int32_t add) {
     return static_cast<std::int64_t>(m) + add <= static_cast<std::int64_t>(els.size());

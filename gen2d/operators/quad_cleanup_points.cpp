@@ -11,6 +11,38 @@ namespace ops {
 
 using namespace cleanup;
 
+namespace {
+
+// The collapse of the diagonal U to W of element E, W moved to MID (x, y): every element
+// that holds W afterwards stays unfolded (W's own elements but E, and OTHERS, U's two other
+// elements, with U replaced by W). The coordinates are left as they were.
+bool collapse_unfolded(std::span<float> cor, std::span<const std::int32_t> qua,
+                       std::span<const std::int32_t> noe, std::int32_t e, std::int32_t u,
+                       std::int32_t w, const std::array<std::int32_t, 2>& others,
+                       const std::array<float, 2>& mid) {
+    float& wx = wd(cor, 2LL * w - 1, "SUPPR1");
+    float& wy = wd(cor, 2LL * w, "SUPPR1");
+    const float x0 = wx, y0 = wy;
+    wx = mid[0];
+    wy = mid[1];
+    bool ok = true;
+    for (std::int32_t i = 1; i <= count(noe, w) && i <= kEntries && ok; ++i) {
+        const std::int32_t g = entry(noe, w, i);
+        if (g != e) ok = unfolded(cor, element(qua, g));
+    }
+    for (const std::int32_t g : others) {
+        auto v = element(qua, g);
+        for (auto& p : v)
+            if (p == u) p = w;
+        ok = ok && unfolded(cor, v);
+    }
+    wx = x0;
+    wy = y0;
+    return ok;
+}
+
+} // namespace
+
 void suppr2(std::int32_t nb1, std::int32_t nb2, std::int32_t& np, std::int32_t npmax,
             std::span<float> cor, std::int32_t nt, std::int32_t& ne, std::span<std::int32_t> qua,
             std::int32_t& nq, std::span<std::int32_t> noe, std::span<std::int32_t> mpt,
@@ -79,6 +111,12 @@ void suppr1(std::int32_t nb1, std::int32_t nb2, std::int32_t& np, std::int32_t n
         if (position(qua, others[0], w) != 0 || position(qua, others[1], w) != 0) continue;
         if (position(qua, others[0], u) == 0 || position(qua, others[1], u) == 0) continue;
         if (!complete_around(qua, noe, {e, others[0], others[1]}) || !gone.room(1)) continue;
+        // The midpoint must leave every element around it unfolded: the other elements of W as
+        // they are, those of U with U replaced by W.
+        const std::array<float, 2> mid = {
+            (wd(cor, 2LL * u - 1, "SUPPR1") + wd(cor, 2LL * w - 1, "SUPPR1")) * 0.5f,
+            (wd(cor, 2LL * u, "SUPPR1") + wd(cor, 2LL * w, "SUPPR1")) * 0.5f};
+        if (!collapse_unfolded(cor, qua, noe, e, u, w, others, mid)) continue;
         for (const std::int32_t g : others) {
             vx(qua, g, position(qua, g, u)) = w;
             ball_add(noe, w, g);
@@ -86,10 +124,8 @@ void suppr1(std::int32_t nb1, std::int32_t nb2, std::int32_t& np, std::int32_t n
         suppno(npmax, noe, w, e);
         suppno(npmax, noe, v1, e);
         suppno(npmax, noe, v3, e);
-        for (const std::int64_t c : {1, 0}) {
-            float& wc = wd(cor, 2LL * w - c, "SUPPR1");
-            wc = (wd(cor, 2LL * u - c, "SUPPR1") + wc) * 0.5f;
-        }
+        wd(cor, 2LL * w - 1, "SUPPR1") = mid[0];
+        wd(cor, 2LL * w, "SUPPR1") = mid[1];
         gone.take(e, u);
     }
     rectab(nt, np, npmax, nq, qua, ne, cor, noe, els, gone.m, nb1, mpt, nno);
@@ -131,6 +167,8 @@ void suppr5(std::int32_t nb1, std::int32_t nb2, std::int32_t& np, std::int32_t n
             if (!fits) continue;
             const float qafter = std::min(quality(xy, moved[0]), quality(xy, moved[1]));
             if (!(qafter > qbefore) || count(noe, o) > 8) continue;
+            // A better worst quality may still be a folded element: such a change is not made.
+            if (!unfolded(xy, moved[0]) || !unfolded(xy, moved[1])) continue;
             if (!complete_around(qua, noe, {e, g[0], g[1]}) || !gone.room(1)) continue;
             const std::int32_t before = vx(qua, e, cyc(k, -1, 4)), next = vx(qua, e, cyc(k, 1, 4));
             suppno(npmax, noe, o, e);

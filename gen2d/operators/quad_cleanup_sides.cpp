@@ -124,7 +124,9 @@ bool move_fits(std::span<const float> xy, std::span<const std::int32_t> noe, con
     for (const std::int32_t p : mv.gaining)
         if (p != 0 && count(noe, p) > 8) return false;
     if (!accepted(xy, mv.e)) return false;
-    return mv.f[3] == 0 || accepted(xy, mv.f);
+    // The triangle left beside a quadrangle may run clockwise when the old quadrangle had its
+    // re-entrant corner there: such a move is not made.
+    return mv.f[3] == 0 ? unfolded(xy, mv.f) : accepted(xy, mv.f);
 }
 
 } // namespace

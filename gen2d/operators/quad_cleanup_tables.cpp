@@ -25,6 +25,22 @@ float quality(std::span<const float> cor, const std::array<std::int32_t, 4>& v,
     return q;
 }
 
+bool unfolded(std::span<const float> cor, const std::array<std::int32_t, 4>& v) {
+    const std::int32_t n = v[3] != 0 ? 4 : 3;
+    const auto at = [&](std::int32_t k) {
+        const std::int32_t p = v[static_cast<std::size_t>((k + n) % n)];
+        return std::array<float, 2>{wd(cor, 2LL * p - 1, "QDRGLR"), wd(cor, 2LL * p, "QDRGLR")};
+    };
+    std::int32_t reflex = 0;
+    for (std::int32_t k = 0; k < n; ++k) {
+        const auto [x0, y0] = at(k - 1);
+        const auto [x1, y1] = at(k);
+        const auto [x2, y2] = at(k + 1);
+        if (!((x1 - x0) * (y2 - y1) - (y1 - y0) * (x2 - x1) > 0.0f)) ++reflex;
+    }
+    return n == 3 ? reflex == 0 : reflex <= 1;
+}
+
 } // namespace cleanup
 
 void suppno(std::int32_t npmax, std::span<std::int32_t> noe, std::int32_t p, std::int32_t e) {

@@ -107,9 +107,9 @@ std::int32_t locate(S& s, std::int32_t nt, std::int32_t ip, std::int32_t istart)
         const double dx = double(s.x(tt, 1)) - xp, dy = double(s.y(tt, 1)) - yp;
         return dx * dx + dy * dy;
     };
-    // When the caller's start is the nearer one (points given in sequence) its own walk is
-    // as short as this one.
-    if (t == 0 || (live(istart) && dist2(istart) <= dist2(t))) return 0;
+    // From the caller's start when it is the nearer one (points given in sequence).
+    if (live(istart) && (t == 0 || dist2(istart) <= dist2(t))) t = istart;
+    if (t == 0) return 0;
     // Visibility walk through live triangles, bounded.
     const std::int32_t limit = 64 + 4 * std::int32_t(std::sqrt(double(nt)));
     for (std::int32_t step = 0; step < limit; ++step) {

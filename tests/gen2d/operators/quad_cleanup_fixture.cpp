@@ -118,6 +118,18 @@ std::string check(const Tables& t, double area) {
                 f << "side " << v[k] << "-" << v[(k + 1) % n] << " run twice\n";
         }
         if (!(a2 > 0)) f << "element " << e << " has area " << a2 / 2 << "\n";
+        // A simple counter-clockwise quadrangle has one re-entrant corner at most; two or more
+        // make it cross itself.
+        std::size_t reentrant = 0;
+        for (std::size_t k = 0; k < n; ++k) {
+            const auto [x0, y0] = t.point(v[(k + n - 1) % n]);
+            const auto [x1, y1] = t.point(v[k]);
+            const auto [x2, y2] = t.point(v[(k + 1) % n]);
+            const double turn = (static_cast<double>(x1) - x0) * (static_cast<double>(y2) - y1) -
+                                (static_cast<double>(y1) - y0) * (static_cast<double>(x2) - x1);
+            if (!(turn > 0)) ++reentrant;
+        }
+        if (reentrant > (quad ? 1u : 0u)) f << "element " << e << " folds over itself\n";
         total += a2 / 2;
     }
     for (std::int32_t p = 1; p <= t.np; ++p) {

@@ -41,7 +41,8 @@ struct Tables {
 // What a pass must leave: NQ quadrangles, then triangles with a fourth point 0; every vertex a
 // point of 1..NP and every point a vertex; every ball listing exactly the elements of its point
 // (counting them all and listing nine of them when there are more);
-// every element of positive area; no side run twice in one direction; the total AREA. Returns
+// every element of positive area and unfolded (a quadrangle with one re-entrant corner at
+// most); no side run twice in one direction; the total AREA. Returns
 // the faults found, empty when none.
 std::string check(const Tables& t, double area);
 // The summed signed area of the elements.

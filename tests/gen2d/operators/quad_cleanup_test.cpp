@@ -191,6 +191,21 @@ TEST(QuadCleanupSuppr1, AGivenPointAtVertexOneKeepsTheQuadrangle) {
     EXPECT_EQ(t.elements(), cube);
 }
 
+TEST(QuadCleanupSuppr1, NoCollapseFoldsAnElement) {
+    // The inner quadrangle 5 (2, .2), 6 (2, 1), 7 (2.3, 1.8), 8 (1, 2) has its re-entrant corner
+    // at 6. Point 7 moved halfway to point 5 would land at (2.15, 1), beside point 6, and the
+    // lower trapezoid 1, 2, 6, 7 would cross itself: the diagonal stays.
+    std::vector<float> xy = {0, 0, 3, 0, 3, 3, 0, 3, 2, 0.2f, 2, 1, 2.3f, 1.8f, 1, 2};
+    Tables t(xy, cube, 4, 0);
+    const double area = total_area(t);
+    ASSERT_EQ(check(t, area), "");
+    t.suppr1();
+    EXPECT_EQ(check(t, area), "");
+    EXPECT_EQ(t.np, 8);
+    EXPECT_EQ(t.elements(), cube);
+    EXPECT_EQ(t.point(7), (std::pair<float, float>{2.3f, 1.8f}));
+}
+
 // The hexagon D, G, E, F, H, C (radius 2) around the points A and B, in four quadrangles, with
 // quadrangles outside it so that C, F and H are free.
 TEST(QuadCleanupSuppr3, TwoNeighbouringPointsOfThreeElementsGo) {
@@ -318,6 +333,28 @@ TEST(QuadCleanupSuppr4, ASideBetweenAQuadrangleAndATriangleMoves) {
     EXPECT_EQ(t.ball(p(C)).size(), 4u);
 }
 
+TEST(QuadCleanupSuppr4, NoMoveTurnsTheTriangleOver) {
+    // The quadrangle A (0, 0), B (2, 0), C (2, 2), D (1.2, .8) has its re-entrant corner at D,
+    // the triangle B, A, E (1, -1.5) lies across A to B. Small triangles on points 1 to 10 give
+    // A four elements and B five. The side would move to C with the triangle A, C, D, which runs
+    // clockwise: it moves to D instead, with the triangle D, B, C.
+    const std::vector<float> xy = {-1, -0.5f, -0.5f, -1, -1, 0.5f, -1.2f, 0,    3,    -0.5f,
+                                   3,  0.5f,  3.5f,  1,  3,  1.5f, 2.5f,  -1,   3.2f, -0.8f,
+                                   0,  0,     2,     0,  2,  2,    1.2f,  0.8f, 1,    -1.5f};
+    enum : std::int32_t { A = 11, B, C, D, E };
+    const std::vector<Element> elems = {{A, B, C, D}, {B, A, E, 0}, {A, 1, 2, 0}, {A, 3, 4, 0},
+                                        {B, 5, 6, 0}, {B, 7, 8, 0}, {B, 9, 10, 0}};
+    Tables t(xy, elems, 10, 0);
+    const double area = total_area(t);
+    ASSERT_EQ(check(t, area), "");
+    ASSERT_EQ(status(t, {C, A, E, B}), 0);
+    ASSERT_EQ(status(t, {B, D, A, E}), 0);
+    t.suppr4();
+    EXPECT_EQ(check(t, area), "");
+    EXPECT_EQ(t.element(1), (Element{B, D, A, E}));
+    EXPECT_EQ(t.element(2), (Element{D, B, C, 0}));
+}
+
 TEST(QuadCleanupSuppr5, GoodQuadranglesKeepTheirPoints) {
     Tables t(cube_points(1, 1), cube, 4, 0);
     for (std::int32_t e = 1; e <= t.ne; ++e)
@@ -344,6 +381,28 @@ TEST(QuadCleanupSuppr5, AFreePointAtABadQuadrangleGoes) {
     expect_balls(t, {{5, {1, 2}}, {6, {2, 3, 1, 4}}, {7, {3, 4}}});
 }
 
+TEST(QuadCleanupSuppr5, NoRemovalFoldsAnElement) {
+    // The inner quadrangle 5 (2.2, 1.3), 6 (2.1, 2.2), 7 (2.3, 2.1), 8 (1.3, 2.7) scores below
+    // 0.1. With point 5 replaced by point 7 the lower trapezoid 1, 2, 6, 7 would cross itself,
+    // although the worst quality of the three elements would rise: point 5 stays. Points 6 and
+    // 7 would lower the worst quality; point 8 goes, point 6 taking its place in its elements.
+    std::vector<float> xy = {0,    0,    3,    0,    3,    3,    0,    3,
+                             2.2f, 1.3f, 2.1f, 2.2f, 2.3f, 2.1f, 1.3f, 2.7f};
+    Tables t(xy, cube, 4, 0);
+    const double area = total_area(t);
+    ASSERT_EQ(check(t, area), "");
+    ASSERT_LT(quality(t, cube[0]), 0.1f);
+    const float before = std::min({quality(t, cube[0]), quality(t, cube[1]), quality(t, cube[4])});
+    const float after = std::min(quality(t, {1, 2, 6, 7}), quality(t, {4, 1, 7, 8}));
+    ASSERT_GT(after, before);
+    t.suppr5();
+    EXPECT_EQ(check(t, area), "");
+    EXPECT_EQ(t.np, 7);
+    EXPECT_EQ(t.elements(),
+              (std::vector<Element>{{1, 2, 6, 5}, {2, 3, 7, 6}, {3, 4, 6, 7}, {4, 1, 5, 6}}));
+    EXPECT_EQ(t.point(5), (std::pair<float, float>{2.2f, 1.3f}));
+}
+
 TEST(QuadCleanupSuppr6, ACornerTriangleNextToAQuadrangleTurnsInwards) {
     // X = 1, W1 = 2, W2 = 3, Y = 4 and the corner Z = 5.
     Tables t({0, 1, 0, 0, 2, 0, 2, 1, 1, 2}, {{1, 2, 3, 4}, {1, 4, 5, 0}}, 5, 0);
@@ -359,6 +418,18 @@ TEST(QuadCleanupSuppr6, ACornerTriangleStaysWhenTheNewQuadrangleIsFlat) {
     Tables t({0, 1, 0, 0, 2, 0, 2, 1, 1.9f, 1.05f}, {{1, 2, 3, 4}, {1, 4, 5, 0}}, 5, 0);
     ASSERT_NE(status(t, {1, 3, 4, 5}), 0);
     t.suppr6();
+    EXPECT_EQ(t.elements(), (std::vector<Element>{{1, 2, 3, 4}, {1, 4, 5, 0}}));
+}
+
+TEST(QuadCleanupSuppr6, ACornerTriangleStaysWhenItWouldTurnOver) {
+    // The same corner with W1 at (1.5, .6), the re-entrant corner of the quadrangle: the new
+    // quadrangle passes, but the triangle W2, X, W1 would run clockwise.
+    Tables t({0, 1, 1.5f, 0.6f, 2, 0, 2, 1, 1, 2}, {{1, 2, 3, 4}, {1, 4, 5, 0}}, 5, 0);
+    const double area = total_area(t);
+    ASSERT_EQ(check(t, area), "");
+    ASSERT_EQ(status(t, {1, 3, 4, 5}), 0);
+    t.suppr6();
+    EXPECT_EQ(check(t, area), "");
     EXPECT_EQ(t.elements(), (std::vector<Element>{{1, 2, 3, 4}, {1, 4, 5, 0}}));
 }
 
@@ -399,6 +470,34 @@ TEST(QuadCleanupPasses, ACentreOfMoreThanNineElementsIsLeftAlone) {
     EXPECT_EQ(t.ne, 9 + (n - 18));
     EXPECT_EQ(t.noe[10 * static_cast<std::size_t>(centre - 1)], t.ne);
     EXPECT_EQ(t.np, centre);
+}
+
+// A polygon cut into nine triangles whose neighbours form a tree: T1 (the start, two sides on
+// the boundary), T2, then P with the two branches S1 (children L1, L2) and S2 (children L3,
+// L4). S1 and S2 both lie at depth 4 with two free children: S1 splits with L1, L2 and P
+// around its centroid, and S2, whose parent is taken, stays a triangle. Every triangle ends in
+// exactly one element: the elements cover the polygon once.
+TEST(QuadCleanupPasses, TwoSplitsNeverShareTheirParent) {
+    // A 1, B 2, C 3, D 4, E 5, F 6, G 7, H 8, I 9, J 10, K 11: every point on the contour.
+    const std::vector<float> xy = {0,     0,    2,    0,     1,     1.5f, 2.6f, 1.6f,
+                                   3.4f,  0.5f, 1.9f, 2.6f,  -0.6f, 1.6f, 0.3f, 2.6f,
+                                   -1.4f, 0.5f, 1,    -1.2f, 2.3f,  -1.3f};
+    const std::vector<std::int32_t> geo = {10, 11, 2, 1, 10, 2, 1, 2, 3, 2, 4, 3, 2, 5,
+                                           4,  4,  6, 3, 3,  7, 1, 3, 8, 7, 7, 9, 1};
+    Tables polygon(xy, {}, 11, 0);
+    double area = 0;
+    for (std::size_t t = 0; t < geo.size() / 3; ++t) {
+        const auto [x1, y1] = polygon.point(geo[3 * t]);
+        const auto [x2, y2] = polygon.point(geo[3 * t + 1]);
+        const auto [x3, y3] = polygon.point(geo[3 * t + 2]);
+        area += 0.5 * ((static_cast<double>(x2) - x1) * (static_cast<double>(y3) - y1) -
+                       (static_cast<double>(y2) - y1) * (static_cast<double>(x3) - x1));
+    }
+    const Tables t = cleanuptest::paired(xy, geo, 11, 0, 16);
+    EXPECT_EQ(check(t, area), "");
+    // One centroid was added, S1's: S2 found its parent taken and made no second one.
+    EXPECT_EQ(t.np, 12);
+    EXPECT_GE(t.nq, 3);
 }
 
 // A grid of 5 x 5 squares, each cut into four triangles around its slightly shifted centre,

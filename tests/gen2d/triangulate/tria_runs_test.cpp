@@ -420,4 +420,35 @@ TEST(TriaRuns, SquareWithHoleInQuadrangles) {
     }
 }
 
+// A strip of 20 by 0.1 (sides of 201 and 2 nodes) with five forced points of small and large
+// sizes: the clean-up of the pairing meets collapses and removals there that would fold an
+// element, and must leave them undone.
+TEST(TriaRuns, ThinStripWithForcedPointsInQuadrangles) {
+    const std::string strip =
+        "'BANDE'\nPOIN 1\n9\n1 1 0. 0.\n2 2 20. 0.\n3 3 20. 0.1\n4 4 0. 0.1\n5 5 0.532 0.035\n"
+        "6 6 14.9 0.059\n7 7 0.057 0.055\n8 8 18.331 0.089\n9 9 3.824 0.043\n"
+        "LIGN 1\n4\n1 201 1 2 11 0 1.\n2 2 2 3 12 0 1.\n3 201 3 4 13 0 1.\n4 2 4 1 14 0 1.\n";
+    const float forced[5][2] = {
+        {0.532f, 0.035f}, {14.9f, 0.059f}, {0.057f, 0.055f}, {18.331f, 0.089f}, {3.824f, 0.043f}};
+    // The contour: points 1 to 201 on the lower side, 202 to 402 on the upper one.
+    std::vector<BoundaryEdge> edges;
+    for (std::int32_t p = 1; p <= 402; ++p)
+        edges.push_back({p, p % 402 + 1, p <= 200 ? 11 : p == 201 ? 12 : p <= 401 ? 13 : 14});
+    for (const char* option : {"20", "21"}) {
+        SCOPED_TRACE(option);
+        const Outcome r = run(strip + "TRIA 1\n1 1 4 1\n1 2 3 4\n1 5 " + option +
+                              "\n4\n5 0.3\n6 0.03\n7 0.3\n8 0.3\n9 0.1\n" + save);
+        ASSERT_EQ(r.status, 0) << r.listing;
+        int nqua = 0;
+        EXPECT_EQ(check_mixed_mesh(r.mesh, edges, 2.0, nqua), "");
+        EXPECT_GT(nqua, 0);
+        EXPECT_EQ(testsupport::check_plane_mesh(r.mesh), "");
+        ASSERT_GE(r.mesh.coordinates.size(), 814u);
+        for (std::size_t k = 0; k < 5; ++k) {
+            EXPECT_EQ(r.mesh.coordinates[2 * (402 + k)], forced[k][0]) << "point " << 403 + k;
+            EXPECT_EQ(r.mesh.coordinates[2 * (402 + k) + 1], forced[k][1]) << "point " << 403 + k;
+        }
+    }
+}
+
 } // namespace
