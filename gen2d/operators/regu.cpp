@@ -46,8 +46,23 @@ std::span<const std::int32_t> points_of(std::span<const std::int32_t> n5, const 
     return n5.subspan(u(r.ipo - 1), u(r.npo));
 }
 
+// A quadrangle of XY turns counter-clockwise without crossing itself: one of its corners at most
+// does not turn left.
+bool unfolded(std::span<const float> xy, const std::array<std::int32_t, 4>& qua) {
+    std::int32_t reentrant = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+        const std::size_t a = 2 * u(qua[(k + 3) % 4] - 1), b = 2 * u(qua[k] - 1),
+                          c = 2 * u(qua[(k + 1) % 4] - 1);
+        const float turn =
+            (xy[b] - xy[a]) * (xy[c + 1] - xy[b + 1]) - (xy[b + 1] - xy[a + 1]) * (xy[c] - xy[b]);
+        if (!(turn > 0.0f)) ++reentrant;
+    }
+    return reentrant <= 1;
+}
+
 // Quality of element E of NPEL on XY (2 per point): mesele for a triangle, meselq for a
-// quadrangle. POSITIVE tells whether a triangle turns counter-clockwise.
+// quadrangle. POSITIVE tells whether a triangle turns counter-clockwise, or a quadrangle
+// without crossing itself.
 float element_quality(std::span<const float> xy, std::span<const std::int32_t> npel, std::int32_t e,
                       bool& positive) {
     const std::size_t b = 5 * u(e) - 5;
@@ -62,7 +77,7 @@ float element_quality(std::span<const float> xy, std::span<const std::int32_t> n
         const std::array<std::int32_t, 4> qua = {npel[b + 1], npel[b + 2], npel[b + 3],
                                                  npel[b + 4]};
         meselq(xy, qua, 1, q, istat);
-        positive = true;
+        positive = unfolded(xy, qua);
     }
     return q;
 }
@@ -210,7 +225,8 @@ void regbar(std::span<const float> nop4, std::span<const std::int32_t> nume,
     const bool stats = print_level() > 3;
     if (stats) statistics(coor, npel, ne, true);
     // The worst triangle and the worst quadrangle of a ball; a triangle that turns the wrong
-    // way round counts as worse whatever the minima say.
+    // way round, or a quadrangle that comes to cross itself, counts as worse whatever the
+    // minima say.
     struct Ball {
         bool any_tri = false, any_quad = false;
         float tmin = 0.0f, qmin = 0.0f;

@@ -40,4 +40,19 @@ TEST(Regbar, NoSweepLeavesTheCoordinates) {
     EXPECT_EQ(coor, xy);
 }
 
+// Point 5 inside the ring 1, 2, 3, 6, 9, 8, 7, 4 of four quadrangles, the worst of them with a
+// re-entrant corner. Moved to the mean of the centres, (1.005, .9), it would lift the worst
+// quality a little but make the quadrangle 2, 3, 6, 5 cross itself: it stays.
+TEST(Regbar, NoMoveFoldsAQuadrangle) {
+    const std::vector<float> ring = {-0.4f, 0.5f, 1.6f, -0.4f, 1.4f, -0.1f, -0.5f, 1.6f, 0.9f,
+                                     0.6f,  2.6f, 0.7f, 0.5f,  2.3f, 1.2f,  2.3f,  1.6f, 2.1f};
+    const std::vector<std::int32_t> quads = {4, 1, 2, 5, 4, 4, 2, 3, 6, 5,
+                                             4, 5, 6, 9, 8, 4, 4, 5, 8, 7};
+    const std::vector<std::int32_t> fixed = {0, 0, 0, 0, 1, 0, 0, 0, 0};
+    const std::vector<std::int32_t> nume = {4, 1, 2, 3, 4};
+    std::vector<float> coor(ring.size());
+    ops::regbar(ring, nume, fixed, 9, quads, 4, 2, 1, coor);
+    EXPECT_EQ(coor, ring);
+}
+
 } // namespace
