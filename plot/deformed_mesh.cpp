@@ -24,7 +24,7 @@ std::vector<float> read_values_record(std::int32_t unit, std::int32_t ntyp,
         const std::size_t words = std::min<std::size_t>(
             {static_cast<std::size_t>(std::max(ntyp == 2 ? n : (n / 2) * 2, 0)),
              (rec.size() - 4) / 4, values.size()});
-        std::memcpy(values.data(), rec.data() + 4, words * 4);
+        if (words > 0) std::memcpy(values.data(), rec.data() + 4, words * 4);
         const std::size_t count = ntyp == 2 ? words : words / 2;
         v.resize(count);
         for (std::size_t k = 0; k < count; ++k) {

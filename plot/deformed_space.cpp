@@ -1,5 +1,6 @@
 // The deformed 3D mesh and the box of the mesh in space.
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "base/allocator.h"
@@ -86,6 +87,12 @@ std::span<const float> trgemm(base::SuperArray& M, int c, std::span<const std::i
                                 : 0.0f;
             const auto e = static_cast<std::size_t>(ndim * (i - 1) + k - 1);
             conb[e] = ratio * d + coor[e];
+            // A value that is not a number, or a ratio that carries the point beyond the
+            // largest real, leaves no picture to draw.
+            if (!std::isfinite(conb[e])) {
+                rt::writef(imp, "(' %% ERREUR TRGEMM : DEFORMEE NON FINIE AU NOEUD ',I6)", i);
+                stop_after_error(M);
+            }
         }
     extend(conb, ndim, nbsom, box);
     store_box(c, ndim, box);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "base/info.h"
@@ -48,11 +49,34 @@ void normalise_or_stop(float v[3], std::int32_t code) {
         v[k] = static_cast<float>(v[k] / n);
 }
 
-// The observer at distance D from T in the direction of longitude L and latitude B.
+// The observer at distance D from T in the direction of longitude L and latitude B. Near the
+// largest reals a distance the coordinates cannot hold is halved, in the same direction,
+// until the observer is a finite point.
 void place(const float t[3], float d, float l, float b, float e[3]) {
-    e[0] = t[0] + d * std::cos(b) * std::cos(l);
-    e[1] = t[1] + d * std::cos(b) * std::sin(l);
-    e[2] = t[2] + d * std::sin(b);
+    const double u[3] = {std::cos(double(b)) * std::cos(double(l)),
+                         std::cos(double(b)) * std::sin(double(l)), std::sin(double(b))};
+    double dist = std::isfinite(d) ? double(d) : double(std::numeric_limits<float>::max());
+    for (int tries = 0; tries < 300; ++tries) {
+        bool finite = true;
+        for (int k = 0; k < 3; ++k) {
+            const double v = double(t[k]) + dist * u[k];
+            finite = finite && std::fabs(v) <= double(std::numeric_limits<float>::max());
+            e[k] = static_cast<float>(v);
+        }
+        if (finite) return;
+        dist /= 2;
+    }
+    for (int k = 0; k < 3; ++k)
+        e[k] = t[k];
+}
+
+// The horizontal length and the length of (DX, DY, DZ), in double precision so that the
+// squares of large or small coordinates neither overflow nor vanish.
+void lengths(float dx, float dy, float dz, float& h, float& d) {
+    constexpr double LARGEST = std::numeric_limits<float>::max();
+    const double hh = std::hypot(double(dx), double(dy));
+    h = static_cast<float>(std::min(hh, LARGEST));
+    d = static_cast<float>(std::min(std::hypot(hh, double(dz)), LARGEST));
 }
 
 void picture_frame(float& xmin, float& xmax, float& ymin, float& ymax) {
@@ -149,9 +173,11 @@ void deobpv(const float box[6], float l, float b, float& a, float& a2) {
 
 void spherical_observer(const float e[3], const float t[3], float& l, float& b, float& d) {
     constexpr float HALF_TURN = 3.1415925f, TURN = 6.283185f, QUARTER = 1.5707963f;
-    const float dx = e[0] - t[0], dy = e[1] - t[1], dz = e[2] - t[2];
-    const float h = std::sqrt(dx * dx + dy * dy);
-    d = std::sqrt(h * h + dz * dz);
+    const float dx = static_cast<float>(double(e[0]) - t[0]),
+                dy = static_cast<float>(double(e[1]) - t[1]),
+                dz = static_cast<float>(double(e[2]) - t[2]);
+    float h = 0;
+    lengths(dx, dy, dz, h, d);
     l = base::atang(dy, dx);
     b = base::atang(dz, h);
     if (b > HALF_TURN) b -= TURN;
@@ -218,10 +244,11 @@ void trnom3(std::span<const std::int32_t> settings, float step_lr, float step_ud
         float dv[3];
         for (int k = 0; k < 3; ++k) {
             t[k] = comtrg.viewed(o, k);
-            dv[k] = comtrg.eye(o, k) - t[k];
+            dv[k] = static_cast<float>(double(comtrg.eye(o, k)) - t[k]);
         }
-        const float h = std::sqrt(dv[0] * dv[0] + dv[1] * dv[1]);
-        const float d = factor * std::sqrt(h * h + dv[2] * dv[2]);
+        float h = 0, d = 0;
+        lengths(dv[0], dv[1], dv[2], h, d);
+        d *= factor;
         float l = base::atang(dv[1], dv[0]) + turn;
         float b = base::atang(dv[2], h) + rise;
         if (b > PI) b -= 2 * PI;

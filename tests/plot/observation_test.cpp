@@ -198,4 +198,52 @@ TEST_F(Observation, TheKeepFlagShowsTheSameViewOnce) {
     EXPECT_EQ(comtrm.view(1), 2);
 }
 
+TEST_F(Observation, TheSphericalObserverOfALargeMesh) {
+    // The observer at longitude and latitude 30 degrees from the viewed point, at distances
+    // whose squares a one-word real cannot hold.
+    for (const double d : {5e30, 3e37}) {
+        SCOPED_TRACE(d);
+        const double c = std::cos(M_PI / 6);
+        const float t[3] = {0, 0, 0};
+        const float e[3] = {static_cast<float>(d * c * c), static_cast<float>(d * c * 0.5),
+                            static_cast<float>(d * 0.5)};
+        float l = 0, b = 0, dist = 0;
+        spherical_observer(e, t, l, b, dist);
+        EXPECT_NEAR(l, M_PI / 6, 1e-5);
+        EXPECT_NEAR(b, M_PI / 6, 1e-5);
+        EXPECT_NEAR(dist / d, 1, 1e-5);
+    }
+}
+
+TEST_F(Observation, TurnsAndDistancesOfALargeMeshKeepTheObserverFinite) {
+    const int e = view_entry(1, 1);
+    set_eye(e, {3e30f, 4e30f, 1});
+    for (int k = 0; k < 3; ++k)
+        comtrg.viewed(e, k) = 1;
+    act(ACT_RIGHT);
+    auto p = eye();
+    EXPECT_NEAR(std::hypot(double(p[0]), double(p[1])) / 5e30, 1, 1e-5);
+    EXPECT_NEAR(p[2], 1, 1e-3);
+    // Doubling the distance until it passes the largest real: the observer stays a point.
+    act(ACT_FURTHER, 40);
+    p = eye();
+    for (float v : p)
+        EXPECT_TRUE(std::isfinite(v)) << v;
+    EXPECT_GT(std::hypot(double(p[0]), double(p[1])), 1e38);
+}
+
+TEST_F(Observation, AnObserverPlacedByAnglesNearTheLargestRealsIsFinite) {
+    // The box 0 .. 3e38 seen under 10 degrees: its distance does not fit a one-word real.
+    const float box[6] = {0, 3e38f, 0, 3e38f, 0, 3e38f};
+    float a = 10 * 3.1415925f / 180, a2 = 0;
+    deobpv(box, 0.5f, 0.5f, a, a2);
+    const auto p = eye();
+    for (float v : p)
+        EXPECT_TRUE(std::isfinite(v)) << v;
+    // Still in the direction of the angles from the centre of the box.
+    const double dx = double(p[0]) - 1.5e38, dy = double(p[1]) - 1.5e38, dz = double(p[2]) - 1.5e38;
+    EXPECT_NEAR(std::atan2(dy, dx), 0.5, 1e-4);
+    EXPECT_NEAR(std::atan2(dz, std::hypot(dx, dy)), 0.5, 1e-4);
+}
+
 } // namespace

@@ -471,4 +471,82 @@ TEST(PlotmxSpace, TheFacetsOfTheCubeOnTheNullDevice) {
         EXPECT_EQ(three[k], six[3 + k]) << k;
 }
 
+// One hexahedron, the cube 0 .. SIDE (a real as grid3x reads it).
+std::string cube_of_side(const std::string& side) {
+    const std::string& s = side;
+    return "'CUBE'\nPOIN 1\n  8\n"
+           "  1 1 0. 0. 0.\n  2 2 " +
+           s + " 0. 0.\n  3 3 " + s + " " + s +
+           " 0.\n"
+           "  4 4 0. " +
+           s + " 0.\n  5 5 0. 0. " + s + "\n  6 6 " + s + " 0. " + s +
+           "\n"
+           "  7 7 " +
+           s + " " + s + " " + s + "\n  8 8 0. " + s + " " + s +
+           "\n"
+           "MANU 1\n  1 1\n  7 1 " +
+           FIRST +
+           "\n  0 0 0 0 0 0 0 0 0 0 0 0\n  1 2 3 4 5 6\n"
+           "SAUV 1\n  1 0 'a.nopo'\nFIN\n";
+}
+
+TEST(PlotmxSpace, LargeCoordinatesGiveAFiniteView) {
+    struct Case {
+        std::string side;
+        std::string spherical; // empty: only finite
+    };
+    // The cube seen by angles 30, 30 and 10 degrees from the distance
+    // sqrt(3) / 2 / sin(10 degrees) times its side, 4.987E+30 for a side of 1E+30.
+    const std::vector<Case> cases = {{"1.E30", "  30.0      30.0     4.987E+30" + blanks(3)},
+                                     {"3.E38", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.side);
+        Viewer run;
+        run.make("grid3x", "a.cmd", cube_of_side(c.side));
+        ASSERT_EQ(draw(run, "a.nopo", "50\n2\n"), 0) << run.listing();
+        const std::string ps = ps_file(run);
+        const std::vector<std::string> got = texts(ps);
+        if (!c.spherical.empty())
+            expect_in_order(got, {"OBSERVATEUR SPHERIQUE   :  ", c.spherical});
+        for (const char* bad : {"Infinity", "NaN", "nan", "inf", "*"})
+            EXPECT_EQ(ps.find(bad), std::string::npos) << bad;
+        EXPECT_TRUE(ghostscript_reads(run));
+        Viewer null;
+        null.make("grid3x", "a.cmd", cube_of_side(c.side));
+        ASSERT_EQ(null.view("a.nopo\n50\n2\n0\nNON\nNON\n"), 0) << null.listing();
+        for (const auto& f : facets(null))
+            for (float v : f)
+                EXPECT_TRUE(std::isfinite(v));
+    }
+}
+
+TEST(PlotmxSpace, BFilesWithoutValuesOrWithValuesBeyondTheReals) {
+    // A B file whose values array is empty: no displacement, the cube drawn twice in place.
+    Viewer empty;
+    empty.make("grid3x", "a.cmd", cubes("a.nopo", {FIRST}));
+    plottest::write_b_file(empty, "d.b", {}, 8, 3);
+    ASSERT_EQ(draw(empty, "a.nopo", "21\nd.b\n"), 0) << empty.listing();
+    testsupport::expect_clean_run(empty.listing(), {});
+    expect_in_order(texts(ps_file(empty)),
+                    {"POINT MAXIMAL      :", "  1.00      1.00      1.00    " + blanks(3)});
+    // An infinite displacement, or a finite one that the ratio carries beyond the largest
+    // real: refused before anything non-finite is drawn.
+    struct Case {
+        float value;
+        std::string answers;
+    };
+    const std::vector<Case> cases = {{INFINITY, "21\nd.b\n"}, {3e38f, "21\nd.b\n22\n10\n"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        Viewer run;
+        run.make("grid3x", "a.cmd", cubes("a.nopo", {FIRST}));
+        std::vector<float> values(24, 0.0f);
+        values[3] = c.value; // the x of point 2
+        plottest::write_b_file(run, "d.b", values, 8, 3);
+        EXPECT_EQ(draw(run, "a.nopo", c.answers), 1) << run.listing();
+        testsupport::expect_clean_run(run.listing(),
+                                      {" %% ERREUR TRGEMM : DEFORMEE NON FINIE AU NOEUD      2\n"});
+    }
+}
+
 } // namespace
