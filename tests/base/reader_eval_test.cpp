@@ -14,6 +14,7 @@
 #include "base/startup.h"
 #include "base/typed_answers.h"
 #include "runtime/units.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ constexpr int UNIT = 31;
 // Opens UNIT on a file of this test holding CARDS. One file per test and unit: the tests may
 // run at the same time in separate processes.
 void open_cards(int unit, const std::vector<std::string>& cards) {
-    const std::string path = testing::TempDir() + "reader_eval_" +
+    const std::string path = testsupport::TempDir::of_program().file("reader_eval_") +
                              testing::UnitTest::GetInstance()->current_test_info()->name() +
                              std::to_string(unit) + ".txt";
     {

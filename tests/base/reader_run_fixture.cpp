@@ -30,10 +30,8 @@ void write_all(const std::string& path, const std::string& text) {
 Run run_readcheck(const std::string& args, const std::string& input,
                   const std::map<std::string, std::string>& files) {
     Run run;
-    char tmpl[] = "/tmp/readcheck_XXXXXX";
-    const char* dir = ::mkdtemp(tmpl);
-    if (dir == nullptr) return run;
-    run.dir = dir;
+    if (run.folder.path().empty()) return run;
+    run.dir = run.folder.path();
     for (const auto& [name, text] : files)
         write_all(run.dir + "/" + name, text);
     write_all(run.dir + "/stdin.txt", input);

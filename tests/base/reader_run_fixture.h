@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_dir.h"
+
 namespace readtest {
 
 struct Run {
@@ -14,6 +16,7 @@ struct Run {
     int status = -1;     // exit status (128 + the signal when killed by one)
     bool header = false; // whether the output began with the two start-up lines
     std::string dir;     // the directory it ran in
+    testsupport::TempDir folder{"readcheck_"}; // owns dir: removed with the result
 };
 
 // Runs readcheck with ARGS (one word each), INPUT as standard input and FILES (name, text)

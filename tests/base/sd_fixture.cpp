@@ -29,9 +29,8 @@ std::int32_t w4(std::string_view s) {
 void SdTest::SetUp() {
     namespace fs = std::filesystem;
     old_cwd_ = fs::current_path().string();
-    static int serial = 0;
-    dir_ = testing::TempDir() + "sd_" + std::to_string(getpid()) + "_" + std::to_string(++serial);
-    fs::create_directories(dir_);
+    ASSERT_FALSE(folder_.path().empty());
+    dir_ = folder_.path();
     fs::current_path(dir_);
     M_ = std::make_unique<base::SuperArray>(NTOT);
     testing::internal::CaptureStdout(); // the version lines of the start-up
@@ -48,8 +47,6 @@ void SdTest::TearDown() {
     for (int u = 7; u <= 99; ++u)
         rt::close(u);
     std::filesystem::current_path(old_cwd_);
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
 }
 
 std::int32_t SdTest::make(std::string_view nom, std::int32_t itype,

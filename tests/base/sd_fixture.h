@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/super_array.h"
+#include "tests/support/temp_dir.h"
 
 namespace sdtest {
 
@@ -29,6 +30,7 @@ class SdTest : public testing::Test {
     void TearDown() override;
     std::unique_ptr<base::SuperArray> M_;
     base::SuperArray& M() { return *M_; }
+    testsupport::TempDir folder_{"sd_"}; // removed with the test
     std::string dir_;
     std::string old_cwd_;
     // Reserves an integer (or other type) array and fills it with vals.

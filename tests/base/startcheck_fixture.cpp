@@ -9,6 +9,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "tests/support/temp_dir.h"
+
 namespace meshtest {
 
 namespace {
@@ -36,9 +38,9 @@ std::string slurp(const std::filesystem::path& p) {
 Run run_startcheck(const std::vector<std::string>& args, const std::vector<std::string>& env,
                    const std::function<void(const std::string& dir)>& prepare,
                    const std::string& watch) {
-    char templ[] = "/tmp/startcheck.XXXXXX";
-    if (!mkdtemp(templ)) throw std::runtime_error("mkdtemp failed");
-    const std::filesystem::path dir = templ;
+    const testsupport::TempDir folder("startcheck.");
+    if (folder.path().empty()) throw std::runtime_error("mkdtemp failed");
+    const std::filesystem::path dir = folder.path();
     if (prepare) prepare(dir.string());
 
     // The last setting of a name wins; env takes its removals before its assignments.
@@ -76,7 +78,6 @@ Run run_startcheck(const std::vector<std::string>& args, const std::vector<std::
     r.out = slurp(dir / "stdout.txt");
     r.err = slurp(dir / "stderr.txt");
     if (!watch.empty()) r.made_file = std::filesystem::exists(dir / watch);
-    std::filesystem::remove_all(dir);
     return r;
 }
 

@@ -41,10 +41,8 @@ std::vector<std::string> lines_of(const std::string& text) {
 }
 
 void Session::SetUp() {
-    char tmpl[] = "/tmp/fontest_XXXXXX";
-    const char* d = ::mkdtemp(tmpl);
-    ASSERT_NE(d, nullptr);
-    dir_ = d;
+    ASSERT_FALSE(folder_.path().empty());
+    dir_ = folder_.path();
     m_ = std::make_unique<base::SuperArray>(NTOT);
     base::initis(*m_, NTOT, 0, 0);
     rt::OpenSpec spec;
@@ -66,8 +64,6 @@ void Session::TearDown() {
     formula::comcou.record_unit() = 0;
     rt::close(PRINTER);
     base::unites[2] = 6;
-    std::string cmd = "rm -rf '" + dir_ + "'";
-    [[maybe_unused]] int rc = std::system(cmd.c_str());
 }
 
 void Session::feed(const std::string& text) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/super_array.h"
+#include "tests/support/temp_dir.h"
 
 namespace fontest {
 
@@ -51,6 +52,7 @@ class Session : public ::testing::Test {
 
   private:
     std::unique_ptr<base::SuperArray> m_;
+    testsupport::TempDir folder_{"fontest_"}; // removed with the test
     std::string dir_;
     int next_unit_ = 40;
     std::size_t seen_ = 0;

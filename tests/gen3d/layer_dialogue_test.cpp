@@ -16,6 +16,7 @@
 #include "tests/support/interpreter_run.h"
 #include "tests/support/mesh_checker.h"
 #include "tests/support/program_run.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -24,8 +25,7 @@ namespace {
 std::vector<std::string> written_block(const std::string& answers, std::int32_t& lines,
                                        std::string& listing) {
     base::SuperArray& M = testsupport::started_array();
-    const std::string path =
-        testing::TempDir() + "ma23_block_" + std::to_string(::getpid()) + ".cmd";
+    const std::string path = testsupport::TempDir::of_program().file("ma23_block.cmd");
     lines = 0;
     listing = testsupport::run_command_file("'TITRE'\n" + answers, 80, [&] {
         rt::OpenSpec spec;

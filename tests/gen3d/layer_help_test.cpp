@@ -12,6 +12,7 @@
 
 #include "gen3d/layer_stacking.h"
 #include "tests/support/interpreter_run.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ std::string shown(const std::string& root, std::string_view item, std::int32_t& 
 
 TEST(LayerHelp, ShowsTheSectionOfTheItemUpToTheNextOne) {
     // A folder of its own: the tests of this program may run side by side.
-    const std::string root = testing::TempDir() + "help_root_" + std::to_string(::getpid());
+    const testsupport::TempDir folder("help_root_");
+    const std::string root = folder.path();
     std::filesystem::create_directories(root + "/ascii/v1/s/ppad");
     std::ofstream(root + "/ascii/v1/s/ppad/layrmx.help")
         << "$$OPTION\n  COLLER, EPS, BASE\n$$EPS\n  LE RAPPORT DE DEGENERESCENCE\n"
@@ -38,7 +40,6 @@ TEST(LayerHelp, ShowsTheSectionOfTheItemUpToTheNextOne) {
     EXPECT_EQ(result, 1);
     // Only a command that asks for help is one.
     EXPECT_EQ(gen3d::help("X", "LAYRMX", "EPS"), 0);
-    std::filesystem::remove_all(root);
 }
 
 TEST(LayerHelp, AMissingFileIsReported) {

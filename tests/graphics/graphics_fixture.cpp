@@ -26,9 +26,8 @@ constexpr int ANSWER_UNIT = 60;
 void GfxTest::SetUp() {
     namespace fs = std::filesystem;
     old_cwd_ = fs::current_path().string();
-    static int serial = 0;
-    dir_ = testing::TempDir() + "gfx_" + std::to_string(getpid()) + "_" + std::to_string(++serial);
-    fs::create_directories(dir_);
+    ASSERT_FALSE(folder_.path().empty());
+    dir_ = folder_.path();
     fs::current_path(dir_);
     testsupport::start_suite_once();
     gfx::zeb6 = 0;
@@ -44,8 +43,6 @@ void GfxTest::TearDown() {
     gfx::zeb6 = 0;
     gfx::zeb10 = gfx::Zeb10{};
     std::filesystem::current_path(old_cwd_);
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
 }
 
 void GfxTest::answers(const std::string& lines) {

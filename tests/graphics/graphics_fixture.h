@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_dir.h"
+
 namespace gfxtest {
 
 class GfxTest : public testing::Test {
@@ -19,6 +21,7 @@ class GfxTest : public testing::Test {
     void answers(const std::string& lines);
     // Opens every unit from 7 to 99 on a scratch file, so that no output file can be opened.
     void occupy_units();
+    testsupport::TempDir folder_{"gfx_"}; // removed with the test
     std::string dir_;
 
   private:

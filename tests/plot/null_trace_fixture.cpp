@@ -17,10 +17,8 @@ namespace plottest {
 void NullTrace::SetUp() {
     namespace fs = std::filesystem;
     old_cwd_ = fs::current_path().string();
-    static int serial = 0;
-    dir_ = testing::TempDir() + "plot_trace_" + std::to_string(getpid()) + "_" +
-           std::to_string(++serial);
-    fs::create_directories(dir_);
+    ASSERT_FALSE(folder_.path().empty());
+    dir_ = folder_.path();
     fs::current_path(dir_);
     testsupport::start_suite_once();
     (void)traced([] {
@@ -34,8 +32,6 @@ void NullTrace::SetUp() {
 void NullTrace::TearDown() {
     rt::flush_all();
     std::filesystem::current_path(old_cwd_);
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
 }
 
 std::string traced(const std::function<void()>& f) {

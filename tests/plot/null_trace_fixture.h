@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_dir.h"
+
 namespace plottest {
 
 class NullTrace : public testing::Test {
@@ -17,6 +19,7 @@ class NullTrace : public testing::Test {
     void TearDown() override;
 
   private:
+    testsupport::TempDir folder_{"plot_trace_"}; // removed with the test
     std::string dir_, old_cwd_;
 };
 

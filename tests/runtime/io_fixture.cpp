@@ -10,10 +10,8 @@
 namespace rt_test {
 
 void TempDirTest::SetUp() {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/rtioXXXXXX";
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    ASSERT_FALSE(folder_.path().empty());
+    dir_ = folder_.path();
     old_cwd_ = std::filesystem::current_path().string();
     std::filesystem::current_path(dir_);
 }
@@ -22,8 +20,6 @@ void TempDirTest::TearDown() {
     for (int u = 1; u <= rt::MAX_UNIT; ++u)
         if (u != 5 && u != 6) rt::close(u);
     std::filesystem::current_path(old_cwd_);
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
 }
 
 std::string file_text(const std::string& path) {

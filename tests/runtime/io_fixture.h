@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_dir.h"
+
 namespace rt_test {
 
 // Makes a fresh temporary directory the current one for the test and removes it afterwards;
@@ -14,6 +16,7 @@ class TempDirTest : public ::testing::Test {
   protected:
     void SetUp() override;
     void TearDown() override;
+    testsupport::TempDir folder_{"rtio"}; // removed with the test
     std::string dir_;
 
   private:

@@ -19,6 +19,7 @@
 #include "base/typed_answers.h"
 #include "gen2d/driver/user_routines.h"
 #include "runtime/units.h"
+#include "tests/support/temp_dir.h"
 
 namespace testsupport {
 
@@ -37,10 +38,9 @@ inline base::SuperArray& started_array() {
 // INTERPRET on it and gives the reader back the unit read before.
 inline std::string run_command_file(const std::string& text, std::size_t title_length,
                                     const std::function<void()>& interpret) {
-    char dir[] = "/tmp/interpreter_test.XXXXXX";
-    const std::string base_dir = ::mkdtemp(dir);
-    const std::string path = base_dir + "/job.cmd";
-    const std::string listing = base_dir + "/listing.txt";
+    const TempDir dir("interpreter_test.");
+    const std::string path = dir.file("job.cmd");
+    const std::string listing = dir.file("listing.txt");
     std::ofstream(path) << text;
 
     // The printer unit goes to a file for the run.
@@ -69,9 +69,6 @@ inline std::string run_command_file(const std::string& text, std::size_t title_l
     std::fclose(f);
     std::stringstream out;
     out << std::ifstream(listing).rdbuf();
-    std::remove(listing.c_str());
-    std::remove(path.c_str());
-    ::rmdir(base_dir.c_str());
     return out.str();
 }
 

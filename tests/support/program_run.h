@@ -15,23 +15,16 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/temp_dir.h"
+
 namespace testsupport {
 
 class RunDirectory {
   public:
-    explicit RunDirectory(std::string program = "grid2x") : program_(std::move(program)) {
-        char tmpl[] = "/tmp/mesh_run.XXXXXX";
-        const char* made = ::mkdtemp(tmpl);
-        path_ = made ? made : "";
+    explicit RunDirectory(std::string program = "grid2x")
+        : program_(std::move(program)), dir_("mesh_run."), path_(dir_.path()) {
         EXPECT_FALSE(path_.empty());
     }
-    ~RunDirectory() {
-        if (path_.empty()) return;
-        const int rc = std::system(("rm -rf " + path_).c_str());
-        (void)rc;
-    }
-    RunDirectory(const RunDirectory&) = delete;
-    RunDirectory& operator=(const RunDirectory&) = delete;
 
     // One run of the program that executes the command files (name, text) in turn from its
     // menu and finishes. Returns the exit status (128 + the signal when it was killed).
@@ -62,6 +55,7 @@ class RunDirectory {
 
   private:
     std::string program_;
+    TempDir dir_;
     std::string path_;
     std::string listing_;
 };

@@ -18,7 +18,11 @@ set -u
 build=$(cd "$1" && pwd)
 case_dir=$(cd "$2" && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/e2e.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+# The directory goes with the case; with MESH_KEEP_TEST_FILES set, a failing case keeps it.
+fail=1
+trap 'if [ "$fail" -ne 0 ] && [ -n "${MESH_KEEP_TEST_FILES:-}" ]; then
+          echo "test files kept in $work" >&2
+      else rm -rf "$work"; fi' EXIT
 
 [ -d "$case_dir/in" ] && cp -r "$case_dir/in/." "$work/"
 read -r prog args < "$case_dir/command"

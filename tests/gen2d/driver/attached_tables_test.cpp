@@ -13,6 +13,7 @@
 #include "base/sd_types.h"
 #include "base/startup.h"
 #include "interpreter_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -23,16 +24,8 @@ using drivertest::started_array;
 
 // A directory of its own for the saved files, removed at the end.
 struct SaveDir {
-    std::string path;
-    SaveDir() {
-        char tmpl[] = "/tmp/zt.XXXXXX";
-        path = ::mkdtemp(tmpl);
-    }
-    ~SaveDir() {
-        std::remove((path + "/a.nopo").c_str());
-        std::remove((path + "/b.nopo").c_str());
-        ::rmdir(path.c_str());
-    }
+    testsupport::TempDir folder{"zt."};
+    std::string path = folder.path();
 };
 
 // The words of the array NAME (4 characters) in M.

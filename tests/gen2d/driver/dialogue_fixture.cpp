@@ -11,18 +11,6 @@
 
 namespace dialoguetest {
 
-Run::~Run() {
-    if (dir.empty()) return;
-    const int rc = std::system(("rm -rf " + dir).c_str());
-    (void)rc;
-}
-
-Run::Run(Run&& o) noexcept
-    : status(o.status), listing(std::move(o.listing)), file(std::move(o.file)),
-      dir(std::move(o.dir)) {
-    o.dir.clear();
-}
-
 std::vector<std::string> lines_of(const std::string& path) {
     std::vector<std::string> lines;
     std::ifstream f(path);
@@ -34,11 +22,9 @@ std::vector<std::string> lines_of(const std::string& path) {
 Run run(const std::string& answers, const std::string& file,
         const std::map<std::string, std::string>& files) {
     Run r;
-    char tmpl[] = "/tmp/grid2x_dialogue.XXXXXX";
-    const char* made = ::mkdtemp(tmpl);
-    EXPECT_NE(made, nullptr);
-    if (!made) return r;
-    r.dir = made;
+    EXPECT_FALSE(r.folder.path().empty());
+    if (r.folder.path().empty()) return r;
+    r.dir = r.folder.path();
     for (const auto& [name, text] : files)
         std::ofstream(r.dir + "/" + name, std::ios::binary) << text;
     std::ofstream(r.dir + "/stdin", std::ios::binary) << answers;

@@ -9,18 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_dir.h"
+
 namespace dialoguetest {
 
 struct Run {
     int status = -1;
     std::string listing;           // standard output and errors
     std::vector<std::string> file; // the lines of the command file asked for
-    std::string dir;               // where it ran (removed with the object)
-    ~Run();
-    Run() = default;
-    Run(const Run&) = delete;
-    Run& operator=(const Run&) = delete;
-    Run(Run&& o) noexcept;
+    std::string dir;               // where it ran
+    testsupport::TempDir folder{"grid2x_dialogue."}; // owns dir: removed with the object
 };
 
 // Runs grid2x with ANSWERS as its standard input, the files FILES (name, text) made first;

@@ -15,6 +15,7 @@
 #include "interpreter_fixture.h"
 #include "mesh_fixture.h"
 #include "runtime/units.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -191,7 +192,7 @@ struct Read {
 };
 Read read_lines(const std::string& cards, std::int32_t ndlm, std::int32_t lmax = 40) {
     base::SuperArray& M = drivertest::started_array();
-    const std::string path = testing::TempDir() + "lirlig_" +
+    const std::string path = testsupport::TempDir::of_program().file("lirlig_") +
                              testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
     std::ofstream(path) << cards;
     rt::OpenSpec spec;

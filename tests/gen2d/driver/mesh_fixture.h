@@ -18,6 +18,7 @@
 #include "base/startup.h"
 #include "gen2d/driver/conopo.h"
 #include "runtime/units.h"
+#include "tests/support/temp_dir.h"
 
 namespace meshtest {
 
@@ -112,21 +113,15 @@ inline V words(base::SuperArray& M, std::int32_t iadr, std::int32_t n) {
 // Sends the printer unit to a file while it lives; lines() gives what was written.
 class PrinterCapture {
   public:
-    explicit PrinterCapture(int unit = 77) : unit_(unit), saved_(base::unites[2]) {
-        char name[] = "/tmp/printer_XXXXXX";
-        const int fd = ::mkstemp(name);
-        if (fd >= 0) ::close(fd);
-        file_ = name;
+    explicit PrinterCapture(int unit = 77)
+        : unit_(unit), saved_(base::unites[2]), file_(folder_.file("printer.txt")) {
         rt::OpenSpec spec;
         spec.file = file_;
         spec.status = "REPLACE";
         rt::open(unit_, spec);
         base::unites[2] = unit_;
     }
-    ~PrinterCapture() {
-        finish();
-        std::remove(file_.c_str());
-    }
+    ~PrinterCapture() { finish(); }
     std::vector<std::string> lines() {
         finish();
         std::vector<std::string> out;
@@ -146,6 +141,7 @@ class PrinterCapture {
     }
     int unit_;
     std::int32_t saved_;
+    testsupport::TempDir folder_{"printer_"}; // holds the file, removed with the capture
     std::string file_;
     bool open_ = true;
 };

@@ -13,6 +13,7 @@
 #include "gen2d/driver/array_services.h"
 #include "runtime/units.h"
 #include "tests/gen2d/driver/mesh_fixture.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -130,8 +131,8 @@ class ReaderTest : public ::testing::Test {
     void feed(const std::string& text) {
         static int unit = 40;
         ++unit;
-        const std::string file = ::testing::TempDir() + "answers" + std::to_string(getpid()) + "_" +
-                                 std::to_string(unit) + ".txt";
+        const std::string file = testsupport::TempDir::of_program().file(
+            "answers" + std::to_string(getpid()) + "_" + std::to_string(unit) + ".txt");
         std::ofstream(file) << text;
         rt::OpenSpec spec;
         spec.file = file;
