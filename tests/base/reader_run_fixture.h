@@ -16,7 +16,8 @@ struct Run {
     int status = -1;     // exit status (128 + the signal when killed by one)
     bool header = false; // whether the output began with the two start-up lines
     std::string dir;     // the directory it ran in
-    testsupport::TempDir folder{"readcheck_"}; // owns dir: removed with the result
+    // The owner of dir, which goes with the result.
+    testsupport::TempDir folder{"readcheck_"};
 };
 
 // Runs readcheck with ARGS (one word each), INPUT as standard input and FILES (name, text)

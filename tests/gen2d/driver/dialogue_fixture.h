@@ -18,7 +18,8 @@ struct Run {
     std::string listing;           // standard output and errors
     std::vector<std::string> file; // the lines of the command file asked for
     std::string dir;               // where it ran
-    testsupport::TempDir folder{"grid2x_dialogue."}; // owns dir: removed with the object
+    // The owner of dir, which goes with the object.
+    testsupport::TempDir folder{"grid2x_dialogue."};
 };
 
 // Runs grid2x with ANSWERS as its standard input, the files FILES (name, text) made first;
