@@ -76,4 +76,20 @@ TEST(Sunoco, OtherElementKindStops) {
         "ERREUR SUNOCO : L'ELEMENT      2 N'EST NI UN TRIANGLE, NI UN QUADRANGLE");
 }
 
+TEST(Sunoco, NodesOtherThanPointsStop) {
+    base::SuperArray M{200000};
+    meshtest::init_super_array(M);
+    meshtest::build_nopo(M, {2, {0, 0, 1, 0, 1, 1, 0, 1}, {{4, 1, {1, 2, 3, 4}}}}, 1);
+    base::Alnopo t;
+    std::int32_t nom = 0, iad = 0;
+    base::sdrest(M, "NOPO", 0, 1, base::sd_table(t), base::NTAB_NOPO, nom, iad);
+    M[t.addr(2) + 3] = 0; // NCOPNP
+    EXPECT_EXIT(
+        {
+            meshtest::stdout_to_stderr();
+            ops::sunoco(M, 0, 1, 0, 1);
+        },
+        testing::ExitedWithCode(1), " %% ERREUR SUNOCO : POINTS ET NOEUDS NE COINCIDENT PAS\\.");
+}
+
 } // namespace
