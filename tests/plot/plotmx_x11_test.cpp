@@ -312,4 +312,50 @@ TEST(PlotmxX11, OddSectionsAndDistancesKeepTheViewFinite) {
     EXPECT_EQ(after(ps_texts(run, "far.ps"), "OUVERTURE :                "), "  10.0    ");
 }
 
+TEST(PlotmxX11, TheRingOfViewsAndAZoomLeftForAnotherKey) {
+    XViewer run;
+    run.make_example("grid3x", "grid3x_deux_cubes.cmd");
+    ASSERT_TRUE(run.start_server());
+    std::string answers = "-1\ndeux_cubes.nopo\n0\n";
+    for (const char* name : {"a", "b", "c", "d"})
+        answers += std::string("2\nfring") + name + " np ndelete color\n";
+    ASSERT_TRUE(run.start(answers)) << run.wait(5) << run.xlisting();
+    auto copy = [&] {
+        run.xdotool("key 8");
+        ASSERT_TRUE(run.window_again()) << run.wait(5) << run.xlisting();
+        run.xdotool("mousemove --window %W " + centre(run));
+    };
+    run.xdotool("mousemove --window %W " + centre(run));
+    // Four turns to the right fill views 2 to 5 with longitudes 50, 70, 90 and 110 degrees.
+    for (int k = 0; k < 4; ++k)
+        run.xdotool("key D");
+    run.xdotool("key 2"); // after view 5, view 1
+    copy();
+    run.xdotool("key 3"); // before view 1, view 5
+    copy();
+    run.xdotool("key 2");
+    // A zoom begun and left for the key 2 at its second corner: only the next view.
+    run.xdotool("mousemove --window %W " + centre(run, -40, -30) + " key 5");
+    run.xdotool("mousemove --window %W " + centre(run, 40, 30) + " key 2");
+    copy();
+    run.xdotool("key 3");
+    copy();
+    run.xdotool("key 0");
+    ASSERT_EQ(run.wait(60), 0) << run.xlisting();
+    expect_clean_run(trimmed(run.xlisting()), {});
+    const std::string spherical = "OBSERVATEUR SPHERIQUE   :  ",
+                      aperture = "OUVERTURE :                ";
+    struct Case {
+        const char* file;
+        std::string longitude;
+    };
+    for (const Case& c : {Case{"ringa.ps", "  30.0    "}, Case{"ringb.ps", "  110.    "},
+                          Case{"ringc.ps", "  50.0    "}, Case{"ringd.ps", "  30.0    "}}) {
+        SCOPED_TRACE(c.file);
+        const auto t = ps_texts(run, c.file);
+        EXPECT_EQ(after(t, spherical), c.longitude + "  30.0      7.05       ");
+        EXPECT_EQ(after(t, aperture), "  10.0    ");
+    }
+}
+
 } // namespace
