@@ -265,4 +265,51 @@ TEST(PlotmxX11, AZoomOfNoWidthKeepsAUsableView) {
     }
 }
 
+TEST(PlotmxX11, OddSectionsAndDistancesKeepTheViewFinite) {
+    XViewer run;
+    run.make_example("grid3x", "grid3x_deux_cubes.cmd");
+    ASSERT_TRUE(run.start_server());
+    // Four sections, each followed by a soft copy: equal bounds, both 0, both negative, and
+    // bounds at the ends of the reals typed the wrong way round; then the distance doubled
+    // until it passes the largest real, and halved until it vanishes.
+    std::string answers = "-1\ndeux_cubes.nopo\n0\n";
+    const std::vector<std::string> sections = {"5 5", "0 0", "-3 -1", "1e30 -1e30"};
+    for (std::size_t k = 0; k < sections.size(); ++k)
+        answers += sections[k] + "\n2\nfsec" + std::to_string(k) + " np ndelete color\n";
+    answers += "2\nffar np ndelete color\n2\nfnear np ndelete color\n";
+    ASSERT_TRUE(run.start(answers)) << run.wait(5) << run.xlisting();
+    run.xdotool("mousemove --window %W " + centre(run));
+    for (std::size_t k = 0; k < sections.size(); ++k) {
+        run.xdotool("key 6");
+        run.xdotool("key 8");
+        ASSERT_TRUE(run.window_again()) << run.wait(5) << run.xlisting();
+        run.xdotool("mousemove --window %W " + centre(run));
+    }
+    run.xdotool("key --delay 20 --repeat 140 minus");
+    run.xdotool("key 8");
+    ASSERT_TRUE(run.window_again()) << run.wait(5) << run.xlisting();
+    run.xdotool("mousemove --window %W " + centre(run));
+    run.xdotool("key --delay 20 --repeat 300 plus");
+    run.xdotool("key 8");
+    ASSERT_TRUE(run.window_again()) << run.wait(5) << run.xlisting();
+    run.xdotool("key 0");
+    ASSERT_EQ(run.wait(120), 0) << run.xlisting();
+    const std::string out = trimmed(run.xlisting());
+    // Each section question shows the bounds stored by the one before, smaller first.
+    expect_clean_run(out, {" D1 :", " D1 :       5.0000000 D2 :       5.0000000",
+                           " D1 :       0.0000000 D2 :       0.0000000",
+                           " D1 :      -3.0000000 D2 :      -1.0000000"});
+    for (const std::string name : {"sec0", "sec1", "sec2", "sec3", "far", "near"}) {
+        SCOPED_TRACE(name);
+        const std::string ps = plottest::file_text(run.path() + "/" + name + ".ps");
+        ASSERT_FALSE(ps.empty());
+        for (const char* bad : {"NaN", "Infinity", "nan", "inf"})
+            EXPECT_EQ(ps.find(bad), std::string::npos) << bad;
+        for (const auto& t : ps_texts(run, name + ".ps"))
+            EXPECT_EQ(t.find('*'), std::string::npos) << t;
+    }
+    // The last section is kept in order in the views that follow.
+    EXPECT_EQ(after(ps_texts(run, "far.ps"), "OUVERTURE :                "), "  10.0    ");
+}
+
 } // namespace
