@@ -286,6 +286,9 @@ void trifro(base::SuperArray& M, std::span<float> cor, std::int32_t icor,
         build_triangle_mesh(M, geo, nt, np, ndsde, nbrnoe, nbrint, nof, hash, icor, nfnopo,
                             trilevel, "TRIFRO", quad);
     }
+    // The triangles kept beside the quadrangles end with the banner of a triangle mesh; the
+    // quadrangle mesh ends with its own below.
+    if (quad && bavard < 0) module_end("TRIFRO");
     if (quad) {
         // On the control road the contour is the glued one: its NFRONT points come first, with
         // the references of :NRS, and the given points follow them.

@@ -3,9 +3,11 @@
 
 #include <array>
 #include <cmath>
+#include <csignal>
 
 #include "plot/observation.h"
 #include "plot/state.h"
+#include "tests/support/suite_start.h"
 
 namespace {
 
@@ -244,6 +246,38 @@ TEST_F(Observation, AnObserverPlacedByAnglesNearTheLargestRealsIsFinite) {
     const double dx = double(p[0]) - 1.5e38, dy = double(p[1]) - 1.5e38, dz = double(p[2]) - 1.5e38;
     EXPECT_NEAR(std::atan2(dy, dx), 0.5, 1e-4);
     EXPECT_NEAR(std::atan2(dz, std::hypot(dx, dy)), 0.5, 1e-4);
+}
+
+TEST(Frames, ThreePointsGiveAnOrthonormalFrame) {
+    // P1 at (1, 1, 1), P2 along x, P3 above the x axis in the plane z = 1.
+    const float p[9] = {1, 1, 1, 3, 1, 1, 5, 4, 1};
+    float f[9] = {};
+    p3axe3(p, f);
+    const float want[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    for (int k = 0; k < 9; ++k)
+        EXPECT_NEAR(f[k], want[k], 1e-6) << k;
+    float r[3] = {};
+    const float u[3] = {1, 2, 3}, w[3] = {4, 5, 6};
+    provec(u, w, r);
+    EXPECT_FLOAT_EQ(r[0], -3);
+    EXPECT_FLOAT_EQ(r[1], 6);
+    EXPECT_FLOAT_EQ(r[2], -3);
+}
+
+TEST(Frames, ANullVectorStopsTheProgram) {
+    // P2 on P1, P3 on P1, and P3 on the line through P1 and P2.
+    const float first[9] = {1, 1, 1, 1, 1, 1, 2, 0, 0};
+    const float second[9] = {1, 1, 1, 2, 1, 1, 1, 1, 1};
+    const float third[9] = {0, 0, 0, 1, 1, 1, 3, 3, 3};
+    for (const float* p : {first, second, third}) {
+        float f[9] = {};
+        EXPECT_EXIT(
+            {
+                testsupport::start_suite_once();
+                p3axe3(p, f);
+            },
+            testing::KilledBySignal(SIGABRT), "");
+    }
 }
 
 } // namespace

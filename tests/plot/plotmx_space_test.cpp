@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -547,6 +548,59 @@ TEST(PlotmxSpace, BFilesWithoutValuesOrWithValuesBeyondTheReals) {
         testsupport::expect_clean_run(run.listing(),
                                       {" %% ERREUR TRGEMM : DEFORMEE NON FINIE AU NOEUD      2\n"});
     }
+}
+
+TEST(PlotmxSpace, EdgesOfNoLengthAreReportedAndThePictureGoesOn) {
+    // The cube flattened: its top face on its bottom face, the four vertical edges of no
+    // length.
+    std::string flat = cube_of_side("1.");
+    for (const char* top :
+         {"  5 5 0. 0. 1.", "  6 6 1. 0. 1.", "  7 7 1. 1. 1.", "  8 8 0. 1. 1."}) {
+        std::string t = top;
+        const std::size_t at = flat.find(t);
+        ASSERT_NE(at, std::string::npos) << t;
+        t.replace(t.size() - 2, 2, "0.");
+        flat.replace(at, t.size(), t);
+    }
+    Viewer run;
+    run.make("grid3x", "a.cmd", flat);
+    ASSERT_EQ(draw(run, "a.nopo", ""), 0) << run.listing();
+    testsupport::expect_clean_run(run.listing(), {});
+    const std::string head = "  **WARNING DEFARV : L'ARETE NUMERO ";
+    std::istringstream in(run.listing());
+    int reported = 0;
+    for (std::string line; std::getline(in, line);) {
+        if (line.compare(0, head.size(), head) != 0) continue;
+        ++reported;
+        // The edge number (I6), its first vertex (I8) and its second vertex (I6).
+        ASSERT_EQ(line.size(), head.size() + 6 + 11 + 8 + 16 + 6 + 22) << line;
+        EXPECT_EQ(line.substr(head.size() + 6, 11), " D'ORIGINE ") << line;
+        EXPECT_EQ(line.substr(head.size() + 25, 16), " ET D'EXTREMITE ") << line;
+        EXPECT_EQ(line.substr(head.size() + 47), " EST DE LONGUEUR NULLE") << line;
+        const int from = std::stoi(line.substr(head.size() + 17, 8)),
+                  to = std::stoi(line.substr(head.size() + 41, 6));
+        EXPECT_EQ(std::abs(from - to), 4) << line; // a vertical edge: vertex k and k + 4
+    }
+    EXPECT_GT(reported, 0) << run.listing();
+    EXPECT_TRUE(ghostscript_reads(run));
+}
+
+TEST(PlotmxSpace, ABFileOfAnUnknownValueTypeIsRefused) {
+    Viewer run;
+    run.make("grid3x", "a.cmd", cubes("a.nopo", {FIRST}));
+    move_along_x(run, "d.b", 8);
+    // The value type (first word of the characteristics record, after its count) set to 7.
+    std::ifstream in(run.path() + "/d.b", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    // Records: 12 words, 33 words, then the characteristics (11 words): marker and count.
+    const std::size_t at = (4 + 48 + 4) + (4 + 132 + 4) + 4 + 4;
+    ASSERT_GT(bytes.size(), at + 4);
+    const std::int32_t seven = 7;
+    bytes.replace(at, 4, reinterpret_cast<const char*>(&seven), 4);
+    std::ofstream(run.path() + "/d.b", std::ios::binary) << bytes;
+    EXPECT_EQ(draw(run, "a.nopo", "21\nd.b\n"), 1) << run.listing();
+    testsupport::expect_clean_run(run.listing(), {" %% ERREUR TRGEMM : NTYP (B) :      7\n"});
 }
 
 } // namespace

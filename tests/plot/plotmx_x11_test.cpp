@@ -265,4 +265,97 @@ TEST(PlotmxX11, AZoomOfNoWidthKeepsAUsableView) {
     }
 }
 
+TEST(PlotmxX11, OddSectionsAndDistancesKeepTheViewFinite) {
+    XViewer run;
+    run.make_example("grid3x", "grid3x_deux_cubes.cmd");
+    ASSERT_TRUE(run.start_server());
+    // Four sections, each followed by a soft copy: equal bounds, both 0, both negative, and
+    // bounds at the ends of the reals typed the wrong way round; then the distance doubled
+    // until it passes the largest real, and halved until it vanishes.
+    std::string answers = "-1\ndeux_cubes.nopo\n0\n";
+    const std::vector<std::string> sections = {"5 5", "0 0", "-3 -1", "1e30 -1e30"};
+    for (std::size_t k = 0; k < sections.size(); ++k)
+        answers += sections[k] + "\n2\nfsec" + std::to_string(k) + " np ndelete color\n";
+    answers += "2\nffar np ndelete color\n2\nfnear np ndelete color\n";
+    ASSERT_TRUE(run.start(answers)) << run.wait(5) << run.xlisting();
+    run.xdotool("mousemove --window %W " + centre(run));
+    for (std::size_t k = 0; k < sections.size(); ++k) {
+        run.xdotool("key 6");
+        run.xdotool("key 8");
+        ASSERT_TRUE(run.window_again()) << run.wait(5) << run.xlisting();
+        run.xdotool("mousemove --window %W " + centre(run));
+    }
+    run.xdotool("key --delay 20 --repeat 140 minus");
+    run.xdotool("key 8");
+    ASSERT_TRUE(run.window_again()) << run.wait(5) << run.xlisting();
+    run.xdotool("mousemove --window %W " + centre(run));
+    run.xdotool("key --delay 20 --repeat 300 plus");
+    run.xdotool("key 8");
+    ASSERT_TRUE(run.window_again()) << run.wait(5) << run.xlisting();
+    run.xdotool("key 0");
+    ASSERT_EQ(run.wait(120), 0) << run.xlisting();
+    const std::string out = trimmed(run.xlisting());
+    // Each section question shows the bounds stored by the one before, smaller first.
+    expect_clean_run(out, {" D1 :", " D1 :       5.0000000 D2 :       5.0000000",
+                           " D1 :       0.0000000 D2 :       0.0000000",
+                           " D1 :      -3.0000000 D2 :      -1.0000000"});
+    for (const std::string name : {"sec0", "sec1", "sec2", "sec3", "far", "near"}) {
+        SCOPED_TRACE(name);
+        const std::string ps = plottest::file_text(run.path() + "/" + name + ".ps");
+        ASSERT_FALSE(ps.empty());
+        for (const char* bad : {"NaN", "Infinity", "nan", "inf"})
+            EXPECT_EQ(ps.find(bad), std::string::npos) << bad;
+        for (const auto& t : ps_texts(run, name + ".ps"))
+            EXPECT_EQ(t.find('*'), std::string::npos) << t;
+    }
+    // The last section is kept in order in the views that follow.
+    EXPECT_EQ(after(ps_texts(run, "far.ps"), "OUVERTURE :                "), "  10.0    ");
+}
+
+TEST(PlotmxX11, TheRingOfViewsAndAZoomLeftForAnotherKey) {
+    XViewer run;
+    run.make_example("grid3x", "grid3x_deux_cubes.cmd");
+    ASSERT_TRUE(run.start_server());
+    std::string answers = "-1\ndeux_cubes.nopo\n0\n";
+    for (const char* name : {"a", "b", "c", "d"})
+        answers += std::string("2\nfring") + name + " np ndelete color\n";
+    ASSERT_TRUE(run.start(answers)) << run.wait(5) << run.xlisting();
+    auto copy = [&] {
+        run.xdotool("key 8");
+        ASSERT_TRUE(run.window_again()) << run.wait(5) << run.xlisting();
+        run.xdotool("mousemove --window %W " + centre(run));
+    };
+    run.xdotool("mousemove --window %W " + centre(run));
+    // Four turns to the right fill views 2 to 5 with longitudes 50, 70, 90 and 110 degrees.
+    for (int k = 0; k < 4; ++k)
+        run.xdotool("key D");
+    run.xdotool("key 2"); // after view 5, view 1
+    copy();
+    run.xdotool("key 3"); // before view 1, view 5
+    copy();
+    run.xdotool("key 2");
+    // A zoom begun and left for the key 2 at its second corner: only the next view.
+    run.xdotool("mousemove --window %W " + centre(run, -40, -30) + " key 5");
+    run.xdotool("mousemove --window %W " + centre(run, 40, 30) + " key 2");
+    copy();
+    run.xdotool("key 3");
+    copy();
+    run.xdotool("key 0");
+    ASSERT_EQ(run.wait(60), 0) << run.xlisting();
+    expect_clean_run(trimmed(run.xlisting()), {});
+    const std::string spherical = "OBSERVATEUR SPHERIQUE   :  ",
+                      aperture = "OUVERTURE :                ";
+    struct Case {
+        const char* file;
+        std::string longitude;
+    };
+    for (const Case& c : {Case{"ringa.ps", "  30.0    "}, Case{"ringb.ps", "  110.    "},
+                          Case{"ringc.ps", "  50.0    "}, Case{"ringd.ps", "  30.0    "}}) {
+        SCOPED_TRACE(c.file);
+        const auto t = ps_texts(run, c.file);
+        EXPECT_EQ(after(t, spherical), c.longitude + "  30.0      7.05       ");
+        EXPECT_EQ(after(t, aperture), "  10.0    ");
+    }
+}
+
 } // namespace

@@ -210,4 +210,23 @@ TEST(KeyLists, VolumeLoopAndUnknownKey) {
               " %% WARNING TRMENU : PAS DE HELP POUR PLOTMX 2  \n");
 }
 
+TEST(KeyLists, TheWholeVolumeList) {
+    EXPECT_EQ(printed([] { plot::trmenu("PLOTMX 3D ", 1); }),
+              " 0 : FINIR\n"
+              " 1 : CONTINUER  ==> RETOUR MENU GENERAL\n"
+              " 2 : VUE SUIVANTE\n"
+              " 3 : VUE PRECEDENTE\n"
+              " 4 : RAFRAICHIR\n"
+              " 5 : ZOOM AVANT EN CLIQUANT\n"
+              " 6 : DEFINIR UNE SECTION\n"
+              " D : ROTATION VERS LA DROITE\n"
+              " G : ROTATION VERS LA GAUCHE\n"
+              " H : ROTATION VERS LE HAUT\n"
+              " B : ROTATION VERS LE BAS\n"
+              " + : ON SE RAPPROCHE\n"
+              " - : ON S'ELOIGNE\n"
+              " 8 : DECLENCHER UN SOFTCOPIE\n"
+              " 9 : DECLENCHER UN HARDCOPIE\n");
+}
+
 } // namespace

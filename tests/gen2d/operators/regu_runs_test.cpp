@@ -139,6 +139,34 @@ TEST(ReguRuns, ForcedPointOfTriaStaysForTheFirstReguOnly) {
     EXPECT_EQ(check_plane_mesh(b), "");
 }
 
+// The same square meshed in quadrangles: the clean-up of the pairing keeps the numbers of the
+// contour points and of the forced point, so the first REGU after TRIA still holds point 41.
+TEST(ReguRuns, ForcedPointOfTriaInQuadranglesStays) {
+    const std::string holed =
+        "'CARRE TROUE'\nPOIN 1\n9\n1 1 0. 0.\n2 2 4. 0.\n3 3 4. 4.\n4 4 0. 4.\n"
+        "5 5 1.5 1.5\n6 6 2.5 1.5\n7 7 2.5 2.5\n8 8 1.5 2.5\n9 0 3. 0.8\n"
+        "LIGN 1\n8\n1 9 1 2 11 0 1.\n2 9 2 3 12 0 1.\n3 9 3 4 13 0 1.\n4 9 4 1 14 0 1.\n"
+        "5 3 5 8 15 0 1.\n6 3 8 7 16 0 1.\n7 3 7 6 17 0 1.\n8 3 6 5 18 0 1.\n"
+        "TRIA 1\n1 1 8 1\n1 2 3 4 5 6 7 8\n2 1 20\n4 4\n9 0.5\n";
+    const auto r =
+        run_operators(holed + sauv(1, "in.nopo") + "REGU 0 1 2\n" + sauv(2, "a.nopo") + "FIN\n",
+                      {"in.nopo", "a.nopo"});
+    ASSERT_EQ(r.status, 0) << r.listing;
+    const auto& in = r.saved.at("in.nopo");
+    const auto& a = r.saved.at("a.nopo");
+    ASSERT_EQ(a.coordinates.size(), in.coordinates.size());
+    ASSERT_GT(in.coordinates.size(), 84u);
+    EXPECT_GT(in.nop2[8], 0); // quadrangles
+    EXPECT_EQ(point(in, 41).x, 3.0f);
+    EXPECT_EQ(point(in, 41).y, 0.8f);
+    for (int k = 1; k <= 41; ++k) {
+        EXPECT_EQ(point(a, k).x, point(in, k).x) << k;
+        EXPECT_EQ(point(a, k).y, point(in, k).y) << k;
+    }
+    EXPECT_EQ(a.nop5, in.nop5);
+    EXPECT_EQ(check_plane_mesh(a), "");
+}
+
 } // namespace
 
 namespace {

@@ -420,6 +420,19 @@ TEST(TriaRuns, SquareWithHoleInQuadrangles) {
     }
 }
 
+// With quadrangles and a negative print level the triangle mesh is built as well, and ends with
+// the end banner before the quadrangle mesh ends with it again.
+TEST(TriaRuns, QuadranglesAtANegativePrintLevelEndTwice) {
+    for (const auto& [level, banners] : {std::pair{"-1", 2}, std::pair{"3", 1}}) {
+        SCOPED_TRACE(level);
+        const Outcome r = run(unit_square(std::string("TRIA ") + level + "\n1 1 40 1\n" +
+                                          unit_square_lines() + "1 0 20\n40\n"));
+        ASSERT_EQ(r.status, 0) << r.listing;
+        EXPECT_EQ(meshertest::lines_with(r.listing, " FIN DU MODULE TRIFRO ").size(),
+                  static_cast<std::size_t>(banners));
+    }
+}
+
 // A strip of 20 by 0.1 (sides of 201 and 2 nodes) with five forced points of small and large
 // sizes: the clean-up of the pairing meets collapses and removals there that would fold an
 // element, and must leave them undone.
