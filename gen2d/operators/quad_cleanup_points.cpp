@@ -41,6 +41,19 @@ bool collapse_unfolded(std::span<float> cor, std::span<const std::int32_t> qua,
     return ok;
 }
 
+// The two elements other than E in the ball of P, a point of three elements: false when the
+// record does not hold two distinct ones.
+bool two_others(std::span<const std::int32_t> noe, std::int32_t p, std::int32_t e,
+                std::array<std::int32_t, 2>& others) {
+    others = {};
+    std::int32_t n = 0;
+    for (std::int32_t i = 1; i <= 3; ++i) {
+        const std::int32_t g = entry(noe, p, i);
+        if (g != e && n < 2) others[static_cast<std::size_t>(n++)] = g;
+    }
+    return n == 2 && others[0] >= 1 && others[1] >= 1 && others[0] != others[1];
+}
+
 } // namespace
 
 void suppr2(std::int32_t nb1, std::int32_t nb2, std::int32_t& np, std::int32_t npmax,
@@ -101,12 +114,7 @@ void suppr1(std::int32_t nb1, std::int32_t nb2, std::int32_t& np, std::int32_t n
         const std::int32_t v1 = vx(qua, e, ku + 1), v3 = vx(qua, e, cyc(ku, 3, 4));
         if (!in_ball(noe, u, e) || !in_ball(noe, w, e)) continue;
         std::array<std::int32_t, 2> others{};
-        std::int32_t n = 0;
-        for (std::int32_t i = 1; i <= 3; ++i) {
-            const std::int32_t g = entry(noe, u, i);
-            if (g != e && n < 2) others[static_cast<std::size_t>(n++)] = g;
-        }
-        if (n != 2 || others[0] < 1 || others[1] < 1 || others[0] == others[1]) continue;
+        if (!two_others(noe, u, e, others)) continue;
         // An element that holds both ends would fold onto itself.
         if (position(qua, others[0], w) != 0 || position(qua, others[1], w) != 0) continue;
         if (position(qua, others[0], u) == 0 || position(qua, others[1], u) == 0) continue;
@@ -146,12 +154,7 @@ void suppr5(std::int32_t nb1, std::int32_t nb2, std::int32_t& np, std::int32_t n
             const float qe = quality(xy, element(qua, e));
             if (qe >= 0.1f) break;
             std::array<std::int32_t, 2> g{};
-            std::int32_t n = 0;
-            for (std::int32_t i = 1; i <= 3; ++i) {
-                const std::int32_t h = entry(noe, p, i);
-                if (h != e && n < 2) g[static_cast<std::size_t>(n++)] = h;
-            }
-            if (n != 2 || g[0] < 1 || g[1] < 1 || g[0] == g[1]) continue;
+            if (!two_others(noe, p, e, g)) continue;
             const float qbefore =
                 std::min({quality(xy, element(qua, g[0])), quality(xy, element(qua, g[1])), qe});
             const std::int32_t o = vx(qua, e, cyc(k, 2, 4));

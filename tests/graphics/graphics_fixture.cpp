@@ -12,6 +12,7 @@
 #include "base/super_array.h"
 #include "graphics/blocks.h"
 #include "runtime/units.h"
+#include "tests/support/printed.h"
 #include "tests/support/stop_capture.h"
 #include "tests/support/suite_start.h"
 
@@ -68,11 +69,7 @@ void GfxTest::occupy_units() {
 }
 
 std::string printed(const std::function<void()>& f) {
-    rt::flush_all();
-    testing::internal::CaptureStdout();
-    f();
-    rt::flush_all();
-    return testing::internal::GetCapturedStdout();
+    return testsupport::printed(f);
 }
 
 Streams printed_both(const std::function<void()>& f) {

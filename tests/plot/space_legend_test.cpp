@@ -271,22 +271,16 @@ TEST_F(SpaceLegend, TheDrawingItemsAndTheKindsOfNumbers) {
         want.resize(30, ' ');
         EXPECT_EQ(got[1].text, want) << it.item;
     }
-    const std::vector<std::string> kinds = {"",
-                                            " NUMERO ELEMENT",
-                                            " NUMERO POINT",
-                                            " NUMERO NOEUD",
-                                            " NUMERO SOUS DOMAINE",
-                                            " REFERENCE (TOUT)",
-                                            " REFERENCE (POINT)",
-                                            " REFERENCE (NOEUD)",
-                                            " REFERENCE (ARETE)",
-                                            " REFERENCE (FACE)"};
+    // The first row as it is drawn: the label of the kind of numbers in 20 characters.
+    const std::vector<std::string> kinds = {"                    ", " NUMERO ELEMENT     ",
+                                            " NUMERO POINT       ", " NUMERO NOEUD       ",
+                                            " NUMERO SOUS DOMAINE", " REFERENCE (TOUT)   ",
+                                            " REFERENCE (POINT)  ", " REFERENCE (NOEUD)  ",
+                                            " REFERENCE (ARETE)  ", " REFERENCE (FACE)   "};
     for (std::int32_t k = 0; k <= 9; ++k) {
         const auto got = draw(geo2, 2, k);
         ASSERT_EQ(got.size(), 2u);
-        std::string want = kinds[static_cast<std::size_t>(k)];
-        want.resize(20, ' ');
-        EXPECT_EQ(got[0].text, want) << k;
+        EXPECT_EQ(got[0].text, kinds[static_cast<std::size_t>(k)]) << k;
     }
 }
 

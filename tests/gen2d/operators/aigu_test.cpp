@@ -13,6 +13,7 @@
 #include "base/startup.h"
 #include "gen2d/operators/aigu.h"
 #include "runtime/units.h"
+#include "tests/support/printed.h"
 
 namespace {
 
@@ -112,14 +113,6 @@ TEST(AiguAngles, RightAngleCountsOnlyAtTheThirdVertex) {
     EXPECT_LT(a[2], ops::AIGU_OBTUSE);
 }
 
-std::string capture(const std::function<void()>& f) {
-    rt::flush_all();
-    testing::internal::CaptureStdout();
-    f();
-    rt::flush_all();
-    return testing::internal::GetCapturedStdout();
-}
-
 TEST(AiguAngles, CountAndReport) {
     // A triangle of 100.5 degrees at vertex 1 and one of 1.6 radians (91 degrees cut) at
     // vertex 2, and one of about 127 degrees: two in the first group, one in the second.
@@ -132,7 +125,8 @@ TEST(AiguAngles, CountAndReport) {
     std::int32_t nobt = 0;
     (void)base::iinfo("I");
     base::trava1.bavard() = 7;
-    const std::string out = capture([&] { ops::calang(3, 9, xy, simp, angl, 1, nobt); });
+    const std::string out =
+        testsupport::printed([&] { ops::calang(3, 9, xy, simp, angl, 1, nobt); });
     base::trava1.bavard() = 0;
     EXPECT_EQ(nobt, 3);
     EXPECT_NE(out.find(" L'ANGLE      1 DU TRIANGLE      1 VAUT    100 DEGRES\n"),
@@ -150,9 +144,9 @@ TEST(AiguAngles, CountAndReport) {
               std::string::npos)
         << out;
     // Without the flag the count is what remains; nothing is printed at print level 0.
-    EXPECT_EQ(capture([&] { ops::calang(3, 9, xy, simp, angl, 0, nobt); }), "");
+    EXPECT_EQ(testsupport::printed([&] { ops::calang(3, 9, xy, simp, angl, 0, nobt); }), "");
     base::trava1.bavard() = 1;
-    EXPECT_EQ(capture([&] { ops::calang(3, 9, xy, simp, angl, 0, nobt); }),
+    EXPECT_EQ(testsupport::printed([&] { ops::calang(3, 9, xy, simp, angl, 0, nobt); }),
               "\n IL RESTE      3 ANGLES OBTUS DANS LE MAILLAGE\n\n");
     base::trava1.bavard() = 0;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "runtime/units.h"
+#include "tests/support/printed.h"
 
 namespace fronttest {
 
@@ -49,11 +50,7 @@ Shape shape(const tri::KeyTree& t) {
 }
 
 std::string printed(const std::function<void()>& f) {
-    rt::flush_all();
-    testing::internal::CaptureStdout();
-    f();
-    rt::flush_all();
-    return testing::internal::GetCapturedStdout();
+    return testsupport::printed(f);
 }
 
 tri::SearchGrid unit_grid() {

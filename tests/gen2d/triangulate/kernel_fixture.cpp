@@ -9,15 +9,12 @@
 #include "base/startup.h"
 #include "gen2d/triangulate/kernel.h"
 #include "runtime/units.h"
+#include "tests/support/printed.h"
 
 namespace kerneltest {
 
 std::string capture(const std::function<void()>& f) {
-    rt::flush_all();
-    testing::internal::CaptureStdout();
-    f();
-    rt::flush_all();
-    return testing::internal::GetCapturedStdout();
+    return testsupport::printed(f);
 }
 
 void settings(std::int32_t bavard) {
