@@ -432,7 +432,6 @@ void trgeom(base::SuperArray& M, LoopArguments& a, std::array<std::int32_t, 11>&
     };
     observe_and_draw();
     const unsigned char exposed = table_key(74, KEY_EXPOSED);
-    bool pending = false;
     char key = ' ';
     for (;;) {
         if (cursor == 0) {
@@ -447,18 +446,15 @@ void trgeom(base::SuperArray& M, LoopArguments& a, std::array<std::int32_t, 11>&
             viewed[k] = comtrg.viewed(e, k);
         }
         float aperture = comtrg.aperture(e), d = 0, x = 0, y = 0;
-        if (!pending) {
-            msqcla(eye, viewed, comtrg.vertical(e), aperture, d, x, y, key);
-            if (key == '5') {
-                // The second pick: the zoom only when it is a '5' too.
-                comtgz.r(8) = viewed[0];
-                comtgz.r(9) = viewed[1];
-                comtgz.r(10) = viewed[2];
-                comtgz.r(11) = aperture;
-                comtgz.r(12) = d;
-            }
+        msqcla(eye, viewed, comtrg.vertical(e), aperture, d, x, y, key);
+        if (key == '5') {
+            // The second pick: the zoom only when it is a '5' too.
+            comtgz.r(8) = viewed[0];
+            comtgz.r(9) = viewed[1];
+            comtgz.r(10) = viewed[2];
+            comtgz.r(11) = aperture;
+            comtgz.r(12) = d;
         }
-        pending = false;
         const auto code = static_cast<unsigned char>(key);
         if (code == exposed) {
             gfx::clean();
