@@ -98,4 +98,16 @@ void repont(SuperArray& M, std::int32_t& ioui, std::string_view question) {
     }
 }
 
+std::int32_t read_int() {
+    std::int32_t i = 0;
+    libent(i);
+    return i;
+}
+
+float read_real() {
+    float r = 0;
+    librsp(r);
+    return r;
+}
+
 } // namespace base

@@ -17,6 +17,9 @@ namespace base {
 void libent(std::int32_t& i);
 // One single-precision real read.
 void librsp(float& r);
+// The same reads returning their value.
+std::int32_t read_int();
+float read_real();
 // One character read (the length is not returned).
 void libcar(rt::Chars ch);
 void libcar(std::string& ch); // declared length = ch.size()

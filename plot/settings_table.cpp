@@ -209,16 +209,8 @@ void prompt() {
             " --         OR NUMBER OF THE ITEM TO MODIFY  ?"));
 }
 
-std::int32_t read_int() {
-    std::int32_t i = 0;
-    base::libent(i);
-    return i;
-}
-float read_real() {
-    float r = 0;
-    base::librsp(r);
-    return r;
-}
+using base::read_int;
+using base::read_real;
 std::string read_name() {
     std::string name(72, ' ');
     base::libcar(name);

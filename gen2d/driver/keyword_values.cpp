@@ -8,18 +8,6 @@
 
 namespace gen2d {
 
-std::int32_t read_int() {
-    std::int32_t i = 0;
-    base::libent(i);
-    return i;
-}
-
-float read_real() {
-    float r = 0;
-    base::librsp(r);
-    return r;
-}
-
 std::int32_t read_word() {
     std::int32_t w = 0;
     libhol(w);

@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <span>
 
+#include "base/typed_answers.h"
+
 namespace gen2d {
 
 // One integer, one real, one 4-character word (longer answers cut, shorter blank-padded).
-std::int32_t read_int();
-float read_real();
+using base::read_int;
+using base::read_real;
 std::int32_t read_word();
 
 // Reads an array of type CODE into WORDS (its size counts words, not values): one value per
