@@ -145,7 +145,7 @@ void ma2d3e(base::SuperArray& M, std::int32_t nf2, std::int32_t nivo2d, std::int
     ops::Nop2 nop2 = ops::nopo_nop2(M, in, routine);
     const std::int32_t ndim = nop2(1), ncopnp = nop2(4), ne = nop2(5), noe = nop2(15);
     if (ncopnp != 1) {
-        rt::writef(imp, "(' %% ERREUR MA2D3E : NCOPNP  = ',I6,/,' MAILLAGE NON TRAITABLE ')",
+        rt::writef(imp, "(' %% ERREUR MA2D3E : NCOPNP  = ',I6,' MAILLAGE NON TRAITABLE ')",
                    ncopnp);
         base::stop_error();
     }
