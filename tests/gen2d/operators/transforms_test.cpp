@@ -97,6 +97,53 @@ TEST(Matnop, DilatationAndSymmetryIn3D) {
     EXPECT_EQ(b, (std::array<float, 3>{0, 0, 2}));
 }
 
+TEST(Matnop, SymmetryWhoseCoefficientsSquareBeyondOneWordReals) {
+    // 1e30 squared overflows a one-word real and 1e-30 squared vanishes in it: either way the
+    // map must stay the reflection x' = -x - 2 D / A.
+    struct Case {
+        float a, d, shift;
+    };
+    for (const Case c : {Case{1e30f, 0, 0}, Case{1e30f, 2e30f, -4}, Case{1e-30f, 1e-30f, -2}}) {
+        SCOPED_TRACE(c.a);
+        std::array<float, 12> sym{c.a, 0, 0, c.d};
+        const std::int32_t s[1] = {2};
+        std::array<float, 9> a{};
+        std::array<float, 3> b{};
+        std::int32_t state = 3;
+        ops::matnop(1, s, sym, 3, a, b, state);
+        EXPECT_EQ(state, 0);
+        EXPECT_EQ(a, (std::array<float, 9>{-1, 0, 0, 0, 1, 0, 0, 0, 1}));
+        EXPECT_FLOAT_EQ(b[0], c.shift);
+        EXPECT_EQ(b[1], 0);
+        EXPECT_EQ(b[2], 0);
+    }
+}
+
+TEST(Matnop, DilatationsMirrorWithAnOddCountOfNegativeFactors) {
+    struct Case {
+        const char* name;
+        std::int32_t ntrans, ndim;
+        std::array<std::int32_t, 2> codes;
+        std::array<float, 24> param;
+        bool mirror;
+    };
+    const Case cases[] = {
+        {"one negative factor in 2D", 1, 2, {4, 0}, {-1, 3, 0, 0}, true},
+        {"two negative factors in 2D", 1, 2, {4, 0}, {-1, -3, 0, 0}, false},
+        {"the third factor of a plane mesh", 1, 2, {4, 0}, {1, 3, -1, 0}, false},
+        {"one negative factor in 3D", 1, 3, {4, 0}, {1, 1, -2, 0}, true},
+        {"three negative factors in 3D", 1, 3, {4, 0}, {-1, -1, -1, 0}, true},
+        {"no negative factor", 1, 3, {4, 0}, {2, 3, 4, -5, -6, -7}, false},
+        {"a translation", 1, 3, {1, 0}, {-1, 0, 0}, false},
+        {"two mirroring dilatations", 2, 3, {4, 4}, {-1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 1, 1},
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ops::dilatations_mirror(c.ntrans, c.codes, c.param, c.ndim), c.mirror);
+    }
+}
+
 TEST(Modnop, PlaneSymmetryOfATetrahedron) {
     base::SuperArray M(200000);
     meshtest::init_super_array(M);
