@@ -198,8 +198,7 @@ std::int32_t ma23se(StackState& s, const Columns& c, std::int32_t w, std::int32_
 }
 
 // Six times the signed volume of the tetrahedron on the 3D nodes A, B, C, D.
-double tetra(const StackState& s, std::int32_t a, std::int32_t b, std::int32_t c,
-             std::int32_t d) {
+double tetra(const StackState& s, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {
     const Vec pa = node_point(s, a);
     std::array<std::array<double, 3>, 3> e{};
     const std::int32_t others[3] = {b, c, d};

@@ -56,8 +56,8 @@ void reverse_record(std::span<std::int32_t> rec) {
     permute(rec, nodes, points);
     if (nref == 0) return;
     const std::int32_t kind = rec[refs];
-    const auto faces = kind == 1 ? reversal_row(ReversalGroup::faces, code)
-                                 : std::span<const std::int32_t>{};
+    const auto faces =
+        kind == 1 ? reversal_row(ReversalGroup::faces, code) : std::span<const std::int32_t>{};
     const auto edges = kind == 1 || kind == 2 ? reversal_row(ReversalGroup::edges, code)
                                               : std::span<const std::int32_t>{};
     if (kind < 1 || kind > 3 ||

@@ -194,8 +194,7 @@ void nounop(base::SuperArray& M, std::span<const float, 9> a, std::span<const fl
                 std::vector<std::int32_t> g(static_cast<std::size_t>(n));
                 bool zero = true;
                 for (std::int32_t i = 1; i <= n; ++i) {
-                    const std::int32_t from =
-                        permute ? row[static_cast<std::size_t>(i - 1)] : i;
+                    const std::int32_t from = permute ? row[static_cast<std::size_t>(i - 1)] : i;
                     const std::int32_t v = old(src + from - 1);
                     const std::int32_t m = v == 0 ? 0 : mapped(v, nnf, nf_pairs);
                     g[static_cast<std::size_t>(i - 1)] = m;

@@ -143,17 +143,16 @@ TEST(TransformRuns, MapsThatMirrorReverseTheElements) {
                3, 7, 1, 3, 1, 4, 3, 2, 1, 1, 0, 7, 0, 0},
          -1, 1, 1.0},
         {"dilatation with one negative factor", quac_square, "DILA 0 1 2 0 0 -1. 3. 0. 0.\n",
-         Words{4, 9, 1, 4, 1, 2, 5, 4, 2, 14, 0,  0,  11, 1,  14, 0,  11,
-               4, 9, 1, 4, 2, 3, 6, 5, 2, 14, 13, 0,  0,  14, 4,  13, 0,
-               4, 9, 1, 4, 4, 5, 8, 7, 2, 0,  0,  12, 11, 11, 0,  12, 2,
-               4, 9, 1, 4, 5, 6, 9, 8, 2, 0,  13, 12, 0,  0,  13, 3,  12},
+         Words{4,  9,  1, 4,  1,  2, 5, 4,  2, 14, 0, 0, 11, 1, 14, 0,  11, 4, 9, 1,  4, 2, 3,
+               6,  5,  2, 14, 13, 0, 0, 14, 4, 13, 0, 4, 9,  1, 4,  4,  5,  8, 7, 2,  0, 0, 12,
+               11, 11, 0, 12, 2,  4, 9, 1,  4, 5,  6, 9, 8,  2, 0,  13, 12, 0, 0, 13, 3, 12},
          -1, 3, 3.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto r = run_operators(
-            file(c.mesh + sauv(1, "in.nopo") + c.card + sauv(2, "out.nopo")),
-            {"in.nopo", "out.nopo"});
+        const auto r =
+            run_operators(file(c.mesh + sauv(1, "in.nopo") + c.card + sauv(2, "out.nopo")),
+                          {"in.nopo", "out.nopo"});
         ASSERT_EQ(r.status, 0) << r.listing;
         const auto& in = r.saved.at("in.nopo");
         const auto& out = r.saved.at("out.nopo");

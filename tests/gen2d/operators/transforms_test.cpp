@@ -4,9 +4,11 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "base/mesh_tables.h"
 #include "base/sd_types.h"
+#include "gen2d/operators/element_reversal.h"
 #include "gen2d/operators/modnop.h"
 #include "tests/gen2d/driver/mesh_fixture.h"
 
@@ -135,12 +137,49 @@ TEST(Matnop, DilatationsMirrorWithAnOddCountOfNegativeFactors) {
         {"three negative factors in 3D", 1, 3, {4, 0}, {-1, -1, -1, 0}, true},
         {"no negative factor", 1, 3, {4, 0}, {2, 3, 4, -5, -6, -7}, false},
         {"a translation", 1, 3, {1, 0}, {-1, 0, 0}, false},
-        {"two mirroring dilatations", 2, 3, {4, 4}, {-1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 1, 1},
+        {"two mirroring dilatations",
+         2,
+         3,
+         {4, 4},
+         {-1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 1, 1},
          false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ops::dilatations_mirror(c.ntrans, c.codes, c.param, c.ndim), c.mirror);
+    }
+}
+
+TEST(ElementReversal, RecordsReversedWithTheirReferences) {
+    using R = std::vector<std::int32_t>;
+    struct Case {
+        const char* name;
+        R record, reversed;
+    };
+    const Case cases[] = {
+        {"hexahedron with faces, edges and vertices",
+         R{7,  27, 3,  8,  1,  2,  3,  4,  5,  6,  7,  8,  1,  61, 62, 63, 64, 65, 66, 31,
+           32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 81, 82, 83, 84, 85, 86, 87, 88},
+         R{7,  27, 3,  8,  1,  4,  3,  2,  5,  8,  7,  6,  1,  61, 63, 62, 64, 66, 65, 34,
+           33, 32, 31, 35, 38, 37, 36, 42, 41, 40, 39, 81, 84, 83, 82, 85, 88, 87, 86}},
+        {"pentahedron with edges and vertices",
+         R{6,  16, 1,  6,  1,  2,  3,  4,  5,  6,  2,  31, 32,
+           33, 34, 35, 36, 37, 38, 39, 81, 82, 83, 84, 85, 86},
+         R{6,  16, 1,  6,  1,  3,  2,  4,  6,  5,  2,  33, 32,
+           31, 34, 36, 35, 39, 38, 37, 81, 83, 82, 84, 86, 85}},
+        {"quadrangle without references", R{4, 0, 1, 4, 1, 2, 3, 4}, R{4, 0, 1, 4, 1, 4, 3, 2}},
+        {"segment, left alone", R{2, 0, 1, 2, 1, 2}, R{2, 0, 1, 2, 1, 2}},
+        {"hexahedron with more nodes than vertices, left alone",
+         R{7, 0, 1, 9, 1, 2, 3, 4, 5, 6, 7, 8, 9}, R{7, 0, 1, 9, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        R rec = c.record;
+        ops::reverse_record(rec);
+        EXPECT_EQ(rec, c.reversed);
+        // Twice is once too many: the element comes back as it was.
+        ops::reverse_record(rec);
+        EXPECT_EQ(rec, c.record);
     }
 }
 
