@@ -7,7 +7,7 @@
 #include "base/allocator.h"
 #include "base/info.h"
 #include "base/startup.h"
-#include "gen2d/driver/conopo.h"
+#include "gen2d/mesh/conopo.h"
 #include "gen2d/triangulate/control_mesh.h"
 #include "gen2d/triangulate/control_road.h"
 #include "gen2d/triangulate/driver_steps.h"
