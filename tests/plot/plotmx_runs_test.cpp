@@ -418,6 +418,31 @@ TEST(PlotmxPostScript, TheEdgesOfEachPictureKind) {
     }
 }
 
+TEST(PlotmxPostScript, AFileThatCannotBeMadeLeavesTheDeviceClosedAndTheRunGoesOn) {
+    Viewer run;
+    run.make("grid2x", "a.cmd", two_triangles("a.nopo", "1 2 3", "1 3 4"));
+    // The first file lies in a directory that does not exist: the picture goes nowhere, the
+    // dialogue goes on, and a change of device draws it into a file that can be made.
+    const std::string absent = run.path() + "/absent/x";
+    ASSERT_EQ(run.run_answers("2\nf" + absent + " np ndelete color\na.nopo\n0\nNON\nOUI\n" +
+                              "11\n2\nfdessin np ndelete color\n0\nNON\nNON\n"),
+              0)
+        << run.listing();
+    const std::string out = trimmed(run.listing());
+    expect_clean_run(out, {" GETUNF:FATAL ERREUR PAS DE DROITS EN ECRITURE\n " + absent +
+                               "0009.ps\n NOM DU FICHIER DE MAILLAGE       ?\n",
+                           " -- ZOOM +                    (OUI-NON) ?\n"
+                           " INICOL: TERMINAL COULEUR NON MODIFIABLE NBCOL= 4096\n"
+                           "  --  CONTINUER (OUI-NON) ?\n",
+                           "Generation sur fichier \"dessin.ps\"", "  --  CONTINUER (OUI-NON) ?\n",
+                           " le PostScript est dans dessin.ps\n"});
+    EXPECT_EQ(out.find("ERROR IN ZEB"), std::string::npos) << out;
+    // Only the second device wrote a file and ended it.
+    EXPECT_EQ(count(out, "le PostScript est dans"), 1) << out;
+    EXPECT_FALSE(std::ifstream(run.path() + "/absent").good());
+    EXPECT_EQ(picture_segments(plottest::file_text(run.path() + "/dessin.ps")), 5);
+}
+
 TEST(PlotmxPostScript, ShrunkElementsAreOutlinedPolygons) {
     Viewer run;
     run.make("grid2x", "a.cmd", two_triangles("a.nopo", "1 2 3", "1 3 4"));
