@@ -82,6 +82,51 @@ TEST(PlotmxX11, ANodeMovedIsSavedInANewFile) {
     EXPECT_EQ(after.nop5, before.nop5);
 }
 
+TEST(PlotmxX11, EachMovedMeshIsOfferedNoKeepsTheFileYesSavesTheMove) {
+    XViewer run;
+    run.make_example("grid2x", "quac_carre.cmd");
+    run.copy("carre.nopo", "carre2.nopo");
+    const testsupport::SavedNopo before = testsupport::read_nopo_file(run.path() + "/carre.nopo");
+    ASSERT_TRUE(run.start_server());
+    // The centre point moved in the first mesh (up and right), then in the second one chosen
+    // by item 20 (down and left); the first move is not kept, the second is saved.
+    ASSERT_TRUE(run.start("-1\ncarre.nopo\n0\n20\ncarre2.nopo\n0\nFIN\nNON\nOUI\nbouge.nopo\n"))
+        << run.wait(5) << run.xlisting();
+    for (const int d : {8, -8}) {
+        run.xdotool("mousemove --window %W " + centre(run) + " key 7");
+        run.xdotool("mousemove --window %W " + centre(run, d, -d) + " click 1");
+        run.xdotool("key 1");
+    }
+    ASSERT_EQ(run.wait(60), 0) << run.xlisting();
+    const std::string out = trimmed(run.xlisting());
+    expect_clean_run(out, {" NOUVELLES COORDONNEES :", " NOUVELLES COORDONNEES :",
+                           "  -- SAUVER LES MODIFICATIONS POUR carre.nopo (OUI-NON) ?\n"
+                           "  -- SAUVER LES MODIFICATIONS POUR carre2.nopo (OUI-NON) ?\n"
+                           "      NOM DU NOUVEAU FICHIER DE MAILLAGE       ?\n"
+                           "  ** SAUVEGARDE SUR LE FICHIER :     bouge.nopo"});
+    EXPECT_EQ(plottest::count(out, "SAUVEGARDE SUR LE FICHIER"), 1) << out;
+    // Neither file read is written; the new file holds the move of the second mesh only.
+    EXPECT_EQ(testsupport::read_nopo_file(run.path() + "/carre.nopo").coordinates,
+              before.coordinates);
+    EXPECT_EQ(testsupport::read_nopo_file(run.path() + "/carre2.nopo").coordinates,
+              before.coordinates);
+    const testsupport::SavedNopo after = testsupport::read_nopo_file(run.path() + "/bouge.nopo");
+    ASSERT_EQ(after.coordinates.size(), before.coordinates.size());
+    int changed = 0;
+    for (std::size_t k = 0; k < before.coordinates.size(); k += 2) {
+        if (after.coordinates[k] == before.coordinates[k] &&
+            after.coordinates[k + 1] == before.coordinates[k + 1])
+            continue;
+        ++changed;
+        EXPECT_EQ(before.coordinates[k], 1.0f);
+        EXPECT_EQ(before.coordinates[k + 1], 1.0f);
+        EXPECT_LT(after.coordinates[k], 1.0f);
+        EXPECT_LT(after.coordinates[k + 1], 1.0f);
+    }
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(after.nop5, before.nop5);
+}
+
 TEST(PlotmxX11, ABoundaryPointIsNotMoved) {
     XViewer run;
     run.make_example("grid2x", "quac_carre.cmd");
