@@ -26,6 +26,26 @@ std::string centre(const XViewer& run, int dx = 0, int dy = 0) {
            std::to_string(run.height() / 2 + dy);
 }
 
+// AFTER is the square BEFORE with only its centre point (1, 1) moved, both coordinates up
+// (WAY 1) or down (WAY -1); the elements are the same.
+void expect_centre_moved(const testsupport::SavedNopo& before, const testsupport::SavedNopo& after,
+                         int way) {
+    ASSERT_EQ(after.coordinates.size(), before.coordinates.size());
+    int changed = 0;
+    for (std::size_t k = 0; k < before.coordinates.size(); k += 2) {
+        if (after.coordinates[k] == before.coordinates[k] &&
+            after.coordinates[k + 1] == before.coordinates[k + 1])
+            continue;
+        ++changed;
+        EXPECT_EQ(before.coordinates[k], 1.0f);
+        EXPECT_EQ(before.coordinates[k + 1], 1.0f);
+        EXPECT_GT(way * (after.coordinates[k] - 1.0f), 0.0f);
+        EXPECT_GT(way * (after.coordinates[k + 1] - 1.0f), 0.0f);
+    }
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(after.nop5, before.nop5);
+}
+
 TEST(PlotmxX11, KeysOfThePlaneLoop) {
     XViewer run;
     run.make_example("grid2x", "quac_carre.cmd");
@@ -64,22 +84,8 @@ TEST(PlotmxX11, ANodeMovedIsSavedInANewFile) {
                            "  -- SAUVER LES MODIFICATIONS POUR carre.nopo (OUI-NON) ?\n",
                            "      NOM DU NOUVEAU FICHIER DE MAILLAGE       ?\n"
                            "  ** SAUVEGARDE SUR LE FICHIER :     bouge.nopo"});
-    const testsupport::SavedNopo after = testsupport::read_nopo_file(run.path() + "/bouge.nopo");
-    ASSERT_EQ(after.coordinates.size(), before.coordinates.size());
-    int changed = 0;
-    for (std::size_t k = 0; k < before.coordinates.size(); k += 2) {
-        if (after.coordinates[k] == before.coordinates[k] &&
-            after.coordinates[k + 1] == before.coordinates[k + 1])
-            continue;
-        ++changed;
-        // Only the centre point moves: to the right and up.
-        EXPECT_EQ(before.coordinates[k], 1.0f);
-        EXPECT_EQ(before.coordinates[k + 1], 1.0f);
-        EXPECT_GT(after.coordinates[k], 1.0f);
-        EXPECT_GT(after.coordinates[k + 1], 1.0f);
-    }
-    EXPECT_EQ(changed, 1);
-    EXPECT_EQ(after.nop5, before.nop5);
+    // Only the centre point moves: to the right and up.
+    expect_centre_moved(before, testsupport::read_nopo_file(run.path() + "/bouge.nopo"), 1);
 }
 
 TEST(PlotmxX11, EachMovedMeshIsOfferedNoKeepsTheFileYesSavesTheMove) {
@@ -110,21 +116,7 @@ TEST(PlotmxX11, EachMovedMeshIsOfferedNoKeepsTheFileYesSavesTheMove) {
               before.coordinates);
     EXPECT_EQ(testsupport::read_nopo_file(run.path() + "/carre2.nopo").coordinates,
               before.coordinates);
-    const testsupport::SavedNopo after = testsupport::read_nopo_file(run.path() + "/bouge.nopo");
-    ASSERT_EQ(after.coordinates.size(), before.coordinates.size());
-    int changed = 0;
-    for (std::size_t k = 0; k < before.coordinates.size(); k += 2) {
-        if (after.coordinates[k] == before.coordinates[k] &&
-            after.coordinates[k + 1] == before.coordinates[k + 1])
-            continue;
-        ++changed;
-        EXPECT_EQ(before.coordinates[k], 1.0f);
-        EXPECT_EQ(before.coordinates[k + 1], 1.0f);
-        EXPECT_LT(after.coordinates[k], 1.0f);
-        EXPECT_LT(after.coordinates[k + 1], 1.0f);
-    }
-    EXPECT_EQ(changed, 1);
-    EXPECT_EQ(after.nop5, before.nop5);
+    expect_centre_moved(before, testsupport::read_nopo_file(run.path() + "/bouge.nopo"), -1);
 }
 
 TEST(PlotmxX11, ABoundaryPointIsNotMoved) {
