@@ -443,6 +443,39 @@ TEST(PlotmxPostScript, AFileThatCannotBeMadeLeavesTheDeviceClosedAndTheRunGoesOn
     EXPECT_EQ(picture_segments(plottest::file_text(run.path() + "/dessin.ps")), 5);
 }
 
+TEST(PlotmxPostScript, TheLargestReferenceTakesTheColourOfItsRemainder) {
+    // Edge references and a sub-domain of 2147483647: the colours of lines (reference + 5) and
+    // of sub-domains (sub-domain + 1) are those of 1, which leaves the same remainder by 18.
+    const std::string text = "'GRANDES REFERENCES'\n"
+                             "POIN 1\n  4\n  1 1 0. 0.\n  2 2 1. 0.\n  3 3 1. 1.\n  4 4 0. 1.\n"
+                             "MANU 1\n  1 2\n  3 R 1 2 3 R R 1\n  3 1 1 3 4 1 1 1\n"
+                             "SAUV 1\n  1 0 'm.nopo'\nFIN\n";
+    auto with = [&](const std::string& r) {
+        std::string t = text;
+        for (auto p = t.find(" R"); p != std::string::npos; p = t.find(" R"))
+            t.replace(p + 1, 1, r);
+        return t;
+    };
+    for (const std::string numbers : {"", "70\n4\n0\n"}) {
+        SCOPED_TRACE(numbers);
+        std::vector<std::string> pictures;
+        for (const std::string r : {"2147483647", "1"}) {
+            Viewer run;
+            run.make("grid2x", "m.cmd", with(r));
+            ASSERT_EQ(run.run_answers("2\nfdessin np ndelete color\nm.nopo\n" + numbers +
+                                      "0\nNON\nNON\n"),
+                      0)
+                << run.listing();
+            expect_clean_run(run.listing(), {});
+            pictures.push_back(plottest::file_text(run.path() + "/dessin.ps"));
+        }
+        const auto big = plottest::picture_colours(pictures[0]);
+        EXPECT_FALSE(big.empty());
+        EXPECT_EQ(big, plottest::picture_colours(pictures[1]));
+        EXPECT_EQ(count(pictures[0], " fc\n"), numbers.empty() ? 0 : 2);
+    }
+}
+
 TEST(PlotmxPostScript, ShrunkElementsAreOutlinedPolygons) {
     Viewer run;
     run.make("grid2x", "a.cmd", two_triangles("a.nopo", "1 2 3", "1 3 4"));
