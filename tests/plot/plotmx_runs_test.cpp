@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/mesh_checker.h"
 #include "tests/support/program_run.h"
+#include "tests/support/record_file.h"
 #include "viewer_run_fixture.h"
 
 namespace {
@@ -198,6 +202,52 @@ TEST(PlotmxAreaCheck, AReentrantCornerOfAQuadrangleIsFoundAtAnyCorner) {
     expect_clean_run(trimmed(run.listing()),
                      {" L'ELEMENT     1 DE CODE      4 A POUR SURFACE :   -2.000000\n"
                       "  %% ERREUR GEODET : UN ELEMENT AU MOINS EST FAUX"});
+}
+
+TEST(PlotmxAreaCheck, AClockwiseTriangleFarFromTheOriginIsFound) {
+    Viewer run;
+    // Twice its area is 1e60 - 2e60: both products lie beyond the single-precision range.
+    run.make("grid2x", "far.cmd",
+             "'LOIN'\nPOIN 1\n  3\n  1 1 0. 0.\n  2 2 1e30 2e30\n  3 3 1e30 1e30\n"
+             "MANU 1\n  1 1\n  3 1 1 2 3 10 11 12\nSAUV 1\n  1 0 'far.nopo'\nFIN\n");
+    ASSERT_EQ(run.view("far.nopo\n31\n6\n7\nNON\nFIN\n"), 0) << run.listing();
+    const std::string out = trimmed(run.listing());
+    expect_clean_run(out, {" %% ERREUR VOLU2D : ELEMENTS DE SURFACE NEGATIVE\n"
+                           " L'ELEMENT     1 DE CODE      3 A POUR SURFACE :  -0.1000000E+61\n"
+                           "  %% ERREUR GEODET : UN ELEMENT AU MOINS EST FAUX\n"});
+    EXPECT_EQ(out.find("TEST OK"), std::string::npos) << out;
+}
+
+TEST(PlotmxAreaCheck, CoordinatesThatAreNotFiniteAreNeverRight) {
+    for (const float bad : {std::nanf(""), std::numeric_limits<float>::infinity()}) {
+        SCOPED_TRACE(bad);
+        Viewer run;
+        run.make("grid2x", "ccw.cmd", two_triangles("ccw.nopo", "1 2 3", "1 3 4"));
+        // The file damaged afterwards: the first coordinate of point 3 in its NOP4 record.
+        const std::string path = run.path() + "/ccw.nopo";
+        const testsupport::SavedNopo mesh = testsupport::read_nopo_file(path);
+        auto recs = testsupport::read_records(path);
+        bool patched = false;
+        for (auto& r : recs) {
+            if (r.size() != mesh.coordinates.size() + 1 ||
+                std::memcmp(r.data() + 1, mesh.coordinates.data(), 4 * mesh.coordinates.size()))
+                continue;
+            std::memcpy(&r[1 + 4], &bad, 4);
+            patched = true;
+        }
+        ASSERT_TRUE(patched);
+        testsupport::write_records(path, recs);
+        ASSERT_EQ(run.view("ccw.nopo\n31\n6\n7\nNON\nFIN\n"), 0) << run.listing();
+        const std::string out = trimmed(run.listing());
+        // Both triangles hold point 3.
+        expect_clean_run(out, {" %% ERREUR VOLU2D : ELEMENTS DE SURFACE NEGATIVE\n"
+                               " L'ELEMENT     1 DE CODE      3 A POUR SURFACE :",
+                               " L'ELEMENT     2 DE CODE      3 A POUR SURFACE :",
+                               " %% ERREUR GEODET :       1 POINT(S) NON FINI(S), LE PREMIER :"
+                               "       3\n"
+                               "  %% ERREUR GEODET : UN ELEMENT AU MOINS EST FAUX\n"});
+        EXPECT_EQ(out.find("TEST OK"), std::string::npos) << out;
+    }
 }
 
 TEST(PlotmxAreaCheck, TheQuadranglesOfQuacAreRight) {

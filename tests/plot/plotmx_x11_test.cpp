@@ -119,6 +119,29 @@ TEST(PlotmxX11, EachMovedMeshIsOfferedNoKeepsTheFileYesSavesTheMove) {
     expect_centre_moved(before, testsupport::read_nopo_file(run.path() + "/bouge.nopo"), -1);
 }
 
+TEST(PlotmxX11, AMoveFarBeyondTheMeshIsRefusedAndTheMeshStaysRight) {
+    XViewer run;
+    run.make_example("grid2x", "trih_plaque_trou.cmd");
+    ASSERT_TRUE(run.start_server());
+    // The window typed by key M reaches 1e30: the point picked by key 7 is taken to a place
+    // near (6e29, 6e29), where the elements around it turn over. Then the area check.
+    ASSERT_TRUE(run.start("-1\nplaque.nopo\n0\n0 0 1e30 1e30\n31\n6\n7\nNON\nFIN\n"))
+        << run.wait(5) << run.xlisting();
+    run.xdotool("mousemove --window %W " + centre(run) + " key M");
+    run.xdotool("key 7");
+    run.xdotool("mousemove --window %W " + centre(run, 40, -40) + " click 1");
+    run.xdotool("key 1");
+    ASSERT_EQ(run.wait(60), 0) << run.xlisting();
+    const std::string out = trimmed(run.xlisting());
+    expect_clean_run(out,
+                     {" -- XMIN =    0.000000E+00 YMIN =    0.000000E+00 XMAX =    0.100000E+31",
+                      " ANCIENNES COORDONNEES :", "  ** INFO GEODET : TEST OK\n"});
+    // The pick was a point that may move; its move was refused and nothing is to be saved.
+    EXPECT_EQ(out.find("NON MODIFIABLE"), std::string::npos) << out;
+    EXPECT_EQ(out.find("NOUVELLES COORDONNEES"), std::string::npos) << out;
+    EXPECT_EQ(out.find("SAUVER"), std::string::npos) << out;
+}
+
 TEST(PlotmxX11, ABoundaryPointIsNotMoved) {
     XViewer run;
     run.make_example("grid2x", "quac_carre.cmd");
