@@ -8,8 +8,8 @@
 #include "base/allocator.h"
 #include "base/info.h"
 #include "base/startup.h"
-#include "gen2d/driver/conopo.h"
-#include "gen2d/driver/user_routines.h"
+#include "gen2d/mesh/conopo.h"
+#include "gen2d/mesh/user_routines.h"
 #include "gen2d/triangulate/control_mesh.h"
 #include "gen2d/triangulate/control_road.h"
 #include "gen2d/triangulate/driver_steps.h"
@@ -17,7 +17,6 @@
 #include "gen2d/triangulate/kernel.h"
 #include "gen2d/triangulate/numbering.h"
 #include "gen2d/triangulate/point_sizes.h"
-#include "gen2d/triangulate/quadrangle_road.h"
 #include "gen2d/triangulate/recovery.h"
 #include "gen2d/triangulate/triangle_tables.h"
 #include "runtime/format.h"
@@ -129,7 +128,7 @@ void trifro(base::SuperArray& M, std::span<float> cor, std::int32_t icor,
             std::span<const std::int32_t> nui, std::int32_t nbrint, std::span<const float> wei,
             std::int32_t ndsde, std::span<std::int32_t> are, std::int32_t nbare, std::int32_t nfctl,
             std::int32_t nictl, std::int32_t nfb, std::int32_t nib, std::int32_t nfnopo,
-            std::int32_t ninopo) {
+            std::int32_t ninopo, QuadrangleRoad& quadrangles) {
     (void)nui;
     const int imp = base::iinfo("IMPRIMANTE");
     const std::int32_t bavard = base::iinfo("BAVARD");
@@ -335,8 +334,8 @@ void trifro(base::SuperArray& M, std::span<float> cor, std::int32_t icor,
     if (quad) {
         // On the control road the contour is the glued one: its NFRONT points come first, with
         // the references of :NRS, and the given points follow them.
-        quadrangle_road(M, cor, icor, igeo, ivoi2, nt, np, npmax, ndsde, nfront, nbrint,
-                        ctrl ? found_ints(M, ":NRS") : nof, hash, nfnopo, ninopo);
+        quadrangles(M, cor, icor, igeo, ivoi2, nt, np, npmax, ndsde, nfront, nbrint,
+                    ctrl ? found_ints(M, ":NRS") : nof, hash, nfnopo, ninopo);
         if (ctrl) {
             base::tuer(":NRS", M);
             base::tuer(":NRA", M);
