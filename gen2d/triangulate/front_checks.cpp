@@ -1,5 +1,6 @@
 // The tests that a candidate triangle of a front step must pass: no front point inside it, no
 // front segment crossing its new sides, no angle too small with the front at its ends.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -67,32 +68,75 @@ std::int32_t triiso(std::int32_t i, float xi, float yi, std::int32_t j, float xj
     return result;
 }
 
+namespace {
+
+// Whether the segment U V crosses the segment A P.
+[[gnu::always_inline]] inline bool crosses(float xa, float ya, float xp, float yp, float xu,
+                                           float yu, float xv, float yv) {
+    const float d1 = cross(xp - xa, yp - ya, xu - xa, yu - ya);
+    const float d2 = cross(xp - xa, yp - ya, xv - xa, yv - ya);
+    const float d3 = cross(xv - xu, yv - yu, xa - xu, ya - yu);
+    const float d4 = cross(xv - xu, yv - yu, xp - xu, yp - yu);
+    const int z = (d1 == 0) + (d2 == 0) + (d3 == 0) + (d4 == 0);
+    if (z == 0) return d1 * d2 < 0 && d3 * d4 < 0;
+    if (z == 1) return d1 * d2 < 0 || d3 * d4 < 0;
+    if (z == 2) return false;
+    // Collinear: compare along the coordinate on which A P extends more.
+    const bool along_y = std::fabs(xp - xa) < std::fabs(yp - ya);
+    const float sa = along_y ? ya : xa, sp = along_y ? yp : xp;
+    const float su = along_y ? yu : xu, sv = along_y ? yv : xv;
+    auto between = [](float s, float e1, float e2) {
+        return (s > e1 && s < e2) || (s > e2 && s < e1);
+    };
+    return between(sa, su, sv) || between(sp, su, sv) || between(su, sa, sp) || between(sv, sa, sp);
+}
+
+// Whether a long front segment whose midpoint may lie beyond the cells R crosses A P; M is how
+// far the cells surely reach beyond A P on every side.
+[[gnu::noinline]] bool long_crossing(std::int32_t a, float xa, float ya, std::int32_t p, float xp,
+                                     float yp, const SearchGrid& g, std::span<const float> xy,
+                                     const SegmentTree& segs, const CellRange& r, float m) {
+    bool measured = false;
+    for (const auto& [minus, k] : segs.longs) {
+        const float half = -0.5f * minus;
+        if (half > m && !measured) {
+            // How far the cells reach beyond A P (a little less, for the rounding of the cell
+            // numbers).
+            m = std::min({std::min(xa, xp) - (g.x0 + static_cast<float>(r.i1) * g.dmx),
+                          g.x0 + static_cast<float>(r.i2 + 1) * g.dmx - std::max(xa, xp),
+                          std::min(ya, yp) - (g.y0 + static_cast<float>(r.j1) * g.dmy),
+                          g.y0 + static_cast<float>(r.j2 + 1) * g.dmy - std::max(ya, yp)}) -
+                0.01f * std::min(g.dmx, g.dmy);
+            measured = true;
+        }
+        if (!(half > m)) return false;
+        const std::int32_t u = KeyTree::w(segs.se1, k), v = KeyTree::w(segs.se2, k);
+        if (u == a || u == p || v == a || v == p) continue;
+        if (crosses(xa, ya, xp, yp, xcoord(xy, u), ycoord(xy, u), xcoord(xy, v), ycoord(xy, v)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 std::int32_t segiso(std::int32_t a, float xa, float ya, std::int32_t p, float xp, float yp,
                     float rs, const SearchGrid& g, std::span<const float> xy,
                     const SegmentTree& segs) {
-    const CellRange r = cell_range(g, (xa + xp) / 2, (ya + yp) / 2, rs);
+    // A segment that crosses A P has its midpoint within half its length of A P. The cells
+    // looked at reach beyond A P, on every side, half the store's long limit at least, so
+    // that they hold every shorter segment that may cross it; a longer one whose midpoint
+    // may lie beyond them is looked at by itself, the longest first.
+    const float extent = 0.5f * std::max(std::fabs(xp - xa), std::fabs(yp - ya));
+    const float reach = std::max(rs, 0.5f * segs.long_limit + extent);
+    const CellRange r = cell_range(g, (xa + xp) / 2, (ya + yp) / 2, reach);
     const bool crossed = any_segment(segs, g, r, [&](std::int32_t u, std::int32_t v) {
         if (u == a || u == p || v == a || v == p) return false;
-        const float xu = xcoord(xy, u), yu = ycoord(xy, u), xv = xcoord(xy, v), yv = ycoord(xy, v);
-        const float d1 = cross(xp - xa, yp - ya, xu - xa, yu - ya);
-        const float d2 = cross(xp - xa, yp - ya, xv - xa, yv - ya);
-        const float d3 = cross(xv - xu, yv - yu, xa - xu, ya - yu);
-        const float d4 = cross(xv - xu, yv - yu, xp - xu, yp - yu);
-        const int z = (d1 == 0) + (d2 == 0) + (d3 == 0) + (d4 == 0);
-        if (z == 0) return d1 * d2 < 0 && d3 * d4 < 0;
-        if (z == 1) return d1 * d2 < 0 || d3 * d4 < 0;
-        if (z == 2) return false;
-        // Collinear: compare along the coordinate on which A P extends more.
-        const bool along_y = std::fabs(xp - xa) < std::fabs(yp - ya);
-        const float sa = along_y ? ya : xa, sp = along_y ? yp : xp;
-        const float su = along_y ? yu : xu, sv = along_y ? yv : xv;
-        auto between = [](float s, float e1, float e2) {
-            return (s > e1 && s < e2) || (s > e2 && s < e1);
-        };
-        return between(sa, su, sv) || between(sp, su, sv) || between(su, sa, sp) ||
-               between(sv, sa, sp);
+        return crosses(xa, ya, xp, yp, xcoord(xy, u), ycoord(xy, u), xcoord(xy, v), ycoord(xy, v));
     });
-    return crossed ? 0 : 1;
+    if (crossed) return 0;
+    if (segs.longs.empty()) return 1;
+    return long_crossing(a, xa, ya, p, xp, yp, g, xy, segs, r, reach - extent) ? 0 : 1;
 }
 
 std::int32_t bonang(std::int32_t a, float xa, float ya, std::int32_t p, float xp, float yp,

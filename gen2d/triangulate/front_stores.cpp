@@ -1,6 +1,7 @@
 #include "gen2d/triangulate/front_stores.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "runtime/listio.h"
 
@@ -45,6 +46,19 @@ void unlink_item(KeyTree& t, std::span<std::int32_t> next, std::int32_t key, std
     t.free_item = item;
 }
 
+// The length of the segment from (XA, YA) to (XB, YB) when the store keeps segments of its
+// length apart, else 0.
+float segment_length(const SegmentTree& t, float xa, float ya, float xb, float yb) {
+    const float l2 = (xb - xa) * (xb - xa) + (yb - ya) * (yb - ya);
+    return t.long_limit > 0 && l2 > t.long_limit * t.long_limit ? std::sqrt(l2) : 0;
+}
+
+// Lists ITEM, a segment of LENGTH above the long limit, among the long segments.
+[[gnu::noinline]] void note_long(SegmentTree& t, std::int32_t item, float length) {
+    t.long_length[item] = length;
+    t.longs.insert({-length, item});
+}
+
 } // namespace
 
 void inspnt(std::int32_t key, std::int32_t point, std::int32_t incr, PointTree& t) {
@@ -86,7 +100,7 @@ void suppnt(std::int32_t key, std::int32_t point, std::int32_t decr, PointTree& 
     unlink_item(t, t.psu, key, node, parent, item, prev);
 }
 
-void insseg(std::int32_t key, std::int32_t a, std::int32_t b, SegmentTree& t) {
+void insseg(std::int32_t key, std::int32_t a, std::int32_t b, SegmentTree& t, float length) {
     std::int32_t node = 0, parent = 0;
     rchcle(key, t, node, parent);
     const std::int32_t item =
@@ -99,6 +113,7 @@ void insseg(std::int32_t key, std::int32_t a, std::int32_t b, SegmentTree& t) {
     const std::int64_t r = ++t.stored;
     t.rank[static_cast<std::size_t>(item)] = r;
     t.order.insert({std::min(a, b), std::max(a, b), -r, item});
+    if (t.long_limit > 0 && length > t.long_limit) note_long(t, item, length);
 }
 
 void rchseg(std::int32_t key, std::int32_t a, std::int32_t b, const SegmentTree& t,
@@ -124,6 +139,13 @@ void supseg(std::int32_t key, std::int32_t a, std::int32_t b, SegmentTree& t) {
         return;
     }
     t.order.erase({std::min(a, b), std::max(a, b), -t.rank[static_cast<std::size_t>(item)], item});
+    if (!t.longs.empty()) {
+        const auto at = t.long_length.find(item);
+        if (at != t.long_length.end()) {
+            t.longs.erase({-at->second, item});
+            t.long_length.erase(at);
+        }
+    }
     unlink_item(t, t.ssu, key, node, parent, item, prev);
 }
 
@@ -192,19 +214,19 @@ void majfro(std::int32_t i, float xi, float yi, std::int32_t j, float xj, float 
     supseg(kij, i, j, segs);
     if (newpt) {
         inspnt(kp, p, 2, pts);
-        insseg(kip, i, p, segs);
-        insseg(kjp, p, j, segs);
+        insseg(kip, i, p, segs, segment_length(segs, xi, yi, xp, yp));
+        insseg(kjp, p, j, segs, segment_length(segs, xj, yj, xp, yp));
         return;
     }
     suppnt(ki, i, 1, pts);
     suppnt(kj, j, 1, pts);
     // Each new side closes the front segment that runs it backwards, or opens the front.
     auto side = [&](std::int32_t key, std::int32_t from, std::int32_t to, std::int32_t e,
-                    std::int32_t ke) {
+                    std::int32_t ke, float xe, float ye) {
         std::int32_t node = 0, parent = 0, item = 0, prev = 0;
         rchseg(key, to, from, segs, node, parent, item, prev);
         if (item == 0) {
-            insseg(key, from, to, segs);
+            insseg(key, from, to, segs, segment_length(segs, xe, ye, xp, yp));
             inspnt(ke, e, 1, pts);
             inspnt(kp, p, 1, pts);
         } else {
@@ -213,8 +235,8 @@ void majfro(std::int32_t i, float xi, float yi, std::int32_t j, float xj, float 
             suppnt(kp, p, 1, pts);
         }
     };
-    side(kip, i, p, i, ki);
-    side(kjp, p, j, j, kj);
+    side(kip, i, p, i, ki, xi, yi);
+    side(kjp, p, j, j, kj, xj, yj);
 }
 
 } // namespace tri

@@ -177,6 +177,35 @@ TEST_F(Checks, CrossingsOfTheNewSideWithTheFront) {
     }
 }
 
+// The cells looked at around A P hold the midpoints of the front segments up to the long limit
+// that may cross it, however long A P; a longer segment is found from the list of long ones.
+TEST_F(Checks, CrossingsOfSegmentsWhoseMidpointLiesFarFromTheNewSide) {
+    struct Case {
+        const char* name;
+        float ux, uy, vx, vy;
+        bool listed; // stored with its length, so that a long one is listed apart
+        W expected;
+    };
+    // A P runs from (1, 1) to (5, 1); the search reach is 0.5 and the long limit 1.5.
+    const Case cases[] = {
+        {"short, across the far end of A P", 4.5f, 0.3f, 4.5f, 1.7f, true, 0},
+        {"long, its midpoint far above", 1.5f, 0.5f, 1.5f, 9.5f, true, 0},
+        {"long, apart from A P", 6.5f, 0.5f, 6.5f, 9.5f, true, 1},
+        {"long but stored without its length", 1.5f, 0.5f, 1.5f, 9.5f, false, 1},
+    };
+    s.st.segs.long_limit = 1.5f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        n = 0;
+        const W a = point(1, 1), p = point(5, 1), u = point(c.ux, c.uy), v = point(c.vx, c.vy);
+        const W key = tri::cle((c.ux + c.vx) / 2, (c.uy + c.vy) / 2, 0, 0, 1, 10, 1);
+        tri::insseg(key, u, v, s.st.segs, c.listed ? std::hypot(c.vx - c.ux, c.vy - c.uy) : 0);
+        EXPECT_EQ(tri::segiso(a, x(a), y(a), p, x(p), y(p), 0.5f, g, xy, s.st.segs), c.expected);
+        tri::supseg(key, u, v, s.st.segs);
+        EXPECT_TRUE(s.st.segs.longs.empty());
+    }
+}
+
 TEST_F(Checks, SegmentsSharingAnEndAreNotCrossings) {
     const W a = point(2, 2), p = point(6, 2), q = point(2, 6);
     segment(a, q);
