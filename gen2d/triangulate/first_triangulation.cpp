@@ -208,15 +208,30 @@ void trihe0(base::SuperArray& /*M*/, std::int32_t ntmax, std::int32_t npmax, std
         conto2(nt, geo, voi);
     }
 
-    // Recycling passes with a smaller tolerance after every pass without progress.
+    // Recycling passes with a smaller tolerance after every pass without progress; six passes
+    // in a row without progress stop the run. The points the tolerance road refuses again go
+    // in by the exact road once it is clear that the passes do not get on: after two passes in
+    // a row without progress, or once the passes have tried more points than were given (the
+    // passes would otherwise take a time that grows with the square of the refused points).
+    // Only points that coincide with a vertex are then refused.
     std::int32_t stalled = 0;
+    std::int64_t tried = 0;
+    bool exact_road = false;
     while (nfail > 0) {
         rt::writef(imp, "(' %% WARNING TRIHE0 : POINTS A RECYCLER : ',I6)", nfail);
+        exact_road = exact_road || stalled >= 2 || tried + nfail > np0;
+        tried += nfail;
         std::int32_t again = 0;
         for (std::int32_t k = 0; k < nfail; ++k) {
             const std::int32_t ip = aaz[std::size_t(k)];
             std::int32_t s = nt;
-            if (!insert(ip, s)) aaz[std::size_t(npmax) + std::size_t(again++)] = ip;
+            if (insert(ip, s)) continue;
+            if (exact_road) {
+                s = nt;
+                insert_exact(packed, ip, itime, s, nt, iok, ntmax, npmax, nlib, tcar, nhead, tca2);
+                if (iok == 1) continue;
+            }
+            aaz[std::size_t(npmax) + std::size_t(again++)] = ip;
         }
         if (again == 0) break;
         if (again == nfail) {
