@@ -45,12 +45,12 @@ void typmot(std::int32_t ntype, std::int32_t& nw) {
     nw = (ntype == 5 || ntype == 6) ? 2 : ntype == 7 ? 4 : 1;
 }
 
-void lectab(base::SuperArray& M, std::int32_t& ntype, std::int32_t mode, std::int32_t& iadr,
-            std::int32_t& long_, std::int32_t& nom) {
-    // MODE -1: the name is read too; otherwise NOM holds it on entry.
-    if (mode == -1) nom = read_word();
-    ntype = read_int();
-    long_ = read_int();
+namespace {
+
+// The values of the table NOM of type NTYPE and LONG words, read into the array of that name
+// (an existing array of that name, type and length is reused in place); IADR its address.
+void read_table_values(base::SuperArray& M, std::int32_t ntype, std::int32_t& iadr,
+                       std::int32_t long_, std::int32_t nom) {
     std::int32_t iexist = 0;
     base::readre(ntype, base::char4(nom), iadr, long_, M, iexist);
 
@@ -103,6 +103,17 @@ void lectab(base::SuperArray& M, std::int32_t& ntype, std::int32_t mode, std::in
     }
 }
 
+} // namespace
+
+void lectab(base::SuperArray& M, std::int32_t& ntype, std::int32_t mode, std::int32_t& iadr,
+            std::int32_t& long_, std::int32_t& nom) {
+    // MODE -1: the name is read too; otherwise NOM holds it on entry.
+    if (mode == -1) nom = read_word();
+    ntype = read_int();
+    long_ = read_int();
+    read_table_values(M, ntype, iadr, long_, nom);
+}
+
 void cotasd(base::SuperArray& M, std::int32_t ntab, std::int32_t nbtab, std::int32_t nomat,
             std::int32_t& iadat, std::int32_t& lat) {
     const std::int32_t kept = std::max(0, nbtab - std::max(ntab, 0));
@@ -137,15 +148,21 @@ void cotasd(base::SuperArray& M, std::int32_t ntab, std::int32_t nbtab, std::int
                        nom);
             base::stop_error();
         }
-        // A second table of a name already listed would be written twice to the file, which
-        // then cannot be read back: refused before anything is written.
+        ntype = read_int();
+        long_ = read_int();
+        // A name already listed, by this SAUV or an earlier one, is the same array: with the
+        // same type and length it is reused in place and takes the new values, and the file
+        // reads back. With another type or length it would be moved under the entry that lists
+        // it, and the file could not be read back: refused before anything is written.
         for (std::int64_t other = iadat; other < entry; other += base::SD_ENTRY_WORDS) {
-            if (M[other] != nom) continue;
+            if (M[other] != nom || (M[other + 3] == ntype && M[other + 2] == long_)) continue;
             rt::writef(base::iinfo("I"),
-                       "(' %% ERREUR COTASD : LE TABLEAU ',A4,' EST DEJA ASSOCIE A LA S.D.')", nom);
+                       "(' %% ERREUR COTASD : LE TABLEAU ',A4,' EST DEJA ASSOCIE A LA S.D.',/,"
+                       "' AVEC LE TYPE',I6,' ET LA LONGUEUR',I12)",
+                       nom, M[other + 3], M[other + 2]);
             base::stop_error();
         }
-        lectab(M, ntype, 0, iadr, long_, nom);
+        read_table_values(M, ntype, iadr, long_, nom);
         M[entry] = nom;
         M[entry + 1] = iadr;
         M[entry + 2] = long_;

@@ -39,7 +39,8 @@ void check_table_count(std::string_view routine, std::int32_t ntnopo);
 
 // Reads NTAB attached tables and lists them as the last NTAB of NBTAB entries of the
 // attached-array list named by the word NOMAT, at IADAT with LAT words (both updated). A name
-// already listed, or one like the list's own: message and plain stop.
+// already listed with the same type and length is the same array, reused in place; one listed
+// with another type or length, or one like the list's own: message and plain stop.
 void cotasd(base::SuperArray& M, std::int32_t ntab, std::int32_t nbtab, std::int32_t nomat,
             std::int32_t& iadat, std::int32_t& lat);
 
