@@ -7,6 +7,7 @@
 #include "base/allocator.h"
 #include "base/file_units.h"
 #include "base/info.h"
+#include "base/nopo_checks.h"
 #include "base/reader.h"
 #include "base/reader_entry.h"
 #include "base/sd_files.h"
@@ -202,6 +203,14 @@ void attach_before_saving(base::SuperArray& M, std::string_view nom, std::int32_
     std::int32_t lt = 0;
     const std::int32_t iad = saved_table(M, nom, niveau, lt);
     auto tab = [&](int k) -> std::int32_t& { return M[iad + k - 1]; };
+    // A mesh whose coordinates are not all finite numbers is never saved.
+    if (const std::int64_t p = base::nonfinite_point(M, M.ints(iad, lt)); p != 0) {
+        rt::writef(base::iinfo("I"),
+                   "(/,' %% ERREUR SAUVER : LA S.D. NOPO DE NIVEAU ',I6,' A UNE COORDONNEE NON "
+                   "FINIE AU POINT',I10,/)",
+                   niveau, static_cast<long long>(p));
+        base::stop_error();
+    }
 
     if (ntnopo != 0) {
         const std::int32_t desc = tab(tab_desc_addr);
@@ -272,23 +281,6 @@ void sauver(base::SuperArray& M, std::string_view nom, std::int32_t nf, std::int
     write_saved(M, nom, nf, niveau, xtb, ntab);
 }
 
-// The coordinates NOP4 are read as two-word reals when NOP2 word 23 says 5, and such an array
-// must then have been reserved as one (on a two-word boundary).
-void check_coordinate_type(base::SuperArray& M, std::span<const std::int32_t> xtb,
-                           std::string_view routine) {
-    // Words 8-10 of the table: NOP2; words 14-16: NOP4.
-    if (xtb[9] < 23 || xtb[15] <= 0) return;
-    const std::int32_t ntycoo = M[xtb[8] + 22];
-    std::int32_t itype = 0, iadr = 0, lon = 0, ierr = 0;
-    base::trouve(itype, base::word_chars(xtb[13]), iadr, lon, ierr, M);
-    if (ierr != 0 || (ntycoo == 5) == (itype == 5)) return;
-    rt::writef(base::iinfo("I"),
-               "(/,' %% ERREUR ',A,' : S.D. NOPO DEFECTUEUSE, COORDONNEES DE TYPE ',I6,"
-               "' DANS UN TABLEAU NOP4 DE TYPE ',I6,/)",
-               routine, ntycoo, itype);
-    base::stop_error();
-}
-
 void intrno(base::SuperArray& M, std::int32_t ninopo, std::int32_t nf, std::span<std::int32_t> xtb,
             std::int32_t& ncourb, std::int32_t unused, std::int32_t& nslots) {
     (void)unused;
@@ -299,7 +291,7 @@ void intrno(base::SuperArray& M, std::int32_t ninopo, std::int32_t nf, std::span
 
     // Words 8-10 of the table: NOP2; its word 1 is the dimension.
     const std::int32_t ndim = xtb[9] > 0 ? M[xtb[8]] : 0;
-    check_coordinate_type(M, xtb, "INTRNO");
+    base::check_read_nopo(M, xtb, "INTRNO");
     ncourb = 0;
     if (ndim == 3) return;
 

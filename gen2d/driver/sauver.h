@@ -53,12 +53,6 @@ void lectab(base::SuperArray& M, std::int32_t& ntype, std::int32_t mode, std::in
 // Words per value of the type code NTYPE: 2 for 5 and 6, 4 for 7, 1 otherwise.
 void typmot(std::int32_t ntype, std::int32_t& nw);
 
-// The coordinates NOP4 of the mesh restored in XTB must have the type its NOP2 gives them (one
-// or two words per value): a file that says otherwise is damaged, reported under the name
-// ROUTINE and refused with a plain stop before anything uses it.
-void check_coordinate_type(base::SuperArray& M, std::span<const std::int32_t> xtb,
-                           std::string_view routine);
-
 // Reads the mesh on the open unit NF into level NINOPO, closes NF and reloads the curves saved
 // with it. NCOURB (out) the number of curve tables found; NSLOTS the interpreter's curve-slot
 // count.

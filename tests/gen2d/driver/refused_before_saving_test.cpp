@@ -1,9 +1,10 @@
 // grid2x run as a process on command files that would save a mesh that cannot be read back or
 // that is wrong: two attached tables of one name and different types or lengths, a table
-// named like the structure's own arrays, a contour where a line closed on itself comes with
-// other lines. Each is refused with its message and a plain stop (exit status 1) before the
-// mesh file is opened, so that no file is written and an existing one stays as it was. A table
-// of a name already attached, with the same type and length, is the same array: accepted.
+// named like the structure's own arrays, coordinates that are not finite, a contour where a
+// line closed on itself comes with other lines. Each is refused with its message and a plain
+// stop (exit status 1) before the mesh file is opened, so that no file is written and an
+// existing one stays as it was. A table of a name already attached, with the same type and
+// length, is the same array: accepted.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -75,6 +76,16 @@ std::vector<Case> cases() {
         {"SAUV of a level without a mesh",
          "'T'\nOBJE 0 1 3 0\nSAUV 0 2 1 'a.nopo'\nTA 1 1 5 'A'\nFIN\n",
          "\n %% ERREUR SAUVER : LA S.D. NOPO DE NIVEAU      2 N'EXISTE PAS \n\n"},
+        {"QUAC: a corner so far that the nodes are not finite",
+         "'T'\nPOIN 0 4\n1 1 0. 0.\n2 2 1e30 0.\n3 3 2. 2.\n4 4 0. 2.\nLIGN 0 4\n"
+         "1 3 1 2 11 0 1.\n2 3 2 3 12 0 1.\n3 3 3 4 13 0 1.\n4 3 4 1 14 0 1.\n"
+         "QUAC 0 1 1 4 1\n1 2 3 4\n3 1\n" +
+             save,
+         "\n %% ERREUR QUACOO : LE POINT         5 A UNE COORDONNEE NON FINIE\n\n"},
+        {"SAUV of a mesh moved beyond the largest reals",
+         "'T'\nOBJE 0 1 3 0\nTRAN 0 1 1 0 0 3e38 0.\nTRAN 0 1 1 0 0 3e38 0.\n" + save,
+         "\n %% ERREUR SAUVER : LA S.D. NOPO DE NIVEAU      1 A UNE COORDONNEE NON FINIE AU "
+         "POINT         1\n\n"},
         {"BARR: an open line followed by a loop", geometry + "BARR 0 1 1 2 1\n1 2\n" + save,
          loop_message(2, 2)},
         {"QUAC: an open line followed by a loop", geometry + "QUAC 0 1 1 3 1\n1 2 3\n2 1\n" + save,
