@@ -5,9 +5,9 @@
 #include "base/allocator.h"
 #include "base/info.h"
 #include "base/startup.h"
-#include "gen2d/driver/keyword_values.h"
 #include "gen2d/driver/lines.h"
 #include "gen2d/driver/meshing_driver.h"
+#include "gen2d/mesh/keyword_values.h"
 #include "runtime/format.h"
 
 namespace gen2d {

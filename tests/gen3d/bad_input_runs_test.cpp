@@ -357,6 +357,11 @@ std::vector<Case> cases() {
          "998 999\nSDSD 0 1 999 1000\nSDSD 0 1 1000 1001\nFIN\nGO\nFIN\n",
          1,
          {" %% ERREUR REFCOW : PLUS DE   1000 TRANSFERTS DE NUMEROS"}},
+        {"a plane mesh whose nodes are not its points, reported on one line",
+         "'X'\nOBJE 0 1 4 0\nADPO 0 1 2 1 0 0 0 0 0 0\nMA23\n0 2 3\nTRAN 1 0. 0. 1.\nFIN\nGO\n"
+         "FIN\n",
+         1,
+         {"\n %% ERREUR MA2D3E : NCOPNP  =      0 MAILLAGE NON TRAITABLE \n"}},
         {"a quadrangle with one collapsed column",
          "'X'\nOBJE 0 1 4 0\nMA23\n0 1 2\nROTA 1 30. 0. 0. 0. 0. 0. 1.\nFIN\nGO\nFIN\n",
          1,

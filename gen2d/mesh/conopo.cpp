@@ -1,4 +1,4 @@
-#include "gen2d/driver/conopo.h"
+#include "gen2d/mesh/conopo.h"
 
 #include <algorithm>
 #include <span>
@@ -11,9 +11,9 @@
 #include "base/sd_memory.h"
 #include "base/sd_types.h"
 #include "base/startup.h"
-#include "gen2d/driver/array_services.h"
-#include "gen2d/driver/nopo_alloc.h"
-#include "gen2d/driver/nopo_codec.h"
+#include "gen2d/mesh/array_services.h"
+#include "gen2d/mesh/nopo_alloc.h"
+#include "gen2d/mesh/nopo_codec.h"
 #include "runtime/format.h"
 
 namespace gen2d {

@@ -1,4 +1,4 @@
-#include "gen2d/driver/sauver.h"
+#include "gen2d/mesh/sauver.h"
 
 #include <algorithm>
 #include <limits>
@@ -18,9 +18,8 @@
 #include "formula/compiler.h"
 #include "formula/curves.h"
 #include "formula/tables.h"
-#include "gen2d/driver/curve_table.h"
-#include "gen2d/driver/keyword_values.h"
-#include "gen2d/driver/zirede.h"
+#include "gen2d/mesh/curve_table.h"
+#include "gen2d/mesh/keyword_values.h"
 #include "runtime/format.h"
 #include "runtime/io_items.h"
 #include "runtime/units.h"
