@@ -12,6 +12,7 @@
 #include "base/allocator.h"
 #include "base/info.h"
 #include "base/mesh_tables.h"
+#include "base/nopo_checks.h"
 #include "base/nopo_unpack.h"
 #include "base/sd_files.h"
 #include "base/sd_memory.h"
@@ -115,6 +116,7 @@ void glue_control(base::SuperArray& M, const ControlFiles& f, std::span<float> c
     base::sdrest(M, "NOPO", f.nfctl, f.nictl, base::sd_table(nopo), base::NTAB_NOPO, nomxtb,
                  iadxtb);
     if (nopo.len(2) < 27 || nopo.addr(2) <= 0) fail(f, " NOPO DE CONTROLE INCOMPLET");
+    base::check_read_nopo(M, base::sd_table(nopo), f.routine);
     const std::int32_t a2 = nopo.addr(2);
     const std::int32_t ndim = M[a2], ne = M[a2 + 4], ntri = M[a2 + 7], nqua = M[a2 + 8];
     const std::int32_t npc = M[a2 + 21];

@@ -347,6 +347,32 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).what;
     });
 
+// A control mesh whose records name nodes outside it is refused as it is read, naming the
+// element.
+TEST(ControlFiles, ControlMeshWithANodeOutsideItIsRefused) {
+    for (const char* key : {"TRIH", "TRIA"}) {
+        SCOPED_TRACE(key);
+        RunDirectory dir;
+        const SavedNopo first = first_mesh(dir);
+        write_b(dir.path() + "/tailles.b", 1, std::int32_t(first.coordinates.size() / 2),
+                half_sizes(first));
+        auto recs = testsupport::read_records(dir.path() + "/maillage.nopo");
+        ASSERT_GT(recs.back().size(), 5u);
+        recs.back()[5] = 0; // the first node of the first element
+        testsupport::write_records(dir.path() + "/maillage.nopo", recs);
+        EXPECT_EQ(dir.run({{"second.cmd", square(5) + mesher(key, 11, control) +
+                                              "SAUV 1\n1 0 'fin.nopo'\nFIN\n"}}),
+                  1)
+            << dir.listing();
+        const std::string routine = std::string(key) == "TRIH" ? "TRIHER" : "TRIFRO";
+        testsupport::expect_clean_run(dir.listing(),
+                                      {"\n %% ERREUR " + routine +
+                                       " : S.D. NOPO DEFECTUEUSE, L'ELEMENT         1 A LE NOEUD "
+                                       "          0 HORS DE 1 A"});
+        EXPECT_FALSE(std::ifstream(dir.path() + "/fin.nopo").good());
+    }
+}
+
 // A size of a thousand times the square is no fault: the coarsest mesh of the square.
 TEST(ControlSizes, ALargeFiniteSizeGivesTheCoarsestMesh) {
     for (const char* key : {"TRIH", "TRIA"}) {
