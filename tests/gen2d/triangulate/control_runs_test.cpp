@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "mesher_run_fixture.h"
@@ -377,5 +378,66 @@ INSTANTIATE_TEST_SUITE_P(
         BadControl{"tria_node_count", "TRIA", 5, 1, 3, 0, " %% ERREUR TRIFRO: NOPO ET B"},
         BadControl{"tria_truncated", "TRIA", 5, 1, 0, 4, " %% ERREUR TRIFRO: B : ENREGISTREMENT"}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// Sizes that are not finite positive numbers, or so large that the sizes in the kernel's frame
+// would overflow, stop the run with their message (exit status 1) and no mesh is saved.
+struct BadSize {
+    const char* what;
+    float value;
+    const char* message;
+};
+
+class ControlSizes : public ::testing::TestWithParam<std::tuple<const char*, BadSize>> {};
+
+TEST_P(ControlSizes, AreRefusedWithTheirNode) {
+    const auto& [key, c] = GetParam();
+    RunDirectory dir;
+    const SavedNopo first = first_mesh(dir);
+    auto h = half_sizes(first);
+    ASSERT_GT(h.size(), 3u);
+    h[2] = c.value;
+    write_b(dir.path() + "/tailles.b", 1, std::int32_t(h.size()), h);
+    EXPECT_EQ(dir.run({{"second.cmd",
+                        square(5) + mesher(key, 11, control) + "SAUV 1\n1 0 'fin.nopo'\nFIN\n"}}),
+              1)
+        << dir.listing();
+    const std::string routine = std::string(key) == "TRIH" ? "TRIHER" : "TRIFRO";
+    testsupport::expect_clean_run(
+        dir.listing(),
+        {" %% ERREUR " + routine + ": B : LA TAILLE DU NOEUD ", "3 " + std::string(c.message)});
+    EXPECT_FALSE(std::ifstream(dir.path() + "/fin.nopo").good());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ControlSizes,
+    ::testing::Combine(
+        ::testing::Values("TRIH", "TRIA"),
+        ::testing::Values(BadSize{"nan", std::nanf(""), "N'EST PAS UN NOMBRE FINI POSITIF"},
+                          BadSize{"infinite", INFINITY, "N'EST PAS UN NOMBRE FINI POSITIF"},
+                          BadSize{"negative", -1.0f, "N'EST PAS UN NOMBRE FINI POSITIF"},
+                          BadSize{"zero", 0.0f, "N'EST PAS UN NOMBRE FINI POSITIF"},
+                          BadSize{"huge", 1e30f, "EST TROP GRANDE POUR LE DOMAINE"})),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).what;
+    });
+
+// A size of a thousand times the square is no fault: the coarsest mesh of the square.
+TEST(ControlSizes, ALargeFiniteSizeGivesTheCoarsestMesh) {
+    for (const char* key : {"TRIH", "TRIA"}) {
+        SCOPED_TRACE(key);
+        RunDirectory dir;
+        const SavedNopo first = first_mesh(dir);
+        std::vector<float> h(half_sizes(first).size(), 1000.0f);
+        write_b(dir.path() + "/tailles.b", 1, std::int32_t(h.size()), h);
+        ASSERT_EQ(dir.run({{"second.cmd", square(5) + mesher(key, 11, control) +
+                                              "SAUV 1\n1 0 'fin.nopo'\nFIN\n"}}),
+                  0)
+            << dir.listing();
+        const SavedNopo m = testsupport::read_nopo_file(dir.path() + "/fin.nopo");
+        double area = 0;
+        EXPECT_EQ(testsupport::check_plane_mesh(m, &area), "");
+        EXPECT_NEAR(area, 1.0, 1e-4);
+    }
+}
 
 } // namespace
