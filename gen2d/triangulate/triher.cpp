@@ -118,7 +118,10 @@ void triher(base::SuperArray& M, std::span<float> cor, std::int32_t icor,
         tass2b(geo, voi, nt, cen, ray); // the free slots left by the insertions go
     for (const char* name : {":POI", ":RAY", ":CEN", ":VOI", ":DET", ":ARE", ":AAZ"})
         base::tuer(name, M);
-    if (asked == 1) trifr3(0, cor, geo, sav, cor, nt, np, npold);
+    if (asked == 1) {
+        drop_unused_points(cor, geo, nt, np, npold + 13);
+        trifr3(0, cor, geo, sav, cor, nt, np, npold);
+    }
     base::tuer(":SAV", M);
 
     // The element list, the references, the mesh.
