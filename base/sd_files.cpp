@@ -285,6 +285,13 @@ void sdrech(SuperArray& M, std::string_view nom, std::int32_t nfsd, std::span<st
         }
         if (x.addr(i) == 0) incomplete();
     };
+    auto locate_if_present = [&](std::int32_t i) {
+        if (x.name(i) == 0) x.name(i) = sd_default_name(nom, i);
+        if (x.addr(i) != 0) return;
+        std::int32_t itype = 0, ierr = 0;
+        trouve(itype, char4(x.name(i)), x.addr(i), x.len(i), ierr, M);
+        if (x.addr(i) == 0) x.len(i) = 0;
+    };
     locate(1);
     locate(3);
     const std::int32_t nass = word_of(M, x, 1, 32);
@@ -300,6 +307,12 @@ void sdrech(SuperArray& M, std::string_view nom, std::int32_t nfsd, std::span<st
         bool want = true;
         if (tn == "NOPO") {
             want = i != 4 || w(25) > 0;
+            // A mesh without points has no coordinates, one without elements no records:
+            // they are found when they exist, and their absence is no fault.
+            if ((i == 5 && w(22) <= 0) || (i == 6 && w(26) <= 0)) {
+                locate_if_present(i);
+                continue;
+            }
         } else if (tn == "MPLR") {
             want = i != 6 || w(7) > 0;
         } else if (tn == "MUA ") {
@@ -364,8 +377,14 @@ void retasd(SuperArray& M, std::int32_t, std::span<std::int32_t> entries, std::i
     for (std::int32_t k = 0; k < n; ++k) {
         auto e = entries.subspan(static_cast<std::size_t>(k) * SD_ENTRY_WORDS, SD_ENTRY_WORDS);
         if (e[1] != 0) continue;
+        // An entry of length 0 lists an empty array, which need not be in memory.
+        const bool empty = e[2] == 0;
         std::int32_t itype = 0, ierr = 0;
         trouve(itype, char4(e[0]), e[1], e[2], ierr, M);
+        if (e[1] == 0 && empty) {
+            e[2] = 0;
+            continue;
+        }
         if (e[1] == 0) {
             rt::writef(iinfo("I"), "(' %% ERREUR RETASD :UN TABLEAU ASSOCIE N EST PAS EN M.C')");
             imaldy(M);

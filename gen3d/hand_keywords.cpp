@@ -1,9 +1,9 @@
 // The points of a command file and the meshes given by hand: POIN, MANU and OBJE.
 #include "base/info.h"
 #include "base/startup.h"
-#include "gen2d/driver/keyword_values.h"
 #include "gen2d/driver/manu.h"
 #include "gen2d/driver/points.h"
+#include "gen2d/mesh/keyword_values.h"
 #include "gen3d/apnop3_internal.h"
 #include "runtime/format.h"
 

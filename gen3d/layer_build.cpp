@@ -145,8 +145,7 @@ void ma2d3e(base::SuperArray& M, std::int32_t nf2, std::int32_t nivo2d, std::int
     ops::Nop2 nop2 = ops::nopo_nop2(M, in, routine);
     const std::int32_t ndim = nop2(1), ncopnp = nop2(4), ne = nop2(5), noe = nop2(15);
     if (ncopnp != 1) {
-        rt::writef(imp, "(' %% ERREUR MA2D3E : NCOPNP  = ',I6,/,' MAILLAGE NON TRAITABLE ')",
-                   ncopnp);
+        rt::writef(imp, "(' %% ERREUR MA2D3E : NCOPNP  = ',I6,' MAILLAGE NON TRAITABLE ')", ncopnp);
         base::stop_error();
     }
     const auto n52 = ops::nopo_array(M, in, 5, routine);
@@ -208,6 +207,7 @@ void ma2d3e(base::SuperArray& M, std::int32_t nf2, std::int32_t nivo2d, std::int
     base::readre(2, base::char4(out.name(4)), out.addr(4), out.len(4), M, iexist);
     out.len(5) = clamp_words(l5);
     base::readre(1, base::char4(out.name(5)), out.addr(5), out.len(5), M, iexist);
+    const bool records_made = out.len(5) > 0;
 
     auto pnel = work_array(M, 1, "PNEL", ne);
     std::copy(pnel_v.begin(), pnel_v.end(), pnel.begin());
@@ -245,7 +245,13 @@ void ma2d3e(base::SuperArray& M, std::int32_t nf2, std::int32_t nivo2d, std::int
     out.len(4) = 3 * s.nnode;
     base::readre(2, base::char4(out.name(4)), out.addr(4), out.len(4), M, iexist);
     out.len(5) = counts.lnop5;
-    base::readre(1, base::char4(out.name(5)), out.addr(5), out.len(5), M, iexist);
+    if (out.len(5) > 0) {
+        base::readre(1, base::char4(out.name(5)), out.addr(5), out.len(5), M, iexist);
+    } else {
+        // No element was made: the mesh has no records, and no array stays behind for them.
+        if (records_made) base::tuer(base::char4(out.name(5)), M);
+        out.addr(5) = 0;
+    }
     if (bavard > 1) rt::writef(imp, "(/,' MAILLAGE EFFECTUE : SAUVEGARDE DE LA SD',/)");
 
     ops::Nop2 n2 = ops::nopo_nop2(M, out, routine);

@@ -10,8 +10,8 @@
 #include "base/reader.h"
 #include "base/startup.h"
 #include "base/typed_answers.h"
-#include "gen2d/driver/keyword_values.h"
-#include "gen2d/driver/user_routines.h"
+#include "gen2d/mesh/keyword_values.h"
+#include "gen2d/mesh/user_routines.h"
 #include "gen3d/layer_stacking.h"
 #include "gen3d/layer_words.h"
 #include "runtime/format.h"
@@ -119,9 +119,10 @@ void ma23dw(base::SuperArray& M, std::int32_t mode, std::int32_t unit, std::int3
         line(unit, lines, "$ ===========  LES OPTIONS  =========");
     }
 
-    // The default threshold is the squared length ratio 0.001, as a typed EPS of 0.001 gives.
+    // The default threshold 0.001 is a ratio of squared lengths as it stands; only a typed EPS,
+    // a ratio of lengths, is squared.
     LayerOptions options;
-    options.eps = 0.001F * 0.001F;
+    options.eps = 0.001F;
     RuleTable rules;
     for (;;) {
         if (write) rt::writef(imp, "(A)", " >> [OPTIONS] / GO / HELP");

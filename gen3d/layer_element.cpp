@@ -6,6 +6,7 @@
 
 #include "base/info.h"
 #include "base/startup.h"
+#include "gen2d/operators/element_reversal.h"
 #include "gen3d/layer_internal.h"
 #include "runtime/format.h"
 #include "runtime/listio.h"
@@ -196,6 +197,38 @@ std::int32_t ma23se(StackState& s, const Columns& c, std::int32_t w, std::int32_
     return write_record(s, w, 3, nodes);
 }
 
+// Six times the signed volume of the tetrahedron on the 3D nodes A, B, C, D.
+double tetra(const StackState& s, std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) {
+    const Vec pa = node_point(s, a);
+    std::array<std::array<double, 3>, 3> e{};
+    const std::int32_t others[3] = {b, c, d};
+    for (int k = 0; k < 3; ++k) {
+        const Vec p = node_point(s, others[k]);
+        for (int i = 0; i < 3; ++i)
+            e[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)] =
+                static_cast<double>(p[static_cast<std::size_t>(i)]) -
+                pa[static_cast<std::size_t>(i)];
+    }
+    return e[0][0] * (e[1][1] * e[2][2] - e[1][2] * e[2][1]) -
+           e[0][1] * (e[1][0] * e[2][2] - e[1][2] * e[2][0]) +
+           e[0][2] * (e[1][0] * e[2][1] - e[1][1] * e[2][0]);
+}
+
+// The sign of the volume of the pentahedron or hexahedron of record REC, from the tetrahedra
+// that share its first vertex (hexahedron) or that follow its vertices (pentahedron); 0 for the
+// other kinds.
+double volume_sign(const StackState& s, std::span<const std::int32_t> rec) {
+    auto v = [&](int i) { return rec[static_cast<std::size_t>(3 + i)]; };
+    if (rec[0] == 6)
+        return tetra(s, v(1), v(2), v(3), v(4)) + tetra(s, v(2), v(3), v(4), v(5)) +
+               tetra(s, v(3), v(4), v(5), v(6));
+    if (rec[0] == 7)
+        return tetra(s, v(1), v(2), v(3), v(7)) + tetra(s, v(1), v(3), v(4), v(7)) +
+               tetra(s, v(1), v(4), v(8), v(7)) + tetra(s, v(1), v(8), v(5), v(7)) +
+               tetra(s, v(1), v(5), v(6), v(7)) + tetra(s, v(1), v(6), v(2), v(7));
+    return 0;
+}
+
 void warn(std::string_view what, float eps, float hmax, float hmin, float ratio) {
     rt::writel(6, what, eps, hmax, hmin, ratio);
 }
@@ -317,6 +350,10 @@ void ma23el(StackState& s, std::int32_t at, std::int32_t n, std::int32_t w, std:
     ncge3 = out[0];
     ma23rf(rec, ncge3, n, s.rules, out, kept, highest);
     length += out[1];
+    // A sweep that carries the upper section below the lower one (a translation downwards, a
+    // rotation the other way round) turns the element over: its vertices and references are
+    // reversed, so that every volume made is positive.
+    if (volume_sign(s, out) < 0) ops::reverse_record(out.first(static_cast<std::size_t>(length)));
 }
 
 } // namespace gen3d

@@ -10,7 +10,7 @@
 #include "base/mesh_tables.h"
 #include "base/sd_memory.h"
 #include "base/startup.h"
-#include "gen2d/driver/conopo.h"
+#include "gen2d/mesh/conopo.h"
 #include "gen3d/layer_stacking.h"
 #include "runtime/format.h"
 

@@ -1,7 +1,7 @@
 // The keywords of the modules of grid3x itself: the layer stacking MA23 and the surface
 // mapping SU23.
 #include "base/startup.h"
-#include "gen2d/driver/keyword_values.h"
+#include "gen2d/mesh/keyword_values.h"
 #include "gen3d/apnop3_internal.h"
 #include "gen3d/layer_stacking.h"
 #include "gen3d/su23.h"

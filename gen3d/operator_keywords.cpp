@@ -7,9 +7,9 @@
 
 #include "base/allocator.h"
 #include "base/typed_answers.h"
-#include "gen2d/driver/keyword_values.h"
 #include "gen2d/driver/node_renumbering.h"
-#include "gen2d/driver/user_routines.h"
+#include "gen2d/mesh/keyword_values.h"
+#include "gen2d/mesh/user_routines.h"
 #include "gen2d/operators/adpnop.h"
 #include "gen2d/operators/coule.h"
 #include "gen2d/operators/modnop.h"

@@ -8,7 +8,7 @@
 
 #include "base/info.h"
 #include "base/startup.h"
-#include "gen2d/driver/keyword_values.h"
+#include "gen2d/mesh/keyword_values.h"
 #include "gen3d/layer_stacking.h"
 #include "gen3d/layer_words.h"
 #include "runtime/format.h"

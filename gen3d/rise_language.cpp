@@ -13,7 +13,7 @@
 #include "formula/curves.h"
 #include "formula/lexer.h"
 #include "formula/tables.h"
-#include "gen2d/driver/keyword_values.h"
+#include "gen2d/mesh/keyword_values.h"
 #include "gen2d/operators/modnop.h"
 #include "gen3d/formula_slots.h"
 #include "gen3d/layer_stacking.h"

@@ -17,7 +17,7 @@
 #include "formula/evaluator.h"
 #include "formula/lexer.h"
 #include "formula/tables.h"
-#include "gen2d/driver/sauver.h"
+#include "gen2d/mesh/sauver.h"
 #include "gen2d/operators/frame.h"
 #include "gen3d/formula_slots.h"
 #include "runtime/format.h"

@@ -1,7 +1,7 @@
 #include "gen3d/user_routines.h"
 
 #include "base/startup.h"
-#include "gen2d/driver/user_routines.h"
+#include "gen2d/mesh/user_routines.h"
 
 namespace gen3d {
 

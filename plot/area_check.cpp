@@ -2,7 +2,9 @@
 // volume a positive volume at each corner that is tested.
 #include "plot/area_check.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "base/info.h"
@@ -49,7 +51,38 @@ template <class Visit> void walk(const MeshView& mesh, int ndim, Visit&& visit) 
     }
 }
 
+// The smallest of the values tested at the corners of an element; a value that is not finite
+// stays, since it is no positive area or volume whatever its sign.
+class Worst {
+  public:
+    void add(double v) {
+        if (any_ && !std::isfinite(v_)) return;
+        if (!any_ || !std::isfinite(v) || v < v_) v_ = v;
+        any_ = true;
+    }
+    double value() const { return v_; }
+    bool fails() const { return !std::isfinite(v_) || v_ <= 0; }
+
+  private:
+    double v_ = 0;
+    bool any_ = false;
+};
+
 } // namespace
+
+std::int32_t nonfinite_points(const MeshView& mesh, int ndim, std::int32_t& first) {
+    first = 0;
+    std::int32_t n = 0;
+    const std::size_t d = static_cast<std::size_t>(std::max(ndim, 1));
+    for (std::size_t k = 0; k < mesh.nop4.size(); k += d) {
+        bool finite = true;
+        for (std::size_t i = k; i < std::min(k + d, mesh.nop4.size()); ++i)
+            finite = finite && std::isfinite(mesh.nop4[i]);
+        if (finite) continue;
+        if (n++ == 0) first = static_cast<std::int32_t>(k / d) + 1;
+    }
+    return n;
+}
 
 void volu2d(const MeshView& mesh, std::int32_t& nerr, std::int32_t& nchecked) {
     nerr = 0;
@@ -59,21 +92,21 @@ void volu2d(const MeshView& mesh, std::int32_t& nerr, std::int32_t& nchecked) {
         if ((ncge != 3 && ncge != 4) || npo < ncge) return;
         ++nchecked;
         // Twice the signed area of the triangle at each corner: the triangle has one, a
-        // quadrangle four (a quadrangle folded or not convex fails at one of them).
-        float worst = 0;
+        // quadrangle four (a quadrangle folded or not convex fails at one of them). In double
+        // precision, where the products of single-precision coordinates cannot overflow.
+        Worst worst;
         for (int c = 1; c <= (ncge == 3 ? 1 : 4); ++c) {
             const int n = ncge;
             const int a = c, b = c % n + 1, p = ncge == 3 ? 3 : (c + n - 2) % n + 1;
-            const float v = (x(b, 0) - x(a, 0)) * (x(p, 1) - x(a, 1)) -
-                            (x(b, 1) - x(a, 1)) * (x(p, 0) - x(a, 0));
-            if (c == 1 || v < worst) worst = v;
+            auto d = [&](int i, int j) { return double(x(i, j)) - double(x(a, j)); };
+            worst.add(d(b, 0) * d(p, 1) - d(b, 1) * d(p, 0));
         }
-        if (worst <= 0) {
+        if (worst.fails()) {
             if (nerr == 0)
                 rt::writef(imp, "(A)", " %% ERREUR VOLU2D : ELEMENTS DE SURFACE NEGATIVE");
             ++nerr;
             rt::writef(imp, "(' L''ELEMENT',I6,' DE CODE ',I6,' A POUR SURFACE : ',G15.7)", k, ncge,
-                       worst);
+                       worst.value());
         }
     });
 }
@@ -87,31 +120,28 @@ void volu3d(const MeshView& mesh, std::int32_t& nerr, std::int32_t& nchecked) {
         if (ncge < 5 || ncge > 7 || npo < need) return;
         ++nchecked;
         auto triple = [&](int o, int a, int b, int c) {
-            float u[3], v[3], w[3];
+            double u[3], v[3], w[3];
             for (int d = 0; d < 3; ++d) {
-                u[d] = x(a, d) - x(o, d);
-                v[d] = x(b, d) - x(o, d);
-                w[d] = x(c, d) - x(o, d);
+                u[d] = double(x(a, d)) - double(x(o, d));
+                v[d] = double(x(b, d)) - double(x(o, d));
+                w[d] = double(x(c, d)) - double(x(o, d));
             }
             return (u[1] * v[2] - u[2] * v[1]) * w[0] + (u[2] * v[0] - u[0] * v[2]) * w[1] +
                    (u[0] * v[1] - u[1] * v[0]) * w[2];
         };
-        float t = 0;
+        Worst t;
         if (ncge == 7) {
-            for (int c = 0; c < 8; ++c) {
-                const auto& h = HEX_CORNERS[c];
-                const float v = triple(h[0], h[1], h[2], h[3]);
-                if (c == 0 || v < t) t = v;
-            }
+            for (const auto& h : HEX_CORNERS)
+                t.add(triple(h[0], h[1], h[2], h[3]));
         } else {
-            t = triple(1, 2, 3, 4);
+            t.add(triple(1, 2, 3, 4));
         }
-        if (t <= 0) {
+        if (t.fails()) {
             if (nerr == 0)
                 rt::writef(imp, "(/,A,/)", " %% ERREUR VOLU3D : ELEMENTS DE VOLUME NEGATIF");
             ++nerr;
             rt::writef(imp, "(1X,' L''ELEMENT',I6,' DE CODE ',I6,' A POUR VOLUME : ',G15.7)", k,
-                       ncge, t);
+                       ncge, t.value());
         }
     });
 }
@@ -121,7 +151,7 @@ void geodet(base::SuperArray& M, std::string_view type, std::int32_t file, std::
     const std::int32_t bavard = base::iinfo("BAVARD");
     if (bavard > 0)
         rt::writef(imp, "(1X,78('&'),/,' MODULE GEODET : ',A,/,1X,78('&'))", base::trava1.title());
-    std::int32_t nerr = 0, nchecked = 0, ne = 0;
+    std::int32_t nerr = 0, nchecked = 0, ne = 0, nbad = 0;
     if (type == "NOPO") {
         std::int32_t nomxtb = 0, iadxtb = 0;
         base::sdrest(M, "NOPO", file, level, base::sd_table(base::alnopo), base::NTAB_NOPO, nomxtb,
@@ -136,12 +166,31 @@ void geodet(base::SuperArray& M, std::string_view type, std::int32_t file, std::
             ne = mesh.nop2[4];
             if (mesh.nop2[0] == 2) volu2d(mesh, nerr, nchecked);
             if (mesh.nop2[0] == 3) volu3d(mesh, nerr, nchecked);
+            // A mesh with a coordinate that is not finite is never found right, also when no
+            // element tested holds that point.
+            if (mesh.nop2[0] == 2 || mesh.nop2[0] == 3) {
+                std::int32_t first = 0;
+                nbad = nonfinite_points(mesh, mesh.nop2[0], first);
+                if (nbad > 0) {
+                    if (langue == 1)
+                        rt::writef(
+                            imp, "(' %% ERROR GEODET :',I8,' POINT(S) NOT FINITE, THE FIRST :',I8)",
+                            nbad, first);
+                    else
+                        rt::writef(
+                            imp,
+                            "(' %% ERREUR GEODET :',I8,' POINT(S) NON FINI(S), LE PREMIER :',I8)",
+                            nbad, first);
+                }
+            }
         }
     }
     if (nerr != 0) {
         rt::writef(imp, "(1X,A)",
                    tx(" %% ERREUR GEODET : UN ELEMENT AU MOINS EST FAUX ",
                       " %% ERROR GEODET : ONE ELEMENT IS AT LEAST WRONG "));
+    } else if (nbad != 0) {
+        // The points are the fault: the line above stands as the verdict.
     } else if (nchecked == 0) {
         // Nothing was tested: no verdict is given on the elements.
         rt::writef(imp, "(1X,A)",
@@ -151,7 +200,7 @@ void geodet(base::SuperArray& M, std::string_view type, std::int32_t file, std::
         rt::writef(imp, "(1X,A)",
                    tx(" ** INFO GEODET : TEST OK ", " ** INFO GEODET : ALL IS RIGHT "));
     }
-    if (nerr == 0 && nchecked > 0 && ne > nchecked) {
+    if (nerr == 0 && nbad == 0 && nchecked > 0 && ne > nchecked) {
         if (langue == 1)
             rt::writef(imp, "(1X,' ** INFO GEODET :',I8,' ELEMENT(S) NOT CHECKED ')",
                        ne - nchecked);

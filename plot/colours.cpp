@@ -47,9 +47,9 @@ std::int32_t zlintm(std::span<const float> r, std::span<const float> g, std::spa
     return 1;
 }
 
-std::int32_t coulrf(std::int32_t r) {
+std::int32_t coulrf(std::int64_t r) {
     if (r == -1 || r == -2) return ctabco[2];
-    const std::int64_t a = std::abs(static_cast<std::int64_t>(r));
+    const std::int64_t a = std::abs(r);
     return ctabco[3 + static_cast<int>(a % 18)];
 }
 

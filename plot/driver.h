@@ -77,6 +77,9 @@ void first_view_defaults(int m);
 enum class Choice { Plot, End };
 Choice settings_dialogue(base::SuperArray& M, std::int32_t& status);
 
+// The coordinates of the plane mesh at LEVEL as they were read (its copy "NO", level
+// character, "S") back over its NOP4; nothing when the mesh or the copy is missing.
+void restore_coordinates(base::SuperArray& M, std::int32_t level);
 // The end of the run: displacement units closed, changed meshes saved or restored.
 void end_of_run(base::SuperArray& M);
 // A fault that stops the run: the changed meshes are offered for saving first, then the run

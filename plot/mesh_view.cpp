@@ -188,7 +188,7 @@ void trnotr(const PlaneMesh& mesh, const EdgeList& list, std::int32_t number_kin
             if (kind == 3 && code != 1 && code != 3) continue;
             if (p < 1 || p > np || q < 1 || q > np) continue;
             gfx::thick(code == 0 || code == 1 ? 0.5f : 0.01f);
-            colour(coulrf(r + 5));
+            colour(coulrf(std::int64_t{r} + 5));
             if (mode == 2 || mode == 4) {
                 colour(mode == 2 ? 0 : coulrf(-1));
                 gfx::thick(0.01f);
@@ -219,7 +219,7 @@ void trnotr(const PlaneMesh& mesh, const EdgeList& list, std::int32_t number_kin
                     ey.push_back(py(mesh, el.points[static_cast<std::size_t>(i)]));
                 }
                 outline(el, x, y, ex, ey);
-                const std::int32_t c = mode == 2 ? 0 : coulrf(el.sd + 1);
+                const std::int32_t c = mode == 2 ? 0 : coulrf(std::int64_t{el.sd} + 1);
                 gfx::poly2f(x, y, static_cast<std::int32_t>(x.size()), c, c, 0);
             }
             element_numbers(mesh, el, number_kind, sel, marks, cx, cy, dx, dy);
@@ -270,7 +270,7 @@ void trnosh(const PlaneMesh& mesh, const EdgeList& list, float shrink, std::int3
             fill = 0;
             edge = mode == 2 ? 0 : 1;
         } else {
-            fill = mode == 2 ? 0 : coulrf(el.sd + 1);
+            fill = mode == 2 ? 0 : coulrf(std::int64_t{el.sd} + 1);
             edge = mode == 2 ? 0 : coulrf(-1);
         }
         gfx::poly2f(x, y, static_cast<std::int32_t>(x.size()), fill, edge,

@@ -1,6 +1,7 @@
 #include "plot/node_moving.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,10 @@ void veri23(const PlaneMesh& mesh, std::int32_t point, float x, float y, std::in
     std::int32_t at = ia, ncge = 0, ips = 0, ipa = 0, ipf = 0, npo = 0;
     base::clnoia(mesh.nop2[3], mesh.nop5, at, ncge, ips, ipa, ipf, npo, pts);
     if ((ncge != 3 && ncge != 4) || npo < ncge) return;
-    float X[5] = {}, Y[5] = {};
+    // In double precision: the products of differences of reals far from the origin would
+    // overflow in single precision, and inf - inf is no orientation. A value that is not
+    // finite (a point whose coordinates are not) is no positive area either.
+    double X[5] = {}, Y[5] = {};
     const std::int32_t np = points_in_nop4(mesh);
     for (int i = 1; i <= ncge; ++i) {
         const std::int32_t p = pts[static_cast<std::size_t>(i - 1)];
@@ -65,15 +69,16 @@ void veri23(const PlaneMesh& mesh, std::int32_t point, float x, float y, std::in
             Y[i] = coord(mesh, p, 1);
         }
     }
-    if ((X[2] - X[1]) * (Y[3] - Y[1]) - (Y[2] - Y[1]) * (X[3] - X[1]) <= 0) {
+    auto positive = [](double v) { return std::isfinite(v) && v > 0; };
+    if (!positive((X[2] - X[1]) * (Y[3] - Y[1]) - (Y[2] - Y[1]) * (X[3] - X[1]))) {
         fail = 1;
         return;
     }
     if (ncge == 4) {
-        const float t1 = (X[2] - X[1]) * (Y[4] - Y[1]) - (Y[2] - Y[1]) * (X[4] - X[1]);
-        const float t2 = (X[3] - X[1]) * (Y[4] - Y[1]) - (Y[3] - Y[1]) * (X[4] - X[1]);
-        const float t3 = (X[3] - X[2]) * (Y[4] - Y[2]) - (Y[3] - Y[2]) * (X[4] - X[2]);
-        if (t1 * t2 * t3 <= 0) fail = 1;
+        const double t1 = (X[2] - X[1]) * (Y[4] - Y[1]) - (Y[2] - Y[1]) * (X[4] - X[1]);
+        const double t2 = (X[3] - X[1]) * (Y[4] - Y[1]) - (Y[3] - Y[1]) * (X[4] - X[1]);
+        const double t3 = (X[3] - X[2]) * (Y[4] - Y[2]) - (Y[3] - Y[2]) * (X[4] - X[2]);
+        if (!positive(t1 * t2 * t3)) fail = 1;
     }
 }
 

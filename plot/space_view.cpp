@@ -377,7 +377,7 @@ void trnon3(std::int32_t number, std::int32_t kind, float x, float y, float z, f
     if (kind >= 1 && kind <= 3)
         colour = coulrf(1);
     else if (kind >= 4 && kind <= 9)
-        colour = coulrf(number + 5);
+        colour = coulrf(std::int64_t{number} + 5);
     else
         return;
     std::int32_t ncol = 0;
@@ -443,7 +443,8 @@ namespace {
 
 // The colour of the lines and numbers of an edge in a wire drawing.
 std::int32_t wire_colour(std::int32_t kind, std::int32_t ref) {
-    if ((kind == 2 || kind == 5 || kind == 6 || kind == 7) && ref != 0) return coulrf(ref + 5);
+    if ((kind == 2 || kind == 5 || kind == 6 || kind == 7) && ref != 0)
+        return coulrf(std::int64_t{ref} + 5);
     return coulrf(-2);
 }
 
@@ -698,7 +699,7 @@ void trarsh(const SpaceMesh& mesh, const PaintJob& job) {
             outline = job.colour_in ? 0 : 1;
         } else {
             fillc = job.colour_in ? coulrf(r) : 0;
-            outline = job.colour_in ? coulrf(r + 5) : coulrf(-2);
+            outline = job.colour_in ? coulrf(std::int64_t{r} + 5) : coulrf(-2);
         }
         const Point c = midpoint_centre(mesh, f, job.coor);
         const int nv = f.size();

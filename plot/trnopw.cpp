@@ -8,6 +8,7 @@
 #include "base/allocator.h"
 #include "base/file_units.h"
 #include "base/info.h"
+#include "base/mesh_tables.h"
 #include "base/sd_files.h"
 #include "base/sd_types.h"
 #include "base/startup.h"
@@ -170,6 +171,61 @@ bool choose_mesh(base::SuperArray& M, const std::string& name) {
     return read_mesh_file(M, key);
 }
 
+namespace {
+
+// The name of the copy of the coordinates as read of the plane mesh at LEVEL.
+std::string copy_name(std::int32_t level) {
+    return std::string("NO") + base::numalp(level) + "S";
+}
+
+// The saved table of the NOPO at LEVEL into TABLE; false when there is none.
+bool saved_nopo_table(base::SuperArray& M, std::int32_t level,
+                      std::array<std::int32_t, base::NTAB_NOPO>& table) {
+    const std::string tname = std::string("NO") + base::numalp(level) + "%";
+    std::int32_t itype = 0, iadt = 0, lont = 0, ierr = 0;
+    base::trouve(itype, tname, iadt, lont, ierr, M);
+    if (iadt == 0 || lont < base::NTAB_NOPO) return false;
+    for (int k = 0; k < base::NTAB_NOPO; ++k)
+        table[static_cast<std::size_t>(k)] = M[iadt + k];
+    return true;
+}
+
+// The mesh of TABLE written on a new file whose name is asked until it opens.
+void save_mesh(base::SuperArray& M, std::array<std::int32_t, base::NTAB_NOPO>& table) {
+    const int imp = base::iinfo("I");
+    std::int32_t unit = 0;
+    base::trunit(unit);
+    for (;;) {
+        rt::writef(imp, "(5X,A)",
+                   tx(" NOM DU NOUVEAU FICHIER DE MAILLAGE       ? ",
+                      " NAME OF NEW FILE CONTAINING THE MESH     ? "));
+        std::string fname(72, ' ');
+        base::libcar(fname);
+        rt::writef(imp, "(A,A)",
+                   padded(tx("  ** SAUVEGARDE SUR LE FICHIER :", "  ** SAVING ON FILE :"), 37),
+                   fname);
+        std::int32_t iostat = 0;
+        base::ouvrir(unit, fname, "NEW,UNFORMATTED", 0, iostat);
+        if (iostat == 0) break;
+    }
+    std::int32_t nbmots = 0;
+    base::sdecri(M, unit, "NOPO", table, base::NTAB_NOPO, nbmots);
+    rt::flush(unit);
+}
+
+} // namespace
+
+void restore_coordinates(base::SuperArray& M, std::int32_t level) {
+    std::array<std::int32_t, base::NTAB_NOPO> table{};
+    if (!saved_nopo_table(M, level, table)) return;
+    std::int32_t itype = 0, iads = 0, lons = 0, ierr = 0;
+    base::trouve(itype, copy_name(level), iads, lons, ierr, M);
+    // NOP4 is the fifth array of the table.
+    base::SdTable x(table, base::NTAB_NOPO, "TRNOPW");
+    const std::int32_t a4 = x.addr(5), l4 = x.len(5);
+    if (iads != 0 && a4 != 0) base::trtata(M, iads, a4, std::min(l4, lons));
+}
+
 void end_of_run(base::SuperArray& M) {
     const int imp = base::iinfo("I");
     for (int m = 1; m <= MAX_SLOTS; ++m)
@@ -195,43 +251,14 @@ void end_of_run(base::SuperArray& M) {
         }
         if (ctrqno.kind(m) < 0) continue; // only plane meshes have moved nodes
         const std::int32_t level = ctrqno.kind(m);
-        const std::string tname = std::string("NO") + base::numalp(level) + "%";
-        std::int32_t itype = 0, iadt = 0, lont = 0, ierr = 0;
-        base::trouve(itype, tname, iadt, lont, ierr, M);
-        const std::string sname = std::string("NO") + base::numalp(level) + "S";
-        std::int32_t its = 0, iads = 0, lons = 0;
-        base::trouve(its, sname, iads, lons, ierr, M);
-        if (iadt != 0 && lont >= 19) {
-            std::array<std::int32_t, 19> table{};
-            for (int k = 0; k < 19; ++k)
-                table[static_cast<std::size_t>(k)] = M[iadt + k];
-            if (yes == 0) {
-                // The coordinates as read come back over the moved ones.
-                const std::int32_t a4 = table[13], l4 = table[14];
-                if (iads != 0 && a4 != 0) base::trtata(M, iads, a4, std::min(l4, lons));
-            } else {
-                std::int32_t unit = 0;
-                base::trunit(unit);
-                for (;;) {
-                    rt::writef(imp, "(5X,A)",
-                               tx(" NOM DU NOUVEAU FICHIER DE MAILLAGE       ? ",
-                                  " NAME OF NEW FILE CONTAINING THE MESH     ? "));
-                    std::string fname(72, ' ');
-                    base::libcar(fname);
-                    rt::writef(
-                        imp, "(A,A)",
-                        padded(tx("  ** SAUVEGARDE SUR LE FICHIER :", "  ** SAVING ON FILE :"), 37),
-                        fname);
-                    std::int32_t iostat = 0;
-                    base::ouvrir(unit, fname, "NEW,UNFORMATTED", 0, iostat);
-                    if (iostat == 0) break;
-                }
-                std::int32_t nbmots = 0;
-                base::sdecri(M, unit, "NOPO", table, 19, nbmots);
-                rt::flush(unit);
-            }
+        std::array<std::int32_t, base::NTAB_NOPO> table{};
+        if (saved_nopo_table(M, level, table)) {
+            if (yes == 0)
+                restore_coordinates(M, level);
+            else
+                save_mesh(M, table);
         }
-        base::tuer(sname, M);
+        base::tuer(copy_name(level), M);
         comtro.saved_coordinates(m) = 0;
     }
 }

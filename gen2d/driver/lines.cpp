@@ -7,7 +7,8 @@
 #include "base/info.h"
 #include "base/startup.h"
 #include "base/transforms.h"
-#include "gen2d/driver/keyword_values.h"
+#include "gen2d/mesh/keyword_values.h"
+#include "gen2d/mesh/line_projection.h"
 #include "runtime/format.h"
 
 namespace gen2d {

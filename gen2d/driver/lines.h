@@ -1,5 +1,5 @@
-// The lines of the domain: reading the line records of LIGN, computing the nodes of every
-// line, and placing the nodes of curved lines on their curves.
+// The lines of the domain: reading the line records of LIGN and computing the nodes of every
+// line (the nodes of curved lines are placed on their curves by gen2d/mesh/line_projection.h).
 //
 // ":LIG" holds 5 words per line L at 5L-4 .. 5L: NOELIG (node count, ends included), NEXTR1,
 // NEXTR2 (point numbers of the ends), NOREFL (reference, also the curve number), NFFRON (above
@@ -14,7 +14,7 @@
 #include <span>
 
 #include "base/super_array.h"
-#include "gen2d/driver/user_routines.h"
+#include "gen2d/mesh/user_routines.h"
 
 namespace gen2d {
 
@@ -32,17 +32,5 @@ void colign(base::SuperArray& M, std::int32_t ndlm, std::int32_t noemax, std::in
             std::span<const float> coo, std::span<const std::int32_t> lig,
             std::span<const std::int32_t> int_, std::span<const float> rai, std::span<float> col,
             std::span<const std::int32_t> cli, std::int32_t icourb, Ffront ffront);
-
-// Moves the node (XN, YN), node J of line L with ends (X1, Y1), (X2, Y2), onto curve NC along
-// the normal of the chord; the result in (X, Y).
-void prolig(base::SuperArray& M, float& x, float& y, float x1, float y1, float x2, float y2,
-            float xn, float yn, std::int32_t nc, std::int32_t j, std::int32_t l,
-            std::int32_t icourb, Ffront ffront);
-
-// The same search with one step on each side; K > 0 names side J of element K, K <= 0 point J
-// of line -K. Stops the run when neither side brackets a crossing of the curve.
-void projec(base::SuperArray& M, float& x, float& y, float x1, float y1, float x2, float y2,
-            float xn, float yn, std::int32_t nc, std::int32_t j, std::int32_t k,
-            std::int32_t icourb, Ffront ffront);
 
 } // namespace gen2d

@@ -9,7 +9,7 @@
 #include "base/mesh_tables.h"
 #include "base/nopo_unpack.h"
 #include "base/startup.h"
-#include "gen2d/driver/conopo.h"
+#include "gen2d/mesh/conopo.h"
 #include "runtime/listio.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "base/startup.h"
 #include "base/super_array.h"
 #include "gen2d/driver/menu.h"
-#include "gen2d/driver/user_routines.h"
+#include "gen2d/mesh/user_routines.h"
 #include "runtime/listio.h"
 #include "runtime/process.h"
 

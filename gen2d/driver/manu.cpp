@@ -9,9 +9,9 @@
 #include "base/element_codes.h"
 #include "base/sd_memory.h"
 #include "base/startup.h"
-#include "gen2d/driver/conopo.h"
-#include "gen2d/driver/keyword_values.h"
 #include "gen2d/driver/zirede_internal.h"
+#include "gen2d/mesh/conopo.h"
+#include "gen2d/mesh/keyword_values.h"
 #include "runtime/format.h"
 
 namespace gen2d {

@@ -8,10 +8,10 @@
 #include "base/info.h"
 #include "base/sd_types.h"
 #include "base/startup.h"
-#include "gen2d/driver/conopo.h"
-#include "gen2d/driver/keyword_values.h"
 #include "gen2d/driver/manu.h"
 #include "gen2d/driver/zirede_internal.h"
+#include "gen2d/mesh/conopo.h"
+#include "gen2d/mesh/keyword_values.h"
 #include "runtime/format.h"
 
 namespace gen2d {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "base/super_array.h"
-#include "gen2d/driver/user_routines.h"
+#include "gen2d/mesh/user_routines.h"
 
 namespace gen2d {
 

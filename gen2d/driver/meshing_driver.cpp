@@ -9,11 +9,12 @@
 #include "base/sd_memory.h"
 #include "base/startup.h"
 #include "base/typed_answers.h"
-#include "gen2d/driver/conopo.h"
-#include "gen2d/driver/keyword_values.h"
 #include "gen2d/driver/quac.h"
-#include "gen2d/driver/word_access.h"
 #include "gen2d/driver/zirede.h"
+#include "gen2d/mesh/conopo.h"
+#include "gen2d/mesh/keyword_values.h"
+#include "gen2d/mesh/word_access.h"
+#include "gen2d/quadrangles/quadrangle_road.h"
 #include "gen2d/subdivide/tric.h"
 #include "gen2d/triangulate/trifro.h"
 #include "gen2d/triangulate/triher.h"
@@ -183,7 +184,8 @@ void automa(base::SuperArray& M, std::span<const std::int32_t> lig, std::span<co
     } else if (method == METHOD_TRIA) {
         std::int32_t option = iopt;
         tri::trifro(M, cor, icor, nof, ofa, npmax, npcont, option, npropa, nui, nbrint, wei, nudsd,
-                    M.ints(iare, lare), nare, nfctl, nictl, nfb, nib, 0, niveau);
+                    M.ints(iare, lare), nare, nfctl, nictl, nfb, nib, 0, niveau,
+                    tri::quadrangle_road);
     } else if (method == METHOD_TRIH) {
         // The seventeenth argument, 7, is the width of the per-point chain records of the
         // control road.

@@ -5,9 +5,9 @@
 #include "base/allocator.h"
 #include "base/info.h"
 #include "base/startup.h"
-#include "gen2d/driver/keyword_values.h"
-#include "gen2d/driver/user_routines.h"
 #include "gen2d/driver/zirede_internal.h"
+#include "gen2d/mesh/keyword_values.h"
+#include "gen2d/mesh/user_routines.h"
 #include "runtime/format.h"
 
 namespace gen2d {

@@ -11,11 +11,11 @@
 #include "formula/compiler.h"
 #include "formula/curves.h"
 #include "formula/tables.h"
-#include "gen2d/driver/curve_table.h"
-#include "gen2d/driver/keyword_values.h"
 #include "gen2d/driver/mesher_keywords.h"
 #include "gen2d/driver/points.h"
 #include "gen2d/driver/zirede_internal.h"
+#include "gen2d/mesh/curve_table.h"
+#include "gen2d/mesh/keyword_values.h"
 #include "runtime/format.h"
 
 namespace gen2d {

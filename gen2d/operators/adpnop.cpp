@@ -13,7 +13,7 @@
 #include "base/mesh_printers.h"
 #include "base/sd_memory.h"
 #include "base/startup.h"
-#include "gen2d/driver/array_services.h"
+#include "gen2d/mesh/array_services.h"
 #include "gen2d/operators/edge_face_tables.h"
 #include "gen2d/operators/frame.h"
 #include "gen2d/subdivide/catalogue.h"

@@ -8,7 +8,7 @@
 #include "base/info.h"
 #include "base/sd_memory.h"
 #include "base/sd_types.h"
-#include "gen2d/driver/array_services.h"
+#include "gen2d/mesh/array_services.h"
 #include "gen2d/operators/aigu.h"
 #include "gen2d/operators/frame.h"
 #include "runtime/format.h"

@@ -20,8 +20,8 @@
 #include "base/sd_memory.h"
 #include "base/sd_types.h"
 #include "base/startup.h"
-#include "gen2d/driver/conopo.h"
-#include "gen2d/driver/sauver.h"
+#include "gen2d/mesh/conopo.h"
+#include "gen2d/mesh/sauver.h"
 #include "gen2d/operators/gibbs.h"
 
 namespace {

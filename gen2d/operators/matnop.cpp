@@ -67,6 +67,20 @@ void echo(std::int32_t i, std::int32_t code, std::span<const float> w, std::int3
 
 } // namespace
 
+bool dilatations_mirror(std::int32_t ntrans, std::span<const std::int32_t> codes,
+                        std::span<const float> param, std::int32_t ndim) {
+    const std::int64_t n = std::min<std::int64_t>({ntrans, static_cast<std::int64_t>(codes.size()),
+                                                   static_cast<std::int64_t>(param.size() / 12)});
+    const int axes = std::clamp(ndim, 0, 3);
+    bool mirror = false;
+    for (std::int64_t i = 0; i < n; ++i) {
+        if (codes[static_cast<std::size_t>(i)] != 4) continue;
+        for (int k = 0; k < axes; ++k)
+            if (param[static_cast<std::size_t>(12 * i + k)] < 0.0f) mirror = !mirror;
+    }
+    return mirror;
+}
+
 void matnop(std::int32_t ntrans, std::span<const std::int32_t> codes, std::span<const float> param,
             std::int32_t ndim, std::span<float, 9> a, std::span<float, 3> b, std::int32_t& state) {
     std::ranges::fill(a, 0.0f);
@@ -90,20 +104,23 @@ void matnop(std::int32_t ntrans, std::span<const std::int32_t> codes, std::span<
             bi = {w[0], w[1], w[2]};
             break;
         case 2: {
-            float aa = w[0], bb = w[1], cc = w[2], dd = w[3];
+            // In double precision: the squares of large coefficients overflow one-word reals,
+            // and the reflection would become the identity.
+            double aa = w[0], bb = w[1], cc = w[2], dd = w[3];
             if (ndim != 3) {
                 dd = cc;
-                cc = 0.0f;
+                cc = 0.0;
             }
-            const float n2 = aa * aa + bb * bb + cc * cc;
-            if (n2 == 0.0f) no_plane(i);
-            const float f = -2.0f / n2;
-            const float nv[3] = {aa, bb, cc};
+            const double n2 = aa * aa + bb * bb + cc * cc;
+            if (n2 == 0.0) no_plane(i);
+            const double f = -2.0 / n2;
+            const double nv[3] = {aa, bb, cc};
             for (int c = 0; c < 3; ++c)
                 for (int r = 0; r < 3; ++r)
-                    ai[static_cast<std::size_t>(3 * c + r)] += f * nv[r] * nv[c];
+                    ai[static_cast<std::size_t>(3 * c + r)] =
+                        static_cast<float>((r == c ? 1.0 : 0.0) + f * nv[r] * nv[c]);
             for (int r = 0; r < 3; ++r)
-                bi[static_cast<std::size_t>(r)] = f * dd * nv[r];
+                bi[static_cast<std::size_t>(r)] = static_cast<float>(f * dd * nv[r]);
             break;
         }
         case 3: {

@@ -18,9 +18,12 @@ void modnop(base::SuperArray& M, std::int32_t nf1, std::int32_t niv1, std::int32
     restore_nopo(M, nf1, niv1, table);
 
     // Everything that can refuse the mesh is settled before the output level is touched: the
-    // mesh itself, then the map (a symmetry without a line is refused by matnop).
+    // mesh itself, then the map (a symmetry without a line is refused by matnop). A dilatation
+    // that mirrors the mesh reverses its elements as a symmetry does, so that none is turned
+    // over.
+    const std::int32_t ndim = nopo_nop2(M, table, "NOUNOP")(1);
+    if (dilatations_mirror(ntrans, codes, param, ndim)) isym = isym == 1 ? 0 : 1;
     check_for_nounop(M, table, isym);
-    const std::int32_t ndim = nopo_nop2(M, table, "MODNOP")(1);
     std::array<float, 9> a{};
     std::array<float, 3> b{};
     std::int32_t state = 3;

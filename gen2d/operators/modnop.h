@@ -35,6 +35,11 @@ void modnop(base::SuperArray& M, std::int32_t nf1, std::int32_t niv1, std::int32
 void matnop(std::int32_t ntrans, std::span<const std::int32_t> codes, std::span<const float> param,
             std::int32_t ndim, std::span<float, 9> a, std::span<float, 3> b, std::int32_t& state);
 
+// Whether the dilatations of the list turn the space of NDIM dimensions over: an odd count of
+// negative factors among their first NDIM. Such a map reverses the elements as a symmetry does.
+bool dilatations_mirror(std::int32_t ntrans, std::span<const std::int32_t> codes,
+                        std::span<const float> param, std::int32_t ndim);
+
 // Applies the map to the mesh described by base::alnopo and rewrites its element records: the
 // point order reversed when ISYM = 1, references and sub-domains through their pairs, reference
 // groups that became all zero dropped.

@@ -6,6 +6,7 @@
 
 #include "base/element_codes.h"
 #include "base/startup.h"
+#include "gen2d/operators/element_reversal.h"
 #include "gen2d/operators/frame.h"
 #include "gen2d/operators/modnop.h"
 #include "gen2d/operators/transform_checks.h"
@@ -14,17 +15,6 @@
 namespace ops {
 
 namespace {
-
-// The reversal tables, indexed by element code 3 to 7: for each new position, the old position
-// whose value moves there.
-constexpr std::array<std::int32_t, 25> n12poi = {1, 3, 2, 1, 4, 3, 2, 1, 3, 2, 4, 1, 3,
-                                                 2, 4, 6, 5, 1, 4, 3, 2, 5, 8, 7, 6};
-constexpr std::array<std::int32_t, 34> n12are = {3, 2, 1, 4, 3, 2, 1,  3,  2,  1, 4, 6,
-                                                 5, 3, 2, 1, 4, 6, 5,  9,  8,  7, 4, 3,
-                                                 2, 1, 5, 8, 7, 6, 12, 11, 10, 9};
-constexpr std::array<std::int32_t, 15> ntphfa = {1, 3, 2, 4, 1, 3, 2, 4, 5, 1, 3, 2, 4, 6, 5};
-// Row offsets for codes 3 to 7: points, faces, edges.
-constexpr std::array<std::int32_t, 15> iaele = {0, 3, 7, 11, 17, 0, 0, 0, 4, 9, 0, 3, 7, 13, 22};
 
 [[noreturn]] void incompatible() {
     rt::writef(printer(), "(1X,' %% ERREUR NOUNOP : ELEMENT INCOMPATIBLE',/)");
@@ -182,15 +172,13 @@ void nounop(base::SuperArray& M, std::span<const float, 9> a, std::span<const fl
         rec.clear();
         const std::int32_t code = r.code;
         const bool permute = isym == 1 && code > 2;
-        const std::int32_t row = code - 3;
         const std::int32_t sd = mapped(r.sd, nnsd, nsd_pairs);
         maxsd = std::max(maxsd, sd);
         rec = {code, 0, sd, r.nno};
         for (std::int32_t i = 1; i <= r.nno; ++i) {
             const std::int32_t from =
-                permute
-                    ? n12poi[static_cast<std::size_t>(iaele[static_cast<std::size_t>(row)] + i - 1)]
-                    : i;
+                permute ? reversal_row(ReversalGroup::points, code)[static_cast<std::size_t>(i - 1)]
+                        : i;
             rec.push_back(old(r.at + 3 + from));
         }
         if (r.nref > 0) {
@@ -199,14 +187,14 @@ void nounop(base::SuperArray& M, std::span<const float, 9> a, std::span<const fl
             std::int32_t kind = r.kind;
             std::int64_t src = r.iref + 1;
             std::vector<std::int32_t> refs;
-            // One group: mapped, in the reversal order of TAB from OFFSET when permuting;
-            // returns whether all its references are zero.
-            auto group = [&](std::int32_t n, const auto& tab, std::int32_t offset) {
+            // One group: mapped, in the reversal order of GROUP when permuting; returns whether
+            // all its references are zero.
+            auto group = [&](std::int32_t n, ReversalGroup which) {
+                const auto row = reversal_row(which, code);
                 std::vector<std::int32_t> g(static_cast<std::size_t>(n));
                 bool zero = true;
                 for (std::int32_t i = 1; i <= n; ++i) {
-                    const std::int32_t from =
-                        permute ? tab[static_cast<std::size_t>(offset + i - 1)] : i;
+                    const std::int32_t from = permute ? row[static_cast<std::size_t>(i - 1)] : i;
                     const std::int32_t v = old(src + from - 1);
                     const std::int32_t m = v == 0 ? 0 : mapped(v, nnf, nf_pairs);
                     g[static_cast<std::size_t>(i - 1)] = m;
@@ -220,24 +208,21 @@ void nounop(base::SuperArray& M, std::span<const float, 9> a, std::span<const fl
                     maxref = std::max(maxref, v);
                 refs.insert(refs.end(), g.begin(), g.end());
             };
-            const std::int32_t rowf = code >= 3 ? iaele[static_cast<std::size_t>(5 + row)] : 0;
-            const std::int32_t rowa = code >= 3 ? iaele[static_cast<std::size_t>(10 + row)] : 0;
-            const std::int32_t rowp = code >= 3 ? iaele[static_cast<std::size_t>(row)] : 0;
             if (r.kind == 1) {
-                auto [g, zero] = group(nf, ntphfa, rowf);
+                auto [g, zero] = group(nf, ReversalGroup::faces);
                 if (zero)
                     kind = 2;
                 else
                     keep(g);
             }
             if (r.kind == 1 || r.kind == 2) {
-                auto [g, zero] = group(na, n12are, rowa);
+                auto [g, zero] = group(na, ReversalGroup::edges);
                 if (zero && kind != 1)
                     kind += 1;
                 else
                     keep(g);
             }
-            auto [g, zero] = group(npr, n12poi, rowp);
+            auto [g, zero] = group(npr, ReversalGroup::points);
             if (!(zero && kind == 3)) {
                 keep(g);
                 rec.push_back(kind);

@@ -3,7 +3,7 @@
 #include "base/allocator.h"
 #include "base/sd_types.h"
 #include "base/startup.h"
-#include "gen2d/driver/array_services.h"
+#include "gen2d/mesh/array_services.h"
 #include "gen2d/operators/frame.h"
 #include "runtime/format.h"
 

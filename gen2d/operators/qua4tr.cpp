@@ -10,7 +10,7 @@
 #include "base/sd_memory.h"
 #include "base/sd_types.h"
 #include "base/startup.h"
-#include "gen2d/driver/array_services.h"
+#include "gen2d/mesh/array_services.h"
 #include "gen2d/operators/frame.h"
 #include "gen2d/operators/plane_rewrite.h"
 #include "runtime/format.h"

@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <span>
 
-#include "gen2d/driver/word_access.h"
+#include "gen2d/mesh/word_access.h"
 
 namespace ops::cleanup {
 

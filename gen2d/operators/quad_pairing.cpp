@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "base/info.h"
-#include "gen2d/driver/word_access.h"
+#include "gen2d/mesh/word_access.h"
 #include "gen2d/operators/quad_cleanup.h"
 #include "gen2d/operators/quad_quality.h"
 #include "runtime/format.h"

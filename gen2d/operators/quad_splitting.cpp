@@ -9,7 +9,7 @@
 #include "base/nopo_unpack.h"
 #include "base/sd_types.h"
 #include "base/startup.h"
-#include "gen2d/driver/array_services.h"
+#include "gen2d/mesh/array_services.h"
 #include "gen2d/operators/frame.h"
 #include "gen2d/operators/plane_rewrite.h"
 #include "gen2d/operators/quad_quality.h"

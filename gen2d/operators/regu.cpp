@@ -8,7 +8,7 @@
 #include "base/info.h"
 #include "base/sd_types.h"
 #include "base/startup.h"
-#include "gen2d/driver/array_services.h"
+#include "gen2d/mesh/array_services.h"
 #include "gen2d/operators/edge_face_tables.h"
 #include "gen2d/operators/frame.h"
 #include "gen2d/operators/quad_quality.h"

@@ -6,7 +6,7 @@
 #include "base/mesh_tables.h"
 #include "base/sd_memory.h"
 #include "base/sd_types.h"
-#include "gen2d/driver/array_services.h"
+#include "gen2d/mesh/array_services.h"
 #include "gen2d/operators/frame.h"
 #include "gen2d/operators/gibbs.h"
 #include "runtime/format.h"

@@ -16,7 +16,7 @@
 #include <span>
 
 #include "base/blocks.h"
-#include "gen2d/driver/word_access.h"
+#include "gen2d/mesh/word_access.h"
 
 namespace subdiv {
 

@@ -20,9 +20,28 @@ void rchfr2(std::span<std::int32_t> voi, std::span<std::int32_t> geo, std::span<
     (void)cen;
     (void)ray;
     iflag = 0;
-    // The start: the triangle to the left of the first marked imposed edge met.
-    std::int32_t start = 0;
-    for (std::int32_t t = 1; t <= nt && start == 0; ++t) {
+    // The flood starts on the left of the imposed edge of every triangle that has one, so
+    // that every region of the domain is reached, also one that touches the others at a
+    // point only or not at all. It never crosses a marked side: the triangles reached are
+    // those on the left of some imposed edge, the same set whatever the order of the starts.
+    std::int64_t top = 0;
+    bool started = false;
+    const auto flood = [&](std::int32_t start) {
+        started = true;
+        if (vtx(geo, start, 1) <= 0) return;
+        vtx(geo, start, 1) = -vtx(geo, start, 1);
+        wd(stack, ++top, "RCHFR2") = start;
+        while (top > 0) {
+            const std::int32_t t = wd(stack, top--, "RCHFR2");
+            for (std::int32_t i = 1; i <= 3; ++i) {
+                const std::int32_t n = nbr(voi, t, i);
+                if (n <= 0 || vtx(geo, n, 1) <= 0) continue;
+                vtx(geo, n, 1) = -vtx(geo, n, 1);
+                wd(stack, ++top, "RCHFR2") = n;
+            }
+        }
+    };
+    for (std::int32_t t = 1; t <= nt; ++t) {
         const std::int32_t e = wd(edgeof, t, "RCHFR2");
         if (e == 0 || vtx(geo, t, 1) == 0) continue;
         const std::int32_t ea = wd(are, 2LL * e - 1, "RCHFR2"), eb = wd(are, 2LL * e, "RCHFR2");
@@ -31,30 +50,20 @@ void rchfr2(std::span<std::int32_t> voi, std::span<std::int32_t> geo, std::span<
             if (c >= 0) continue;
             std::array<std::int32_t, 2> s{};
             soface(geo, t, i, s);
+            // Word 1 of a triangle already flooded is negative.
+            s = {std::abs(s[0]), std::abs(s[1])};
             if (std::min(s[0], s[1]) != std::min(ea, eb) ||
                 std::max(s[0], s[1]) != std::max(ea, eb))
                 continue;
-            start = ea == s[0] && eb == s[1] ? -c : t;
+            // The side read in nface order runs clockwise around T: T lies on its right.
+            flood(ea == s[0] && eb == s[1] ? -c : t);
             break;
         }
     }
-    if (start == 0) {
+    if (!started) {
         iflag = 1;
         rt::writef(6, "(' %% ERREUR RCHFR2 : AUCUNE ARETE IMPOSEE NE SEPARE LE DOMAINE')");
         base::stop_error();
-    }
-    // Flood without crossing a marked side: the domain's first words become negative.
-    std::int64_t top = 0;
-    vtx(geo, start, 1) = -vtx(geo, start, 1);
-    wd(stack, ++top, "RCHFR2") = start;
-    while (top > 0) {
-        const std::int32_t t = wd(stack, top--, "RCHFR2");
-        for (std::int32_t i = 1; i <= 3; ++i) {
-            const std::int32_t n = nbr(voi, t, i);
-            if (n <= 0 || vtx(geo, n, 1) <= 0) continue;
-            vtx(geo, n, 1) = -vtx(geo, n, 1);
-            wd(stack, ++top, "RCHFR2") = n;
-        }
     }
     for (std::int32_t t = 1; t <= nt; ++t)
         if (vtx(geo, t, 1) != 0) vtx(geo, t, 1) = -vtx(geo, t, 1);

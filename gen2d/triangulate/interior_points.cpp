@@ -110,6 +110,7 @@ void trihe2(std::int32_t ntmax, std::int32_t npmax, std::span<float> xy, std::sp
     // The box corners have no size: the filter ignores them like the auxiliary points.
     for (std::int32_t k = 1; k <= 4; ++k)
         wd(poi, k, "TRIHE2") = 0;
+    raise_small_sizes(poi, 5, np);
     PointFilter grid(tete, kCells, kCells,
                      aaz.first(std::min(aaz.size(), static_cast<std::size_t>(npmax))), npmax);
     grid.build(xy, poi, np);

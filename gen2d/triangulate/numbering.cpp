@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <vector>
 
 #include "base/info.h"
 #include "gen2d/triangulate/kernel.h"
@@ -12,6 +13,39 @@
 namespace tri {
 
 using gen2d::wd;
+
+std::int32_t drop_unused_points(std::span<float> xy, std::span<std::int32_t> geo, std::int32_t nt,
+                                std::int32_t& np, std::int32_t first) {
+    if (np < first) return 0;
+    // The new number of every point from FIRST on, 0 for a point of no triangle.
+    std::vector<std::int32_t> renum(static_cast<std::size_t>(np - first) + 1, 0);
+    for (std::int64_t k = 1; k <= 3LL * nt; ++k) {
+        const std::int32_t v = std::abs(wd(geo, k, "TRIHER"));
+        if (v >= first && v <= np) renum[static_cast<std::size_t>(v - first)] = 1;
+    }
+    std::int32_t next = first;
+    for (std::int32_t p = first; p <= np; ++p) {
+        std::int32_t& r = renum[static_cast<std::size_t>(p - first)];
+        if (r == 0) continue;
+        r = next;
+        if (next != p) {
+            px(xy, next) = px(xy, p);
+            py(xy, next) = py(xy, p);
+        }
+        ++next;
+    }
+    const std::int32_t dropped = np + 1 - next;
+    if (dropped == 0) return 0;
+    for (std::int64_t k = 1; k <= 3LL * nt; ++k) {
+        std::int32_t& w = wd(geo, k, "TRIHER");
+        const std::int32_t v = std::abs(w);
+        if (v < first) continue;
+        const std::int32_t r = renum[static_cast<std::size_t>(v - first)];
+        w = w < 0 ? -r : r;
+    }
+    np = next - 1;
+    return dropped;
+}
 
 void trifr3(std::int32_t flag, std::span<const float> xy, std::span<std::int32_t> geo,
             std::span<const float> sav, std::span<float> xyout, std::int32_t nt, std::int32_t& np,

@@ -30,6 +30,15 @@ void regpof(std::span<const std::int32_t> geo, std::span<const std::int32_t> lis
             std::span<float> xy, std::int32_t ip, std::int32_t maxit, float qthr,
             std::int32_t& imoved);
 
+// Created points that no triangle uses leave the numbering before the output: a point whose
+// insertion failed, or one kept by a pass that the point budget cut short, would stay in the
+// mesh without an element. Points FIRST to NP (kernel numbering) that no triangle of GEO (NT
+// triangles, all live) uses are dropped; the others move down in their order, with their
+// coordinates in XY, and the triangles follow. Points below FIRST keep their numbers. Returns
+// the number of points dropped; NP drops by as many.
+std::int32_t drop_unused_points(std::span<float> xy, std::span<std::int32_t> geo, std::int32_t nt,
+                                std::int32_t& np, std::int32_t first);
+
 // The box points leave the numbering: vertex numbers lowered by 4 (created points by 8 more),
 // XYOUT the caller's NP0 points (unscaled from the kernel with FLAG 1, from SAV with FLAG 0)
 // then the created points unscaled; NP drops by 12.

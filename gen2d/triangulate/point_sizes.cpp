@@ -45,4 +45,23 @@ void inipo2(std::span<const std::int32_t> are, std::int32_t nare, std::int32_t n
         rt::writef(imp, "(' ** INIPO2 : DISTANCE MINI POUR UNE ARETE ',E15.7)", lmin);
 }
 
+float smallest_size() {
+    // Steps of the coordinates between two points at that distance.
+    constexpr float kSteps = 1024.0f;
+    // The caller's coordinates are single precision: their last digit is at most 2^-23 of the
+    // largest magnitude in the box.
+    const float largest = std::max({std::fabs(boitev.xmin()), std::fabs(boitev.xmax()),
+                                    std::fabs(boitev.ymin()), std::fabs(boitev.ymax())});
+    const float caller_step = largest * 1.1920929e-7f * boitev.ax();
+    return kSteps * std::max(1.0f, caller_step);
+}
+
+void raise_small_sizes(std::span<float> h, std::int32_t first, std::int32_t last) {
+    const float least = smallest_size();
+    for (std::int32_t k = first; k <= last; ++k) {
+        float& v = wd(h, k, "INIPO2");
+        if (v > 0 && v < least) v = least;
+    }
+}
+
 } // namespace tri

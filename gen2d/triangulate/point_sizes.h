@@ -15,4 +15,14 @@ namespace tri {
 void inipo2(std::span<const std::int32_t> are, std::int32_t nare, std::int32_t npt,
             std::int32_t npd, std::span<float> w, std::span<const float> xy, std::span<float> h);
 
+// The smallest size a point may ask for, in the kernel's scale: points spaced closer than a
+// few hundred steps of the coordinates (the kernel's unit, or the last digit of the caller's
+// coordinates when that is coarser) could not be told apart once rounded, and would either
+// fail to go into the triangulation or make flat triangles.
+float smallest_size();
+
+// Raises the sizes of points FIRST to LAST of H that lie between 0 and smallest_size() to it
+// (a size of 0 marks a point the spacing filter ignores and stays 0).
+void raise_small_sizes(std::span<float> h, std::int32_t first, std::int32_t last);
+
 } // namespace tri

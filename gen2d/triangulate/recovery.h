@@ -72,9 +72,10 @@ float trisur(std::span<const float> p1, std::span<const float> p2, std::span<con
 // The same for three points of XY by number.
 float trisur(std::span<const float> xy, std::int32_t p1, std::int32_t p2, std::int32_t p3);
 
-// Exterior removal: floods the domain from the left of the first marked imposed edge; the
-// triangles outside end with a negative first vertex and the marks are cleared. EDGEOF gives
-// per triangle its imposed edge in ARE, STACK has 2 x NT words. IFLAG returns 0.
+// Exterior removal: floods the domain from the left of every marked imposed edge (of each
+// triangle, the one EDGEOF names), so that every region given is kept; the triangles outside
+// end with a negative first vertex and the marks are cleared. EDGEOF gives per triangle its
+// imposed edge in ARE, STACK has 2 x NT words. IFLAG returns 0.
 void rchfr2(std::span<std::int32_t> voi, std::span<std::int32_t> geo, std::span<float> cen,
             std::span<float> ray, std::int32_t nt, std::span<std::int32_t> edgeof,
             std::span<std::int32_t> stack, std::span<const std::int32_t> are, std::int32_t& iflag);
@@ -82,8 +83,9 @@ void rchfr2(std::span<std::int32_t> voi, std::span<std::int32_t> geo, std::span<
 // Checks the domain left by the exterior removal: every imposed edge of ARE (NARE edges) has a
 // domain triangle on its left and none on its right, and no domain triangle touches a box
 // point (numbers up to 4 and NP0 + 5 to NP0 + 12). Each fault gets a line on unit 6; returns
-// the number of faults (0: the domain is sound). A contour that runs clockwise, contours that
-// cross, or a piece of the domain that the flood did not reach all show here.
+// the number of faults (0: the domain is sound). An outer contour that runs clockwise, or a
+// contour inside another that runs the same way (a hole walked counter-clockwise), shows here;
+// contours that cross each other lose edges in the recovery before.
 std::int32_t chkdom(std::span<const std::int32_t> geo, std::span<const std::int32_t> voi,
                     std::int32_t nt, std::span<const std::int32_t> are, std::int32_t nare,
                     std::int32_t np0);

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "gen2d/driver/word_access.h"
+#include "gen2d/mesh/word_access.h"
 
 namespace tri {
 

@@ -10,9 +10,8 @@
 #include "base/allocator.h"
 #include "base/info.h"
 #include "base/startup.h"
-#include "gen2d/driver/conopo.h"
-#include "gen2d/driver/user_routines.h"
-#include "gen2d/driver/zirede.h"
+#include "gen2d/mesh/conopo.h"
+#include "gen2d/mesh/user_routines.h"
 #include "gen2d/triangulate/control_road.h"
 #include "gen2d/triangulate/driver_steps.h"
 #include "gen2d/triangulate/interior_points.h"
@@ -119,7 +118,10 @@ void triher(base::SuperArray& M, std::span<float> cor, std::int32_t icor,
         tass2b(geo, voi, nt, cen, ray); // the free slots left by the insertions go
     for (const char* name : {":POI", ":RAY", ":CEN", ":VOI", ":DET", ":ARE", ":AAZ"})
         base::tuer(name, M);
-    if (asked == 1) trifr3(0, cor, geo, sav, cor, nt, np, npold);
+    if (asked == 1) {
+        drop_unused_points(cor, geo, nt, np, npold + 13);
+        trifr3(0, cor, geo, sav, cor, nt, np, npold);
+    }
     base::tuer(":SAV", M);
 
     // The element list, the references, the mesh.

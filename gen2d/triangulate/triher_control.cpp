@@ -7,7 +7,7 @@
 #include "base/allocator.h"
 #include "base/info.h"
 #include "base/startup.h"
-#include "gen2d/driver/conopo.h"
+#include "gen2d/mesh/conopo.h"
 #include "gen2d/triangulate/control_mesh.h"
 #include "gen2d/triangulate/control_road.h"
 #include "gen2d/triangulate/driver_steps.h"
@@ -220,6 +220,7 @@ void triher_control(base::SuperArray& M, const ControlFiles& f, const TrihContro
     const float a2x = boitev.ax(), b2x = boitev.bx(), a2y = boitev.ay(), b2y = boitev.by();
     boitev.ax() = a2x * a1x, boitev.bx() = a2x * b1x + b2x;
     boitev.ay() = a2y * a1y, boitev.by() = a2y * b1y + b2y;
+    drop_unused_points(c.cor, geo, nt, np, npold + 13);
     trifr3(1, c.cor, geo, sav, c.cor, nt, np, npold);
 }
 

@@ -394,6 +394,28 @@ void comment(Ints i1, rt::Chars text) {
         comment_text(std::string_view(text.p, static_cast<std::size_t>(kk))));
 }
 
+// The inquiries answer from the options and the colour table, which the opening sets up
+// before it makes the file: they are answered also while no file is open, so that a device
+// whose file could not be made still gives the library its drawing surface and colours, and
+// the program goes on drawing into nothing.
+bool inquiry(std::int32_t code) {
+    switch (code) {
+    case OP_SZSCRN:
+    case OP_STEREO:
+    case OP_INQCOL:
+    case OP_INBCOL:
+    case OP_SETTBC:
+    case OP_INQTBC:
+    case OP_INQFAC:
+    case OP_INQMQT:
+    case OP_INQSGM:
+    case OP_INQNCO:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 void perifd(std::int32_t code, Reals r1, Reals r2, Reals r3, Ints i1, Ints i2, Ints i3, Ints status,
@@ -403,7 +425,7 @@ void perifd(std::int32_t code, Reals r1, Reals r2, Reals r3, Ints i1, Ints i2, I
         answer(i1, 0, 1);
         return;
     }
-    if (code > 1 && zeblas.unit == 0) return;
+    if (code > 1 && zeblas.unit == 0 && !inquiry(code)) return;
     switch (code) {
     case OP_DEFAULTS:
         answer(status, 0, 1);

@@ -454,4 +454,78 @@ TEST_F(SdFiles, MissingAttachedArrayInMemory) {
     EXPECT_NE(out.find("IMPRESSION ALLOCATION DYNAMIQUE"), std::string::npos);
 }
 
+// An empty mesh (no point, no element) has no coordinates and no records, and an attached
+// array of length 0 need not exist: both are found complete. Their absence is a fault only
+// where the mesh says it has points, elements or values.
+struct EmptyParts {
+    const char* what;
+    std::int32_t np, lnop5;    // NOP2 words 22 and 26
+    bool drop_nop4, drop_nop5; // arrays removed from M
+    std::int32_t attached_len; // length of the forgotten attached array's entry (-1: none)
+    int outcome;               // 0 restored, 88 the SDRECH stop, 1 the RETASD stop
+};
+
+class EmptyArrays : public SdTest, public testing::WithParamInterface<EmptyParts> {};
+
+TEST_P(EmptyArrays, AreFoundCompleteOnlyWhenTheMeshSaysSo) {
+    const EmptyParts& c = GetParam();
+    Nopo n = build_nopo(M(), 2, c.attached_len >= 0 ? 1 : 0);
+    const std::int32_t a2 = n.xtb[8];
+    M()[a2 + 21] = c.np;
+    M()[a2 + 25] = c.lnop5;
+    if (c.drop_nop4) {
+        tuer("NO24", M());
+        n.xtb[14] = n.xtb[15] = 0;
+    }
+    if (c.drop_nop5) {
+        tuer("NO25", M());
+        n.xtb[17] = n.xtb[18] = 0;
+    }
+    if (c.attached_len >= 0) {
+        tuer("AT01", M());
+        M()[n.xtb[5] + 1] = 0; // its address is forgotten
+        M()[n.xtb[5] + 2] = c.attached_len;
+    }
+    std::int32_t nomxtb = 0, iadxtb = 0;
+    saucsd(M(), "NOPO", 2, n.xtb, 19, nomxtb, iadxtb);
+    auto restore = [&] {
+        std::vector<std::int32_t> x(19, 0);
+        sdrest(M(), "NOPO", 0, 2, x, 19, nomxtb, iadxtb);
+        return x;
+    };
+    if (c.outcome == 88) {
+        const std::string out = abort_output([&] { (void)restore(); });
+        EXPECT_NE(out.find("  %% ERREUR SDRECH: UN DES TABLEAUX DE LA SD NOPO N'EST PAS EN "
+                           "MEMOIRE CENTRALE\n"),
+                  std::string::npos)
+            << out;
+    } else if (c.outcome == 1) {
+        const std::string out = exit1_output([&] { (void)restore(); });
+        EXPECT_EQ(out.rfind(" %% ERREUR RETASD :UN TABLEAU ASSOCIE N EST PAS EN M.C\n", 0), 0u)
+            << out;
+    } else {
+        const auto x = restore();
+        if (c.drop_nop4) {
+            EXPECT_EQ(x[14], 0);
+        }
+        if (c.drop_nop5) {
+            EXPECT_EQ(x[17], 0);
+        }
+        if (c.attached_len == 0) {
+            EXPECT_EQ(M()[x[5] + 1], 0);
+            EXPECT_EQ(M()[x[5] + 2], 0);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EmptyArrays,
+    testing::Values(EmptyParts{"no_point_no_element", 0, 0, true, true, -1, 0},
+                    EmptyParts{"no_element", 3, 0, false, true, -1, 0},
+                    EmptyParts{"empty_attached_array", 3, 7, false, false, 0, 0},
+                    EmptyParts{"points_without_coordinates", 3, 0, true, true, -1, 88},
+                    EmptyParts{"records_missing", 0, 7, true, true, -1, 88},
+                    EmptyParts{"attached_values_missing", 3, 7, false, false, 6, 1}),
+    [](const auto& info) { return std::string(info.param.what); });
+
 } // namespace

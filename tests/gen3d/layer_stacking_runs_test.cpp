@@ -168,17 +168,18 @@ TEST(LayerStacking, ALayerOfZeroHeightAddsNothing) {
     EXPECT_TRUE(m.nop5.empty());
 }
 
-TEST(LayerStacking, TypedAndDefaultThresholdsMeanTheSame) {
+TEST(LayerStacking, TheDefaultThresholdStandsAndATypedOneIsSquared) {
     // Over the segment (0, 0) - (1, 0) the columns rise by 0.01 N and N: squared lengths in
-    // the ratio 1e-4. The default threshold and a typed EPS of 0.001 (squared, 1e-6) keep the
-    // quadrangles; EPS 0.1 (0.01) collapses the short column into triangles.
+    // the ratio 1e-4. The default threshold 0.001 (a length ratio of about 0.0316) and a typed
+    // EPS of 0.1 (squared, 0.01) collapse the short column into triangles; a typed EPS of 0.001
+    // (squared, 1e-6) keeps the quadrangles.
     const std::string rise = "XYZ2 2 1\n X01(N,X,Y)=\n       X;\n Y01(N,X,Y)=\n       Y;\n"
                              " Z01(N,X,Y)=\n       N*(0.01+0.99*X);\n FIN\nFIN\n";
     struct Case {
         const char* options;
         std::int32_t quadrangles, triangles;
     };
-    for (const Case c : {Case{"", 2, 0}, Case{"EPS 0.001\n", 2, 0}, Case{"EPS 0.1\n", 0, 2}}) {
+    for (const Case c : {Case{"", 0, 2}, Case{"EPS 0.001\n", 2, 0}, Case{"EPS 0.1\n", 0, 2}}) {
         SCOPED_TRACE(c.options);
         Stack run;
         ASSERT_EQ(run.run({{"job.cmd", "'SEUIL'\nOBJE 0 1 2 0\nMA23\n0 1 2\n" + rise + c.options +

@@ -4,14 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/damaged_mesh.h"
+#include "tests/support/mesh_checker.h"
 #include "tests/support/program_run.h"
+#include "tests/support/record_file.h"
 #include "viewer_run_fixture.h"
 
 namespace {
@@ -200,6 +205,52 @@ TEST(PlotmxAreaCheck, AReentrantCornerOfAQuadrangleIsFoundAtAnyCorner) {
                       "  %% ERREUR GEODET : UN ELEMENT AU MOINS EST FAUX"});
 }
 
+TEST(PlotmxAreaCheck, AClockwiseTriangleFarFromTheOriginIsFound) {
+    Viewer run;
+    // Twice its area is 1e60 - 2e60: both products lie beyond the single-precision range.
+    run.make("grid2x", "far.cmd",
+             "'LOIN'\nPOIN 1\n  3\n  1 1 0. 0.\n  2 2 1e30 2e30\n  3 3 1e30 1e30\n"
+             "MANU 1\n  1 1\n  3 1 1 2 3 10 11 12\nSAUV 1\n  1 0 'far.nopo'\nFIN\n");
+    ASSERT_EQ(run.view("far.nopo\n31\n6\n7\nNON\nFIN\n"), 0) << run.listing();
+    const std::string out = trimmed(run.listing());
+    expect_clean_run(out, {" %% ERREUR VOLU2D : ELEMENTS DE SURFACE NEGATIVE\n"
+                           " L'ELEMENT     1 DE CODE      3 A POUR SURFACE :  -0.1000000E+61\n"
+                           "  %% ERREUR GEODET : UN ELEMENT AU MOINS EST FAUX\n"});
+    EXPECT_EQ(out.find("TEST OK"), std::string::npos) << out;
+}
+
+TEST(PlotmxAreaCheck, CoordinatesThatAreNotFiniteAreNeverRight) {
+    for (const float bad : {std::nanf(""), std::numeric_limits<float>::infinity()}) {
+        SCOPED_TRACE(bad);
+        Viewer run;
+        run.make("grid2x", "ccw.cmd", two_triangles("ccw.nopo", "1 2 3", "1 3 4"));
+        // The file damaged afterwards: the first coordinate of point 3 in its NOP4 record.
+        const std::string path = run.path() + "/ccw.nopo";
+        const testsupport::SavedNopo mesh = testsupport::read_nopo_file(path);
+        auto recs = testsupport::read_records(path);
+        bool patched = false;
+        for (auto& r : recs) {
+            if (r.size() != mesh.coordinates.size() + 1 ||
+                std::memcmp(r.data() + 1, mesh.coordinates.data(), 4 * mesh.coordinates.size()))
+                continue;
+            std::memcpy(&r[1 + 4], &bad, 4);
+            patched = true;
+        }
+        ASSERT_TRUE(patched);
+        testsupport::write_records(path, recs);
+        ASSERT_EQ(run.view("ccw.nopo\n31\n6\n7\nNON\nFIN\n"), 0) << run.listing();
+        const std::string out = trimmed(run.listing());
+        // Both triangles hold point 3.
+        expect_clean_run(out, {" %% ERREUR VOLU2D : ELEMENTS DE SURFACE NEGATIVE\n"
+                               " L'ELEMENT     1 DE CODE      3 A POUR SURFACE :",
+                               " L'ELEMENT     2 DE CODE      3 A POUR SURFACE :",
+                               " %% ERREUR GEODET :       1 POINT(S) NON FINI(S), LE PREMIER :"
+                               "       3\n"
+                               "  %% ERREUR GEODET : UN ELEMENT AU MOINS EST FAUX\n"});
+        EXPECT_EQ(out.find("TEST OK"), std::string::npos) << out;
+    }
+}
+
 TEST(PlotmxAreaCheck, TheQuadranglesOfQuacAreRight) {
     Viewer run;
     run.make_example("grid2x", "quac_carre.cmd");
@@ -317,6 +368,22 @@ TEST(PlotmxFiles, FilesOfAnotherTypeAreRefused) {
                       "  ** LA S.D.   NOPO , MAILLAGE :      1 EST RESTAUREE"});
 }
 
+// A mesh file whose element records name nodes outside the mesh or codes outside the
+// catalogue is refused as it is read, naming the element, and the run ends with status 1.
+TEST(PlotmxFiles, DamagedElementRecordsAreRefused) {
+    Viewer run;
+    run.make_example("grid2x", "quac_carre.cmd");
+    for (const auto& d : testsupport::quac_square_damages()) {
+        SCOPED_TRACE(d.what);
+        testsupport::write_damaged(run.path() + "/carre.nopo", run.path() + "/abime.nopo", d);
+        EXPECT_EQ(run.view("abime.nopo\nFIN\n"), 1) << run.listing();
+        expect_clean_run(trimmed(run.listing()),
+                         {"  ** LA S.D.   NOPO , MAILLAGE :      1 EST RESTAUREE\n\n"
+                          " %% ERREUR TRNOPW" +
+                          d.message});
+    }
+}
+
 TEST(PlotmxFiles, AMeshChosenAgainByNameIsNotReadAgain) {
     Viewer run;
     run.make("grid2x", "a.cmd", two_triangles("a.nopo", "1 2 3", "1 3 4"));
@@ -415,6 +482,64 @@ TEST(PlotmxPostScript, TheEdgesOfEachPictureKind) {
         const std::string gs = "gs -q -dSAFER -dNOPAUSE -dBATCH -sDEVICE=nullpage " + run.path() +
                                "/dessin.ps > /dev/null 2>&1";
         EXPECT_EQ(std::system(gs.c_str()), 0);
+    }
+}
+
+TEST(PlotmxPostScript, AFileThatCannotBeMadeLeavesTheDeviceClosedAndTheRunGoesOn) {
+    Viewer run;
+    run.make("grid2x", "a.cmd", two_triangles("a.nopo", "1 2 3", "1 3 4"));
+    // The first file lies in a directory that does not exist: the picture goes nowhere, the
+    // dialogue goes on, and a change of device draws it into a file that can be made.
+    const std::string absent = run.path() + "/absent/x";
+    ASSERT_EQ(run.run_answers("2\nf" + absent + " np ndelete color\na.nopo\n0\nNON\nOUI\n" +
+                              "11\n2\nfdessin np ndelete color\n0\nNON\nNON\n"),
+              0)
+        << run.listing();
+    const std::string out = trimmed(run.listing());
+    expect_clean_run(out, {" GETUNF:FATAL ERREUR PAS DE DROITS EN ECRITURE\n " + absent +
+                               "0009.ps\n NOM DU FICHIER DE MAILLAGE       ?\n",
+                           " -- ZOOM +                    (OUI-NON) ?\n"
+                           " INICOL: TERMINAL COULEUR NON MODIFIABLE NBCOL= 4096\n"
+                           "  --  CONTINUER (OUI-NON) ?\n",
+                           "Generation sur fichier \"dessin.ps\"", "  --  CONTINUER (OUI-NON) ?\n",
+                           " le PostScript est dans dessin.ps\n"});
+    EXPECT_EQ(out.find("ERROR IN ZEB"), std::string::npos) << out;
+    // Only the second device wrote a file and ended it.
+    EXPECT_EQ(count(out, "le PostScript est dans"), 1) << out;
+    EXPECT_FALSE(std::ifstream(run.path() + "/absent").good());
+    EXPECT_EQ(picture_segments(plottest::file_text(run.path() + "/dessin.ps")), 5);
+}
+
+TEST(PlotmxPostScript, TheLargestReferenceTakesTheColourOfItsRemainder) {
+    // Edge references and a sub-domain of 2147483647: the colours of lines (reference + 5) and
+    // of sub-domains (sub-domain + 1) are those of 1, which leaves the same remainder by 18.
+    const std::string text = "'GRANDES REFERENCES'\n"
+                             "POIN 1\n  4\n  1 1 0. 0.\n  2 2 1. 0.\n  3 3 1. 1.\n  4 4 0. 1.\n"
+                             "MANU 1\n  1 2\n  3 R 1 2 3 R R 1\n  3 1 1 3 4 1 1 1\n"
+                             "SAUV 1\n  1 0 'm.nopo'\nFIN\n";
+    auto with = [&](const std::string& r) {
+        std::string t = text;
+        for (auto p = t.find(" R"); p != std::string::npos; p = t.find(" R"))
+            t.replace(p + 1, 1, r);
+        return t;
+    };
+    for (const std::string numbers : {"", "70\n4\n0\n"}) {
+        SCOPED_TRACE(numbers);
+        std::vector<std::string> pictures;
+        for (const std::string r : {"2147483647", "1"}) {
+            Viewer run;
+            run.make("grid2x", "m.cmd", with(r));
+            ASSERT_EQ(run.run_answers("2\nfdessin np ndelete color\nm.nopo\n" + numbers +
+                                      "0\nNON\nNON\n"),
+                      0)
+                << run.listing();
+            expect_clean_run(run.listing(), {});
+            pictures.push_back(plottest::file_text(run.path() + "/dessin.ps"));
+        }
+        const auto big = plottest::picture_colours(pictures[0]);
+        EXPECT_FALSE(big.empty());
+        EXPECT_EQ(big, plottest::picture_colours(pictures[1]));
+        EXPECT_EQ(count(pictures[0], " fc\n"), numbers.empty() ? 0 : 2);
     }
 }
 

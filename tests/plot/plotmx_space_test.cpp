@@ -266,6 +266,35 @@ TEST(PlotmxSpace, AnglesTypedInTheTableComeBackInTheLegend) {
                      "OUVERTURE :                ", "  15.0    "});
 }
 
+TEST(PlotmxSpace, TheLargestReferenceTakesTheColourOfItsRemainder) {
+    // Every edge and face of the cube referenced 2147483647, then 1, which leaves the same
+    // remainder by 18: the lines (reference + 5), numbers and faces take the same colours.
+    auto cube = [](const std::string& r) {
+        // One reference a line: the lines of a command file are read up to column 80.
+        std::string refs;
+        for (int k = 0; k < 18; ++k)
+            refs += "  " + r + "\n";
+        return "'CUBE'\nPOIN 1\n  8\n"
+               "  1 1 0. 0. 0.\n  2 2 1. 0. 0.\n  3 3 1. 1. 0.\n  4 4 0. 1. 0.\n"
+               "  5 5 0. 0. 1.\n  6 6 1. 0. 1.\n  7 7 1. 1. 1.\n  8 8 0. 1. 1.\n"
+               "MANU 1\n  1 1\n  7 1 " +
+               FIRST + "\n" + refs + "SAUV 1\n  1 0 'a.nopo'\nFIN\n";
+    };
+    for (const std::string items : {"70\n5\n0\n", "50\n5\n"}) {
+        SCOPED_TRACE(items);
+        std::vector<std::vector<std::string>> pictures;
+        for (const std::string r : {"2147483647", "1"}) {
+            Viewer run;
+            run.make("grid3x", "a.cmd", cube(r));
+            ASSERT_EQ(draw(run, "a.nopo", items), 0) << run.listing();
+            testsupport::expect_clean_run(run.listing(), {});
+            pictures.push_back(plottest::picture_colours(ps_file(run)));
+        }
+        EXPECT_FALSE(pictures[0].empty());
+        EXPECT_EQ(pictures[0], pictures[1]);
+    }
+}
+
 TEST(PlotmxSpace, WithoutLegendNoBoxIsDrawn) {
     Viewer run;
     run.make("grid3x", "a.cmd", cubes("a.nopo", {FIRST}));

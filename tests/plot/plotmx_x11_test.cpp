@@ -26,6 +26,26 @@ std::string centre(const XViewer& run, int dx = 0, int dy = 0) {
            std::to_string(run.height() / 2 + dy);
 }
 
+// AFTER is the square BEFORE with only its centre point (1, 1) moved, both coordinates up
+// (WAY 1) or down (WAY -1); the elements are the same.
+void expect_centre_moved(const testsupport::SavedNopo& before, const testsupport::SavedNopo& after,
+                         int way) {
+    ASSERT_EQ(after.coordinates.size(), before.coordinates.size());
+    int changed = 0;
+    for (std::size_t k = 0; k < before.coordinates.size(); k += 2) {
+        if (after.coordinates[k] == before.coordinates[k] &&
+            after.coordinates[k + 1] == before.coordinates[k + 1])
+            continue;
+        ++changed;
+        EXPECT_EQ(before.coordinates[k], 1.0f);
+        EXPECT_EQ(before.coordinates[k + 1], 1.0f);
+        EXPECT_GT(way * (after.coordinates[k] - 1.0f), 0.0f);
+        EXPECT_GT(way * (after.coordinates[k + 1] - 1.0f), 0.0f);
+    }
+    EXPECT_EQ(changed, 1);
+    EXPECT_EQ(after.nop5, before.nop5);
+}
+
 TEST(PlotmxX11, KeysOfThePlaneLoop) {
     XViewer run;
     run.make_example("grid2x", "quac_carre.cmd");
@@ -64,22 +84,62 @@ TEST(PlotmxX11, ANodeMovedIsSavedInANewFile) {
                            "  -- SAUVER LES MODIFICATIONS POUR carre.nopo (OUI-NON) ?\n",
                            "      NOM DU NOUVEAU FICHIER DE MAILLAGE       ?\n"
                            "  ** SAUVEGARDE SUR LE FICHIER :     bouge.nopo"});
-    const testsupport::SavedNopo after = testsupport::read_nopo_file(run.path() + "/bouge.nopo");
-    ASSERT_EQ(after.coordinates.size(), before.coordinates.size());
-    int changed = 0;
-    for (std::size_t k = 0; k < before.coordinates.size(); k += 2) {
-        if (after.coordinates[k] == before.coordinates[k] &&
-            after.coordinates[k + 1] == before.coordinates[k + 1])
-            continue;
-        ++changed;
-        // Only the centre point moves: to the right and up.
-        EXPECT_EQ(before.coordinates[k], 1.0f);
-        EXPECT_EQ(before.coordinates[k + 1], 1.0f);
-        EXPECT_GT(after.coordinates[k], 1.0f);
-        EXPECT_GT(after.coordinates[k + 1], 1.0f);
+    // Only the centre point moves: to the right and up.
+    expect_centre_moved(before, testsupport::read_nopo_file(run.path() + "/bouge.nopo"), 1);
+}
+
+TEST(PlotmxX11, EachMovedMeshIsOfferedNoKeepsTheFileYesSavesTheMove) {
+    XViewer run;
+    run.make_example("grid2x", "quac_carre.cmd");
+    run.copy("carre.nopo", "carre2.nopo");
+    const testsupport::SavedNopo before = testsupport::read_nopo_file(run.path() + "/carre.nopo");
+    ASSERT_TRUE(run.start_server());
+    // The centre point moved in the first mesh (up and right), then in the second one chosen
+    // by item 20 (down and left); the first move is not kept, the second is saved.
+    ASSERT_TRUE(run.start("-1\ncarre.nopo\n0\n20\ncarre2.nopo\n0\nFIN\nNON\nOUI\nbouge.nopo\n"))
+        << run.wait(5) << run.xlisting();
+    for (const int d : {8, -8}) {
+        run.xdotool("mousemove --window %W " + centre(run) + " key 7");
+        run.xdotool("mousemove --window %W " + centre(run, d, -d) + " click 1");
+        run.xdotool("key 1");
     }
-    EXPECT_EQ(changed, 1);
-    EXPECT_EQ(after.nop5, before.nop5);
+    ASSERT_EQ(run.wait(60), 0) << run.xlisting();
+    const std::string out = trimmed(run.xlisting());
+    expect_clean_run(out, {" NOUVELLES COORDONNEES :", " NOUVELLES COORDONNEES :",
+                           "  -- SAUVER LES MODIFICATIONS POUR carre.nopo (OUI-NON) ?\n"
+                           "  -- SAUVER LES MODIFICATIONS POUR carre2.nopo (OUI-NON) ?\n"
+                           "      NOM DU NOUVEAU FICHIER DE MAILLAGE       ?\n"
+                           "  ** SAUVEGARDE SUR LE FICHIER :     bouge.nopo"});
+    EXPECT_EQ(plottest::count(out, "SAUVEGARDE SUR LE FICHIER"), 1) << out;
+    // Neither file read is written; the new file holds the move of the second mesh only.
+    EXPECT_EQ(testsupport::read_nopo_file(run.path() + "/carre.nopo").coordinates,
+              before.coordinates);
+    EXPECT_EQ(testsupport::read_nopo_file(run.path() + "/carre2.nopo").coordinates,
+              before.coordinates);
+    expect_centre_moved(before, testsupport::read_nopo_file(run.path() + "/bouge.nopo"), -1);
+}
+
+TEST(PlotmxX11, AMoveFarBeyondTheMeshIsRefusedAndTheMeshStaysRight) {
+    XViewer run;
+    run.make_example("grid2x", "trih_plaque_trou.cmd");
+    ASSERT_TRUE(run.start_server());
+    // The window typed by key M reaches 1e30: the point picked by key 7 is taken to a place
+    // near (6e29, 6e29), where the elements around it turn over. Then the area check.
+    ASSERT_TRUE(run.start("-1\nplaque.nopo\n0\n0 0 1e30 1e30\n31\n6\n7\nNON\nFIN\n"))
+        << run.wait(5) << run.xlisting();
+    run.xdotool("mousemove --window %W " + centre(run) + " key M");
+    run.xdotool("key 7");
+    run.xdotool("mousemove --window %W " + centre(run, 40, -40) + " click 1");
+    run.xdotool("key 1");
+    ASSERT_EQ(run.wait(60), 0) << run.xlisting();
+    const std::string out = trimmed(run.xlisting());
+    expect_clean_run(out,
+                     {" -- XMIN =    0.000000E+00 YMIN =    0.000000E+00 XMAX =    0.100000E+31",
+                      " ANCIENNES COORDONNEES :", "  ** INFO GEODET : TEST OK\n"});
+    // The pick was a point that may move; its move was refused and nothing is to be saved.
+    EXPECT_EQ(out.find("NON MODIFIABLE"), std::string::npos) << out;
+    EXPECT_EQ(out.find("NOUVELLES COORDONNEES"), std::string::npos) << out;
+    EXPECT_EQ(out.find("SAUVER"), std::string::npos) << out;
 }
 
 TEST(PlotmxX11, ABoundaryPointIsNotMoved) {

@@ -1,6 +1,7 @@
 #include "viewer_run_fixture.h"
 
 #include <cstdlib>
+#include <string_view>
 
 namespace plottest {
 
@@ -101,6 +102,17 @@ std::string file_text(const std::string& path) {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+std::vector<std::string> picture_colours(const std::string& ps) {
+    std::vector<std::string> out;
+    const std::size_t from = ps.find("%  Dessin :"), to = ps.find("DEBUT LIMITS");
+    if (from == std::string::npos || to == std::string::npos) return out;
+    std::istringstream in(ps.substr(from, to - from));
+    for (std::string l; std::getline(in, l);)
+        for (const std::string_view end : {"stc ", "stg ", "sgm", " fc"})
+            if (l.ends_with(end)) out.push_back(l);
+    return out;
 }
 
 int count(const std::string& out, const std::string& text) {

@@ -47,6 +47,9 @@ void write_b_file(Viewer& run, const std::string& name, const std::vector<float>
 std::vector<std::string> ps_strings(const std::string& ps);
 // The whole of the file PATH ("" when it cannot be read).
 std::string file_text(const std::string& path);
+// The colour, segment and facet lines of the picture of a PostScript file PS (before its
+// frame), in their order; its texts are left out.
+std::vector<std::string> picture_colours(const std::string& ps);
 // How many times TEXT stands in OUT.
 int count(const std::string& out, const std::string& text);
 // The word of four characters.

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "plot/help_menus.h"
 #include "plot/mesh_questions.h"
 #include "plot/node_coordinates.h"
+#include "plot/node_moving.h"
 #include "runtime/units.h"
 
 namespace {
@@ -172,6 +174,69 @@ TEST(AreaCheck, EveryCornerOfAHexahedronIsTested) {
     // A tetrahedron listed the wrong way round.
     EXPECT_EQ(check3d(nop2(3, 1, 4), TET, V{5, 0, 1, 4, 1, 3, 2, 4}).nerr, 1);
     EXPECT_EQ(check3d(nop2(3, 1, 4), TET, V{5, 0, 1, 4, 1, 2, 3, 4}).nerr, 0);
+}
+
+TEST(AreaCheck, ProductsBeyondTheSinglePrecisionRangeKeepTheirSign) {
+    // Points whose products of differences overflow single precision (1e60): both products
+    // of the clockwise triangle would be infinite and their difference no number.
+    const F pts = {0, 0, 1e30f, 2e30f, 1e30f, 1e30f};
+    const Check cw = check2d(nop2(2, 1, 3), pts, V{3, 0, 1, 3, 1, 2, 3});
+    EXPECT_EQ(cw.nerr, 1);
+    EXPECT_NE(cw.said.find(" A POUR SURFACE : "), std::string::npos) << cw.said;
+    EXPECT_NE(cw.said.find("E+61"), std::string::npos) << cw.said;
+    EXPECT_EQ(check2d(nop2(2, 1, 3), pts, V{3, 0, 1, 3, 1, 3, 2}).nerr, 0);
+    // The same for a tetrahedron: the triple product is 1e60 at coordinates of 1e20.
+    F big = TET;
+    for (float& x : big)
+        x *= 1e20f;
+    EXPECT_EQ(check3d(nop2(3, 1, 4), big, V{5, 0, 1, 4, 1, 3, 2, 4}).nerr, 1);
+    EXPECT_EQ(check3d(nop2(3, 1, 4), big, V{5, 0, 1, 4, 1, 2, 3, 4}).nerr, 0);
+}
+
+TEST(AreaCheck, ACoordinateThatIsNotFiniteIsAWrongElementAndAWrongPoint) {
+    const float nan = std::nanf(""), inf = std::numeric_limits<float>::infinity();
+    for (const float bad : {nan, inf, -inf}) {
+        SCOPED_TRACE(bad);
+        // The third point of a counter-clockwise triangle, then a point of no element.
+        const F pts = {0, 0, 1, 0, bad, 1, 5, 5};
+        const Check c = check2d(nop2(2, 1, 4), pts, V{3, 0, 1, 3, 1, 2, 3});
+        EXPECT_EQ(c.nerr, 1) << c.said;
+        std::int32_t first = 0;
+        EXPECT_EQ(plot::nonfinite_points({nop2(2, 1, 4), pts, V{}}, 2, first), 1);
+        EXPECT_EQ(first, 3);
+        F lone = {0, 0, 1, 0, 0, 1, 5, bad};
+        EXPECT_EQ(check2d(nop2(2, 1, 4), lone, V{3, 0, 1, 3, 1, 2, 3}).nerr, 0);
+        EXPECT_EQ(plot::nonfinite_points({nop2(2, 1, 4), lone, V{}}, 2, first), 1);
+        EXPECT_EQ(first, 4);
+        F tet = TET;
+        tet[11] = bad;
+        EXPECT_EQ(check3d(nop2(3, 1, 4), tet, V{5, 0, 1, 4, 1, 2, 3, 4}).nerr, 1);
+    }
+}
+
+TEST(NodeMove, TheShapeCheckKeepsItsSignFarFromTheOrigin) {
+    // A counter-clockwise triangle and a square of side 1e30; point 1 moved. The products of
+    // the check reach 1e60: in single precision both would be infinite and their difference
+    // no number.
+    const F pts = {0, 0, 1e30f, 0, 1e30f, 1e30f, 0, 1e30f};
+    const V tri = {3, 0, 1, 3, 1, 2, 3}, quad = {4, 0, 1, 4, 1, 2, 3, 4};
+    struct Case {
+        float x, y;
+        std::int32_t fail;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const V n2 = nop2(2, 1, 4);
+    for (const V& n5 : {tri, quad}) {
+        const plot::PlaneMesh mesh{n2, pts, n5};
+        for (const Case c :
+             {Case{0.5f, 0.1f, 0}, Case{1e29f, 1e29f, 0}, Case{2e30f, 2e30f, 1},
+              Case{5.9e30f, 6.3e30f, 1}, Case{std::nanf(""), 0, 1}, Case{-inf, -inf, 1}}) {
+            SCOPED_TRACE(std::to_string(n5[0]) + " " + std::to_string(c.x));
+            std::int32_t fail = -1;
+            plot::veri23(mesh, 1, c.x, c.y, 1, fail);
+            EXPECT_EQ(fail, c.fail);
+        }
+    }
 }
 
 TEST(ReferenceLists, SortedWithoutRepetitions) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <sys/wait.h>
 #include <type_traits>
+#include <vector>
 
 #include "io_fixture.h"
 #include "runtime/process.h"
@@ -67,22 +68,20 @@ TEST(Process, LargePagesChangeNothing) {
     rt::prefer_large_pages(nullptr, std::size_t(1) << 24);
     for (const std::size_t bytes :
          {std::size_t(1), std::size_t(4096), std::size_t(3) << 20, (std::size_t(9) << 20) + 12}) {
-        void* p = std::calloc(bytes, 1);
-        ASSERT_NE(p, nullptr);
-        auto* c = static_cast<unsigned char*>(p);
+        std::vector<unsigned char> block(bytes); // zeroed
+        unsigned char* c = block.data();
         rt::prefer_large_pages(c + 1, bytes - 1);
-        rt::prefer_large_pages(p, bytes);
+        rt::prefer_large_pages(c, bytes);
         std::size_t nonzero = 0;
         for (std::size_t k = 0; k < bytes; k += 509)
             nonzero += c[k] != 0;
         EXPECT_EQ(nonzero, 0u) << bytes;
         for (std::size_t k = 0; k < bytes; k += 4093)
             c[k] = static_cast<unsigned char>(k % 251 + 1);
-        c[bytes - 1] = 7;
+        block.back() = 7;
         for (std::size_t k = 0; k + 1 < bytes; k += 4093)
             EXPECT_EQ(c[k], k % 251 + 1) << bytes;
-        EXPECT_EQ(c[bytes - 1], 7);
-        std::free(p);
+        EXPECT_EQ(block.back(), 7);
     }
 }
 

@@ -17,7 +17,7 @@
 #include "base/startup.h"
 #include "base/super_array.h"
 #include "base/typed_answers.h"
-#include "gen2d/driver/user_routines.h"
+#include "gen2d/mesh/user_routines.h"
 #include "runtime/units.h"
 #include "tests/support/temp_dir.h"
 

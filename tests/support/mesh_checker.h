@@ -1,7 +1,8 @@
 // The tests' own reading of a saved NOPO file and an independent check of a plane triangle
 // mesh: every triangle counter-clockwise, every inner edge shared by exactly two triangles
-// that run it in opposite directions, the total area, and the boundary edges exactly the ones
-// expected with their references. Header-only, for the tests of every mesher.
+// that run it in opposite directions, the total area, the boundary edges exactly the ones
+// expected with their references, and every point a vertex of some triangle. Header-only, for
+// the tests of every mesher.
 #pragma once
 
 #include <algorithm>
@@ -145,7 +146,8 @@ struct MeshCheck {
 
 // Checks the triangles of a plane mesh. EXPECTED lists its boundary edges (domain on the
 // left) with their references; AREA is the domain's area, compared with a relative tolerance.
-// Inner edges that carry a reference are listed apart (a sound mesh of a domain has none).
+// Inner edges that carry a reference are listed apart (a sound mesh of a domain has none). A
+// point that no triangle uses is a fault.
 inline MeshCheck check_triangle_mesh(const SavedNopo& m, std::vector<BoundaryEdge> expected,
                                      double area, double tolerance = 1e-5) {
     MeshCheck c;
@@ -217,8 +219,32 @@ inline MeshCheck check_triangle_mesh(const SavedNopo& m, std::vector<BoundaryEdg
         f << "boundary edges" << text(c.boundary) << "\n expected" << text(expected) << "\n";
     if (std::fabs(c.area - area) > tolerance * std::max(1.0, std::fabs(area)))
         f << "area " << c.area << " instead of " << area << "\n";
+    // Every point is a vertex of some triangle: a point of no element makes a solver's
+    // system singular.
+    std::vector<char> used(np + 1, 0);
+    for (const auto& el : elems)
+        for (std::int32_t p : el.nodes)
+            if (p >= 1 && static_cast<std::size_t>(p) <= np) used[static_cast<std::size_t>(p)] = 1;
+    std::size_t unused = 0;
+    for (std::size_t p = 1; p <= np; ++p)
+        if (used[p] == 0 && ++unused <= 5) f << "point " << p << " is in no triangle\n";
+    if (unused > 5) f << unused << " points are in no triangle\n";
     c.faults = f.str();
     return c;
+}
+
+// The points of a mesh whose nodes are its points that no element names, in increasing order.
+inline std::vector<std::int32_t> unused_points(const SavedNopo& m) {
+    std::string err;
+    std::vector<char> used(m.coordinates.size() / 2 + 1, 0);
+    for (const auto& el : decode_elements(m, err))
+        for (std::int32_t p : el.nodes)
+            if (p >= 1 && static_cast<std::size_t>(p) < used.size())
+                used[static_cast<std::size_t>(p)] = 1;
+    std::vector<std::int32_t> out;
+    for (std::size_t p = 1; p < used.size(); ++p)
+        if (used[p] == 0) out.push_back(static_cast<std::int32_t>(p));
+    return out;
 }
 
 // Checks a plane mesh of points, segments, triangles and quadrangles whose nodes are its

@@ -13,8 +13,8 @@
 #include "base/sd_types.h"
 #include "base/startup.h"
 #include "base/typed_answers.h"
-#include "gen2d/driver/user_routines.h"
 #include "gen2d/driver/zirede.h"
+#include "gen2d/mesh/user_routines.h"
 #include "runtime/units.h"
 #include "tests/support/interpreter_run.h"
 

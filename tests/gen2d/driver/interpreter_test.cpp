@@ -8,8 +8,8 @@
 #include "base/allocator.h"
 #include "base/startup.h"
 #include "gen2d/driver/manu.h"
-#include "gen2d/driver/sauver.h"
-#include "gen2d/driver/user_routines.h"
+#include "gen2d/mesh/sauver.h"
+#include "gen2d/mesh/user_routines.h"
 #include "interpreter_fixture.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "base/reader_entry.h"
 #include "base/startup.h"
 #include "gen2d/driver/lines.h"
+#include "gen2d/mesh/line_projection.h"
 #include "interpreter_fixture.h"
 #include "mesh_fixture.h"
 #include "runtime/units.h"

@@ -16,7 +16,7 @@
 #include "base/info.h"
 #include "base/mesh_tables.h"
 #include "base/startup.h"
-#include "gen2d/driver/conopo.h"
+#include "gen2d/mesh/conopo.h"
 #include "runtime/units.h"
 #include "tests/support/temp_dir.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "operator_runs_fixture.h"
+#include "tests/support/grid2x_run.h"
 
 namespace {
 
@@ -86,6 +87,67 @@ TEST(ExtrRuns, NoEdgeWithTheReferences) {
     EXPECT_TRUE(m.coordinates.empty());
     ASSERT_EQ(m.list.size(), 22u);
     EXPECT_EQ(m.list[2], 0);
+}
+
+TEST(ExtrRuns, TheEmptyMeshPrintsSavesAndReadsBack) {
+    // The empty mesh of EXTR is printed in full, saved with its attached table of no value, read
+    // back in a new run and taken by the operators like any other mesh.
+    testsupport::RunDirectory dir;
+    ASSERT_EQ(dir.run({{"extr.cmd",
+                        file(quac_square + "EXTR 1 3 1 99\nIMPR 10 3\n" + sauv(3, "vide.nopo"))}}),
+              0)
+        << dir.listing();
+    testsupport::expect_clean_run(
+        dir.listing(), {" AUCUNE ARETE EN 2 D OU AUCUNE FACE EN 3 D A LA REFERENCE     99\n",
+                        " LE  TABLEAU  1 : /NO3 DE TYPE ENTIER      A      0 MOTS\n",
+                        " NOMBRE D'ELEMENTS DU MAILLAGE          (NE   ) :      0\n",
+                        " NOMBRE DE NOEUDS                       (NOE  ) :      0\n",
+                        "TABLEAU  N O P 4", "TABLEAU  N O P 5"});
+    EXPECT_EQ(dir.listing().find("RETASD"), std::string::npos) << dir.listing();
+    auto expect_empty = [](const SavedNopo& m, std::int32_t level) {
+        ASSERT_EQ(m.descriptor.size(), 32u);
+        EXPECT_EQ(m.descriptor[29], level);
+        EXPECT_EQ(m.descriptor[31], 1);
+        ASSERT_EQ(m.list.size(), 22u);
+        EXPECT_EQ(m.list[0], text_word("/NO3"));
+        EXPECT_EQ(m.list[2], 0);
+        ASSERT_EQ(m.tables.size(), 1u);
+        EXPECT_TRUE(m.tables[0].empty());
+        ASSERT_EQ(m.nop2.size(), 27u);
+        for (int k : {5, 15, 22, 26})
+            EXPECT_EQ(m.nop2[static_cast<std::size_t>(k - 1)], 0) << "NOP2 word " << k;
+        EXPECT_TRUE(m.coordinates.empty());
+        EXPECT_EQ(m.nop5, (Words{0}));
+    };
+    expect_empty(testsupport::read_nopo_file(dir.path() + "/vide.nopo"), 3);
+
+    ASSERT_EQ(dir.run({{"intr.cmd", file("INTR 0 5 'vide.nopo'\nIMPR 10 5\n"
+                                         "TRAN 0 5 6 0 0 1. 2.\nEXTR 6 7 1 11\n" +
+                                         sauv(6, "v6.nopo"))}}),
+              0)
+        << dir.listing();
+    testsupport::expect_clean_run(
+        dir.listing(), {" NOMBRE D'ELEMENTS DU MAILLAGE          (NE   ) :      0\n",
+                        " AUCUNE ARETE EN 2 D OU AUCUNE FACE EN 3 D A LA REFERENCE     11\n"});
+    expect_empty(testsupport::read_nopo_file(dir.path() + "/v6.nopo"), 6);
+
+    // The other operators take it too and give an empty mesh.
+    for (const char* op :
+         {"ROTA 0 5 6 0 0 90. 1. 0.\n", "DILA 0 5 6 0 0 2. 3. 1. 1.\n", "REGU 0 5 6\n",
+          "AIGU 0 5 6\n", "RENC 2 5 6\n", "RENE 2 5 6\n", "Q4T 0 5 6\n"}) {
+        SCOPED_TRACE(op);
+        ASSERT_EQ(dir.run({{"op.cmd", file("INTR 0 5 'vide.nopo'\n" + std::string(op) +
+                                           sauv(6, "op.nopo"))}}),
+                  0)
+            << dir.listing();
+        testsupport::expect_clean_run(dir.listing(), {});
+        const SavedNopo m = testsupport::read_nopo_file(dir.path() + "/op.nopo");
+        ASSERT_EQ(m.nop2.size(), 27u);
+        for (int k : {5, 15, 22})
+            EXPECT_EQ(m.nop2[static_cast<std::size_t>(k - 1)], 0) << "NOP2 word " << k;
+        // No point (REGU keeps its work array of one word as the coordinates).
+        EXPECT_LT(m.coordinates.size(), 2u);
+    }
 }
 
 TEST(ExtrRuns, PointReferencesAloneGiveNoSegment) {

@@ -126,6 +126,46 @@ TEST(TransformRuns, SymmetryReversesTheElements) {
     expect_sound(q, 1.0);
 }
 
+TEST(TransformRuns, MapsThatMirrorReverseTheElements) {
+    // A symmetry whose coefficient squares beyond one-word reals is still the reflection about
+    // x = 0; a dilatation by -1 along x mirrors the square as well. Both reverse the elements,
+    // as SYMD 1 0 0 does, so that none is turned over.
+    struct Case {
+        const char* name;
+        std::string mesh, card;
+        Words records;
+        float sx, sy; // x' = sx x, y' = sy y
+        double area;
+    };
+    const Case cases[] = {
+        {"symmetry with a huge coefficient", two_triangles, "SYMD 0 1 2 0 0 1.E30 0. 0.\n",
+         Words{3, 7, 1, 3, 1, 3, 2, 2, 0, 1, 1, 7, 0, 0, //
+               3, 7, 1, 3, 1, 4, 3, 2, 1, 1, 0, 7, 0, 0},
+         -1, 1, 1.0},
+        {"dilatation with one negative factor", quac_square, "DILA 0 1 2 0 0 -1. 3. 0. 0.\n",
+         Words{4,  9,  1, 4,  1,  2, 5, 4,  2, 14, 0, 0, 11, 1, 14, 0,  11, 4, 9, 1,  4, 2, 3,
+               6,  5,  2, 14, 13, 0, 0, 14, 4, 13, 0, 4, 9,  1, 4,  4,  5,  8, 7, 2,  0, 0, 12,
+               11, 11, 0, 12, 2,  4, 9, 1,  4, 5,  6, 9, 8,  2, 0,  13, 12, 0, 0, 13, 3, 12},
+         -1, 3, 3.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r =
+            run_operators(file(c.mesh + sauv(1, "in.nopo") + c.card + sauv(2, "out.nopo")),
+                          {"in.nopo", "out.nopo"});
+        ASSERT_EQ(r.status, 0) << r.listing;
+        const auto& in = r.saved.at("in.nopo");
+        const auto& out = r.saved.at("out.nopo");
+        EXPECT_EQ(out.nop5, c.records);
+        ASSERT_EQ(out.coordinates.size(), in.coordinates.size());
+        for (int k = 1; 2 * k <= static_cast<int>(in.coordinates.size()); ++k) {
+            EXPECT_FLOAT_EQ(point(out, k).x, c.sx * point(in, k).x) << "point " << k;
+            EXPECT_FLOAT_EQ(point(out, k).y, c.sy * point(in, k).y) << "point " << k;
+        }
+        expect_sound(out, c.area);
+    }
+}
+
 TEST(TransformRuns, SymmetryAboutASlantedLine) {
     // The line x + y - 1 = 0 swaps (0, 0) and (1, 1) and keeps (1, 0) and (0, 1).
     const auto r = run_operators(

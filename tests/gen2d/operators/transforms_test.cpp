@@ -4,9 +4,11 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "base/mesh_tables.h"
 #include "base/sd_types.h"
+#include "gen2d/operators/element_reversal.h"
 #include "gen2d/operators/modnop.h"
 #include "tests/gen2d/driver/mesh_fixture.h"
 
@@ -95,6 +97,90 @@ TEST(Matnop, DilatationAndSymmetryIn3D) {
     ops::matnop(1, s, sym, 3, a, b, state);
     EXPECT_EQ(a, (std::array<float, 9>{1, 0, 0, 0, 1, 0, 0, 0, -1}));
     EXPECT_EQ(b, (std::array<float, 3>{0, 0, 2}));
+}
+
+TEST(Matnop, SymmetryWhoseCoefficientsSquareBeyondOneWordReals) {
+    // 1e30 squared overflows a one-word real and 1e-30 squared vanishes in it: either way the
+    // map must stay the reflection x' = -x - 2 D / A.
+    struct Case {
+        float a, d, shift;
+    };
+    for (const Case c : {Case{1e30f, 0, 0}, Case{1e30f, 2e30f, -4}, Case{1e-30f, 1e-30f, -2}}) {
+        SCOPED_TRACE(c.a);
+        std::array<float, 12> sym{c.a, 0, 0, c.d};
+        const std::int32_t s[1] = {2};
+        std::array<float, 9> a{};
+        std::array<float, 3> b{};
+        std::int32_t state = 3;
+        ops::matnop(1, s, sym, 3, a, b, state);
+        EXPECT_EQ(state, 0);
+        EXPECT_EQ(a, (std::array<float, 9>{-1, 0, 0, 0, 1, 0, 0, 0, 1}));
+        EXPECT_FLOAT_EQ(b[0], c.shift);
+        EXPECT_EQ(b[1], 0);
+        EXPECT_EQ(b[2], 0);
+    }
+}
+
+TEST(Matnop, DilatationsMirrorWithAnOddCountOfNegativeFactors) {
+    struct Case {
+        const char* name;
+        std::int32_t ntrans, ndim;
+        std::array<std::int32_t, 2> codes;
+        std::array<float, 24> param;
+        bool mirror;
+    };
+    const Case cases[] = {
+        {"one negative factor in 2D", 1, 2, {4, 0}, {-1, 3, 0, 0}, true},
+        {"two negative factors in 2D", 1, 2, {4, 0}, {-1, -3, 0, 0}, false},
+        {"the third factor of a plane mesh", 1, 2, {4, 0}, {1, 3, -1, 0}, false},
+        {"one negative factor in 3D", 1, 3, {4, 0}, {1, 1, -2, 0}, true},
+        {"three negative factors in 3D", 1, 3, {4, 0}, {-1, -1, -1, 0}, true},
+        {"no negative factor", 1, 3, {4, 0}, {2, 3, 4, -5, -6, -7}, false},
+        {"a translation", 1, 3, {1, 0}, {-1, 0, 0}, false},
+        {"two mirroring dilatations",
+         2,
+         3,
+         {4, 4},
+         {-1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, 1, 1},
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ops::dilatations_mirror(c.ntrans, c.codes, c.param, c.ndim), c.mirror);
+    }
+}
+
+TEST(ElementReversal, RecordsReversedWithTheirReferences) {
+    using R = std::vector<std::int32_t>;
+    struct Case {
+        const char* name;
+        R record, reversed;
+    };
+    const Case cases[] = {
+        {"hexahedron with faces, edges and vertices",
+         R{7,  27, 3,  8,  1,  2,  3,  4,  5,  6,  7,  8,  1,  61, 62, 63, 64, 65, 66, 31,
+           32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 81, 82, 83, 84, 85, 86, 87, 88},
+         R{7,  27, 3,  8,  1,  4,  3,  2,  5,  8,  7,  6,  1,  61, 63, 62, 64, 66, 65, 34,
+           33, 32, 31, 35, 38, 37, 36, 42, 41, 40, 39, 81, 84, 83, 82, 85, 88, 87, 86}},
+        {"pentahedron with edges and vertices",
+         R{6,  16, 1,  6,  1,  2,  3,  4,  5,  6,  2,  31, 32,
+           33, 34, 35, 36, 37, 38, 39, 81, 82, 83, 84, 85, 86},
+         R{6,  16, 1,  6,  1,  3,  2,  4,  6,  5,  2,  33, 32,
+           31, 34, 36, 35, 39, 38, 37, 81, 83, 82, 84, 86, 85}},
+        {"quadrangle without references", R{4, 0, 1, 4, 1, 2, 3, 4}, R{4, 0, 1, 4, 1, 4, 3, 2}},
+        {"segment, left alone", R{2, 0, 1, 2, 1, 2}, R{2, 0, 1, 2, 1, 2}},
+        {"hexahedron with more nodes than vertices, left alone",
+         R{7, 0, 1, 9, 1, 2, 3, 4, 5, 6, 7, 8, 9}, R{7, 0, 1, 9, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        R rec = c.record;
+        ops::reverse_record(rec);
+        EXPECT_EQ(rec, c.reversed);
+        // Twice is once too many: the element comes back as it was.
+        ops::reverse_record(rec);
+        EXPECT_EQ(rec, c.record);
+    }
 }
 
 TEST(Modnop, PlaneSymmetryOfATetrahedron) {

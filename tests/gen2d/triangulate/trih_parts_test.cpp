@@ -1,6 +1,7 @@
 // The pieces of TRIH on small hand-made tables: the imposed-edge hash, the starting sizes,
 // the spacing filter (the fast one gives the described answers), the smoothing of one point,
-// the output numbering and the references of the final elements.
+// the size floor, the points of no triangle leaving the numbering, the output numbering and
+// the references of the final elements.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -245,6 +246,43 @@ TEST_F(TrihParts, OutputNumberingLeavesTheBoxPoints) {
               (std::vector<std::string>{"", " ------  MAILLAGE FINAL                   ------ ",
                                         " NOMBRE DE POINTS                        (NP) :      4",
                                         " NOMBRE DE TRIANGLES                     (NE) :      2"}));
+}
+
+TEST_F(TrihParts, PointsOfNoTriangleLeaveTheNumbering) {
+    // Kernel points 1 to 9 stay whatever they are; of the created points 10 to 15, 11, 13 and
+    // 15 are in no triangle. The others move down in their order and the triangles follow.
+    F xy(30);
+    for (std::size_t k = 0; k < xy.size(); ++k)
+        xy[k] = static_cast<float>(k);
+    V geo = {5, 10, 12, 6, 12, 14, 7, 14, 10, 2, 3, 4};
+    std::int32_t np = 15;
+    EXPECT_EQ(tri::drop_unused_points(xy, geo, 4, np, 10), 3);
+    EXPECT_EQ(np, 12);
+    EXPECT_EQ(geo, (V{5, 10, 11, 6, 11, 12, 7, 12, 10, 2, 3, 4}));
+    EXPECT_EQ(F(xy.begin(), xy.begin() + 24), (F{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
+                                                 12, 13, 14, 15, 16, 17, 18, 19, 22, 23, 26, 27}));
+    // Nothing to drop: nothing moves.
+    const V before = geo;
+    EXPECT_EQ(tri::drop_unused_points(xy, geo, 4, np, 10), 0);
+    EXPECT_EQ(np, 12);
+    EXPECT_EQ(geo, before);
+}
+
+TEST_F(TrihParts, SizesBelowWhatTheCoordinatesResolveAreRaised) {
+    // A box of side 8 round the origin: the kernel's unit is 8 / 16777215 and finer than the
+    // last digit of the caller's coordinates (at most 4 x 2^-23), so the smallest size is
+    // 1024 kernel units.
+    tri::boitev.xmin() = -4, tri::boitev.xmax() = 4, tri::boitev.ymin() = -4;
+    tri::boitev.ymax() = 4, tri::boitev.ax() = 16777215.0f / 8;
+    EXPECT_FLOAT_EQ(tri::smallest_size(), 1024.0f);
+    F h = {0, 1e-30f, 5, 1023, 1024, 5000, 0};
+    tri::raise_small_sizes(h, 2, 7);
+    EXPECT_EQ(h, (F{0, 1024, 1024, 1024, 1024, 5000, 0}));
+    // Far from the origin the caller's last digit is the coarser one: a box from 1000 to 1008
+    // has coordinates known to 1008 x 2^-23, about 252 kernel units.
+    tri::boitev.xmin() = 1000, tri::boitev.xmax() = 1008, tri::boitev.ymin() = 1000;
+    tri::boitev.ymax() = 1008;
+    EXPECT_NEAR(tri::smallest_size(), 1024.0f * 1008 * 1.1920929e-7f * 16777215.0f / 8, 1.0f);
 }
 
 TEST_F(TrihParts, ReferencesOfTheFinalElements) {

@@ -243,6 +243,160 @@ TEST(TrihRuns, ControlSizesInAMeshFileStop) {
     EXPECT_TRUE(lines_with(dir.listing(), " %% ERREUR TRIHER : LE MAILLAGE DE CONTROLE").empty());
 }
 
+// The boundary edges along the points PTS, in order, with reference REF.
+std::vector<BoundaryEdge> chain(const std::vector<std::int32_t>& pts, std::int32_t ref) {
+    std::vector<BoundaryEdge> edges;
+    for (std::size_t k = 0; k + 1 < pts.size(); ++k)
+        edges.push_back({pts[k], pts[k + 1], ref});
+    return edges;
+}
+
+// The points FROM to TO, then END when it is not 0.
+std::vector<std::int32_t> run_of(std::int32_t from, std::int32_t to, std::int32_t end = 0) {
+    std::vector<std::int32_t> pts;
+    for (std::int32_t p = from; p <= to; ++p)
+        pts.push_back(p);
+    if (end != 0) pts.push_back(end);
+    return pts;
+}
+
+// Points and lines of 5 nodes (references 11 to 18) of two unit squares: apart, (0,0)-(1,1)
+// and (2,0)-(3,1), or meeting at the corner (1,1), the second being (1,1)-(2,2).
+const std::string apart = "'DEUX CARRES'\nPOIN 1\n8\n1 1 0. 0.\n2 2 1. 0.\n3 3 1. 1.\n4 4 0. 1.\n"
+                          "5 5 2. 0.\n6 6 3. 0.\n7 7 3. 1.\n8 8 2. 1.\nLIGN 1\n8\n1 5 1 2 11 0 1.\n"
+                          "2 5 2 3 12 0 1.\n3 5 3 4 13 0 1.\n4 5 4 1 14 0 1.\n5 5 5 6 15 0 1.\n"
+                          "6 5 6 7 16 0 1.\n7 5 7 8 17 0 1.\n8 5 8 5 18 0 1.\n";
+const std::string meeting = "'COIN COMMUN'\nPOIN 1\n7\n1 1 0. 0.\n2 2 1. 0.\n3 3 1. 1.\n4 4 0. 1.\n"
+                            "5 5 2. 1.\n6 6 2. 2.\n7 7 1. 2.\nLIGN 1\n8\n1 5 1 2 11 0 1.\n"
+                            "2 5 2 3 12 0 1.\n3 5 3 4 13 0 1.\n4 5 4 1 14 0 1.\n5 5 3 5 15 0 1.\n"
+                            "6 5 5 6 16 0 1.\n7 5 6 7 17 0 1.\n8 5 7 3 18 0 1.\n";
+
+struct Regions {
+    const char* name;
+    std::string file;
+    std::vector<std::vector<BoundaryEdge>> sides; // the boundary, line by line
+};
+
+TEST(TrihRuns, EveryRegionGivenIsMeshed) {
+    // The contour points are numbered along the components in the order given, a point met
+    // again keeping its number; each region is meshed with its own boundary exactly.
+    const std::vector<Regions> cases = {
+        {"two squares apart, two components",
+         apart + "TRIH 1\n1 1 8 1\n1 2 3 4 5 6 7 8\n2 0 1\n4 4\n" + save,
+         {chain(run_of(1, 5), 11), chain(run_of(5, 9), 12), chain(run_of(9, 13), 13),
+          chain(run_of(13, 16, 1), 14), chain(run_of(17, 21), 15), chain(run_of(21, 25), 16),
+          chain(run_of(25, 29), 17), chain(run_of(29, 32, 17), 18)}},
+        {"two squares meeting at a corner, two components",
+         meeting + "TRIH 1\n1 1 8 1\n1 2 3 4 5 6 7 8\n2 0 1\n4 4\n" + save,
+         {chain(run_of(1, 5), 11), chain(run_of(5, 9), 12), chain(run_of(9, 13), 13),
+          chain(run_of(13, 16, 1), 14), chain({9, 17, 18, 19, 20}, 15), chain(run_of(20, 24), 16),
+          chain(run_of(24, 28), 17), chain(run_of(28, 31, 9), 18)}},
+        {"two squares meeting at a corner, one contour through it twice",
+         meeting + "TRIH 1\n1 1 8 1\n1 2 5 6 7 8 3 4\n1 0 1\n8\n" + save,
+         {chain(run_of(1, 5), 11), chain(run_of(5, 9), 12), chain(run_of(9, 13), 15),
+          chain(run_of(13, 17), 16), chain(run_of(17, 21), 17), chain(run_of(21, 24, 9), 18),
+          chain({9, 25, 26, 27, 28}, 13), chain(run_of(28, 31, 1), 14)}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome r = run(c.file);
+        ASSERT_EQ(r.status, 0) << r.listing;
+        std::vector<BoundaryEdge> edges;
+        for (const auto& side : c.sides)
+            edges.insert(edges.end(), side.begin(), side.end());
+        const auto check = testsupport::check_triangle_mesh(r.mesh, edges, 2.0);
+        EXPECT_EQ(check.faults, "");
+        EXPECT_TRUE(check.inner_refs.empty());
+        EXPECT_TRUE(lines_with(r.listing, " %% ERREUR").empty()) << r.listing;
+    }
+}
+
+// The unit square with NODES nodes on each side (references 11 to 14), meshed by TRIH with
+// interior points, and its boundary edges.
+std::string unit_square(std::int32_t nodes) {
+    std::string text =
+        "'CARRE'\nPOIN 1\n4\n1 1 0. 0.\n2 2 1. 0.\n3 3 1. 1.\n4 4 0. 1.\nLIGN 1\n4\n";
+    for (std::int32_t l = 1; l <= 4; ++l)
+        text += std::to_string(l) + " " + std::to_string(nodes) + " " + std::to_string(l) + " " +
+                std::to_string(l % 4 + 1) + " " + std::to_string(10 + l) + " 0 1.\n";
+    return text + "TRIH 1\n1 1 4 1\n1 2 3 4\n1 0 1\n4\n" + save;
+}
+std::vector<BoundaryEdge> unit_square_edges(std::int32_t nodes) {
+    const std::int32_t n = 4 * (nodes - 1);
+    std::vector<BoundaryEdge> edges;
+    for (std::int32_t p = 1; p <= n; ++p)
+        edges.push_back({p, p % n + 1, 11 + (p - 1) / (nodes - 1)});
+    return edges;
+}
+
+// The holed square of the example with the forced point 9 at (3 + shift, 0.8 + shift) and
+// size SIZE, every point moved by SHIFT in x and y.
+std::string plate(const std::string& size, float shift) {
+    const float corner[9][2] = {{0, 0},       {4, 0},       {4, 4},       {0, 4},   {1.5f, 1.5f},
+                                {2.5f, 1.5f}, {2.5f, 2.5f}, {1.5f, 2.5f}, {3, 0.8f}};
+    std::ostringstream text;
+    text << "'PLAQUE'\nPOIN 1\n9\n";
+    for (int k = 0; k < 9; ++k)
+        text << k + 1 << " " << k + 1 << " " << corner[k][0] + shift << " " << corner[k][1] + shift
+             << "\n";
+    text << "LIGN 1\n8\n1 9 1 2 11 0 1.\n2 9 2 3 12 0 1.\n3 9 3 4 13 0 1.\n4 9 4 1 14 0 1.\n"
+            "5 3 5 8 15 0 1.\n6 3 8 7 16 0 1.\n7 3 7 6 17 0 1.\n8 3 6 5 18 0 1.\n"
+            "TRIH 1\n1 1 8 1\n1 2 3 4 5 6 7 8\n2 1 1\n4 4\n9 "
+         << size << "\n"
+         << save;
+    return text.str();
+}
+
+struct Kept {
+    const char* name;
+    std::string file;
+    std::vector<BoundaryEdge> edges;
+    double area;
+    std::vector<std::string> lines; // lines the listing must hold
+    std::int32_t forced = 0;        // the number of the forced point, 0 when there is none
+    float fx = 0, fy = 0;           // and its place
+};
+
+TEST(TrihRuns, OnlyPointsOfSomeTriangleAreKept) {
+    // Each mesh holds only points of its triangles, all counter-clockwise with a positive area;
+    // the contour points and the forced point keep their numbers. When the point budget runs
+    // out the listing says so and the mesh made so far is saved; a forced point asking for a
+    // size below what the coordinates resolve gets the smallest size they do.
+    const std::vector<Kept> cases = {
+        {"the point budget runs out",
+         unit_square(600),
+         unit_square_edges(600),
+         1.0,
+         {" %% STRATE : PLUS DE PLACE (2)"}},
+        {"a forced point of size 1e-30", plate("1e-30", 0), holed_edges(), 15.0, {}, 41, 3, 0.8f},
+        {"a forced point of size 1e-8", plate("1e-8", 0), holed_edges(), 15.0, {}, 41, 3, 0.8f},
+        {"a forced point of size 1e-30 far from the origin",
+         plate("1e-30", 1000),
+         holed_edges(),
+         15.0,
+         {},
+         41,
+         1003,
+         1000.8f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome r = run(c.file);
+        ASSERT_EQ(r.status, 0) << r.listing;
+        const auto check = testsupport::check_triangle_mesh(r.mesh, c.edges, c.area, 1e-4);
+        EXPECT_EQ(check.faults, "");
+        EXPECT_TRUE(check.inner_refs.empty());
+        for (const auto& l : c.lines)
+            EXPECT_EQ(lines_with(r.listing, l).size(), 1u) << r.listing;
+        if (c.forced != 0) {
+            const auto at = 2 * static_cast<std::size_t>(c.forced - 1);
+            ASSERT_GT(r.mesh.coordinates.size(), at + 1);
+            EXPECT_EQ(r.mesh.coordinates[at], c.fx);
+            EXPECT_EQ(r.mesh.coordinates[at + 1], c.fy);
+        }
+    }
+}
+
 struct Bad {
     const char* name;
     std::string file;
@@ -266,16 +420,26 @@ TEST(TrihRuns, FaultyDomainsStopWithTheirMessage) {
          "6 2 6 7 16 0 1.\n7 2 7 8 17 0 1.\n8 2 8 5 18 0 1.\n"
          "TRIH 1\n1 1 8 1\n1 2 3 4 5 6 7 8\n2 0 1\n4 4\n" +
              save,
-         {" %% ERREUR TRIHER : "}},
-        {"two separate squares: the flood from the first edge never reaches the second",
-         "'DEUX CARRES'\nPOIN 1\n8\n1 1 0. 0.\n2 2 1. 0.\n3 3 1. 1.\n4 4 0. 1.\n"
-         "5 5 2. 0.\n6 6 3. 0.\n7 7 3. 1.\n8 8 2. 1.\nLIGN 1\n8\n1 2 1 2 11 0 1.\n"
+         {" %% NOMBRE D'ARETES ENCORE PERDUES             :        3",
+          " %% ERREUR TRIHER : DES ARETES IMPOSEES SONT PERDUES, LE MAILLAGE N'EST PAS CONSTRUIT"}},
+        {"a hole walked counter-clockwise: the domain on both sides of its edges",
+         "'TROU DIRECT'\nPOIN 1\n8\n1 1 0. 0.\n2 2 4. 0.\n3 3 4. 4.\n4 4 0. 4.\n"
+         "5 5 1. 1.\n6 6 2. 1.\n7 7 2. 2.\n8 8 1. 2.\nLIGN 1\n8\n1 2 1 2 11 0 1.\n"
          "2 2 2 3 12 0 1.\n3 2 3 4 13 0 1.\n4 2 4 1 14 0 1.\n5 2 5 6 15 0 1.\n"
          "6 2 6 7 16 0 1.\n7 2 7 8 17 0 1.\n8 2 8 5 18 0 1.\n"
          "TRIH 1\n1 1 8 1\n1 2 3 4 5 6 7 8\n2 0 1\n4 4\n" +
              save,
          {" %% ERREUR CHKDOM : L'ARETE IMPOSEE       5       6 (POINTS DU CONTOUR) N'A PAS LE "
           "DOMAINE A SA SEULE GAUCHE",
+          " %% ERREUR TRIHER : LE DOMAINE EST MAL DEFINI, LE MAILLAGE N'EST PAS CONSTRUIT"}},
+        {"two squares, the second walked clockwise",
+         "'DEUX CARRES'\nPOIN 1\n8\n1 1 0. 0.\n2 2 1. 0.\n3 3 1. 1.\n4 4 0. 1.\n"
+         "5 5 2. 0.\n6 6 3. 0.\n7 7 3. 1.\n8 8 2. 1.\nLIGN 1\n8\n1 2 1 2 11 0 1.\n"
+         "2 2 2 3 12 0 1.\n3 2 3 4 13 0 1.\n4 2 4 1 14 0 1.\n5 2 5 8 15 0 1.\n"
+         "6 2 8 7 16 0 1.\n7 2 7 6 17 0 1.\n8 2 6 5 18 0 1.\n"
+         "TRIH 1\n1 1 8 1\n1 2 3 4 5 6 7 8\n2 0 1\n4 4\n" +
+             save,
+         {" %% ERREUR CHKDOM : LE DOMAINE ATTEINT LA BOITE ENGLOBANTE",
           " %% ERREUR TRIHER : LE DOMAINE EST MAL DEFINI, LE MAILLAGE N'EST PAS CONSTRUIT"}},
         {"forced point outside the domain",
          quad +

@@ -13,8 +13,10 @@
 #include "graphics/blocks.h"
 #include "graphics/devices.h"
 #include "graphics/dispatch.h"
+#include "graphics/lines.h"
 #include "graphics/output.h"
 #include "graphics/postscript/ps_driver.h"
+#include "graphics/windows.h"
 #include "ps_fixture.h"
 
 using namespace gfx;
@@ -139,6 +141,36 @@ TEST_F(PsDriver, FileThatCannotBeCreated) {
     });
     EXPECT_EQ(later, "");
     EXPECT_TRUE(printer_calls().empty());
+}
+
+TEST_F(PsDriver, ADeviceWithoutItsFileKeepsItsSurfaceAndDrawsNothing) {
+    fake_printer();
+    DeviceDescription d;
+    const std::string options = "f" + dir_ + "/missing/t np ndelete color";
+    std::copy(options.begin(), options.end(), d.name.begin());
+    d.out[0] = static_cast<std::int32_t>(options.size());
+    // Opened as the library opens it: the surface is asked for and the windows are set from it.
+    const std::string out = printed([&] { device(2, d.out, d.name); });
+    EXPECT_TRUE(has_line(out, " GETUNF:FATAL ERREUR PAS DE DROITS EN ECRITURE")) << out;
+    EXPECT_EQ(out.find("ERROR IN ZEB"), std::string::npos) << out;
+    EXPECT_EQ(zeblas.unit, 0);
+    // The surface and the colours are those of the options, as on an open device.
+    EXPECT_FLOAT_EQ(zeb13[2], 27.7f);
+    EXPECT_FLOAT_EQ(zeb13[4], 19.0f);
+    std::int32_t colours = 0;
+    inbcol(colours);
+    EXPECT_EQ(colours, 4096);
+    const std::string later = printed([] {
+        masqu2(0, 2, 0, 2);
+        const float x[2] = {0, 1}, y[2] = {0, 1};
+        poly2(x, y, 2);
+        clean();
+        dsplay(0);
+        enddev(2);
+    });
+    EXPECT_EQ(later, "");
+    EXPECT_TRUE(printer_calls().empty());
+    EXPECT_FALSE(fs::exists(dir_ + "/missing"));
 }
 
 TEST_F(PsDriver, LazyAttributes) {

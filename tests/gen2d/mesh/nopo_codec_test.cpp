@@ -1,7 +1,7 @@
 // Encoding and decoding of element records: every code with and without references of each
 // kind, the choice of the kind, the counts, the walk from record to record and the dropping of
 // reference parts that are all zero.
-#include "gen2d/driver/nopo_codec.h"
+#include "gen2d/mesh/nopo_codec.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/element_codes.h"
-#include "gen2d/driver/array_services.h"
+#include "gen2d/mesh/array_services.h"
 #include "tests/gen2d/driver/mesh_fixture.h"
 
 namespace {

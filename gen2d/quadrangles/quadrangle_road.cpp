@@ -1,4 +1,4 @@
-#include "gen2d/triangulate/quadrangle_road.h"
+#include "gen2d/quadrangles/quadrangle_road.h"
 
 #include <cstdlib>
 #include <numeric>
@@ -6,9 +6,9 @@
 
 #include "base/allocator.h"
 #include "base/info.h"
-#include "gen2d/driver/conopo.h"
-#include "gen2d/driver/user_routines.h"
-#include "gen2d/driver/word_access.h"
+#include "gen2d/mesh/conopo.h"
+#include "gen2d/mesh/user_routines.h"
+#include "gen2d/mesh/word_access.h"
 #include "gen2d/operators/diagonal_swaps.h"
 #include "gen2d/operators/quad_pairing.h"
 #include "gen2d/operators/quad_splitting.h"

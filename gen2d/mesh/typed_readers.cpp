@@ -1,4 +1,4 @@
-#include "gen2d/driver/typed_readers.h"
+#include "gen2d/mesh/typed_readers.h"
 
 #include <cstring>
 #include <string>
@@ -8,7 +8,7 @@
 #include "base/sd_types.h"
 #include "base/startup.h"
 #include "base/typed_answers.h"
-#include "gen2d/driver/array_services.h"
+#include "gen2d/mesh/array_services.h"
 #include "runtime/format.h"
 #include "runtime/listio.h"
 

@@ -1,14 +1,14 @@
 // The mesh builder: every word of NOP2, the coordinates and the element records of small
 // meshes, the arrays and the saved table it leaves in M, and its print lines.
-#include "gen2d/driver/conopo.h"
+#include "gen2d/mesh/conopo.h"
 
 #include <gtest/gtest.h>
 
 #include "base/allocator.h"
 #include "base/mesh_tables.h"
 #include "base/sd_types.h"
-#include "gen2d/driver/nopo_alloc.h"
-#include "gen2d/driver/nopo_codec.h"
+#include "gen2d/mesh/nopo_alloc.h"
+#include "gen2d/mesh/nopo_codec.h"
 #include "tests/gen2d/driver/mesh_fixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "gen2d/driver/user_routines.h"
+#include "gen2d/mesh/user_routines.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "gen2d/driver/array_services.h"
+#include "gen2d/mesh/array_services.h"
 
 #include <algorithm>
 
-#include "gen2d/driver/nopo_codec.h"
+#include "gen2d/mesh/nopo_codec.h"
 
 namespace gen2d {
 

@@ -1,4 +1,4 @@
-#include "gen2d/driver/nopo_alloc.h"
+#include "gen2d/mesh/nopo_alloc.h"
 
 #include "base/allocator.h"
 

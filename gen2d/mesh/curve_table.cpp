@@ -1,4 +1,4 @@
-#include "gen2d/driver/curve_table.h"
+#include "gen2d/mesh/curve_table.h"
 
 #include "base/allocator.h"
 #include "formula/curves.h"

@@ -1,5 +1,5 @@
 // Renaming arrays in place, and the typed value readers fed from a command file.
-#include "gen2d/driver/typed_readers.h"
+#include "gen2d/mesh/typed_readers.h"
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 #include "base/allocator.h"
 #include "base/reader.h"
 #include "base/sd_types.h"
-#include "gen2d/driver/array_services.h"
+#include "gen2d/mesh/array_services.h"
 #include "runtime/units.h"
 #include "tests/gen2d/driver/mesh_fixture.h"
 #include "tests/support/temp_dir.h"

@@ -1,10 +1,10 @@
-#include "gen2d/driver/keyword_values.h"
+#include "gen2d/mesh/keyword_values.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "base/typed_answers.h"
-#include "gen2d/driver/typed_readers.h"
+#include "gen2d/mesh/typed_readers.h"
 
 namespace gen2d {
 

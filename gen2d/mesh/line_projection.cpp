@@ -5,7 +5,7 @@
 #include "base/info.h"
 #include "base/startup.h"
 #include "formula/curves.h"
-#include "gen2d/driver/lines.h"
+#include "gen2d/mesh/line_projection.h"
 #include "runtime/format.h"
 
 namespace gen2d {

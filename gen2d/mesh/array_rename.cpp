@@ -4,7 +4,7 @@
 #include "base/info.h"
 #include "base/reader.h"
 #include "base/startup.h"
-#include "gen2d/driver/array_services.h"
+#include "gen2d/mesh/array_services.h"
 #include "runtime/format.h"
 #include "runtime/listio.h"
 

@@ -1,4 +1,4 @@
-#include "gen2d/driver/nopo_codec.h"
+#include "gen2d/mesh/nopo_codec.h"
 
 #include <algorithm>
 #include <string_view>
