@@ -6,7 +6,6 @@
 // references, the area of the square, and every point used by some triangle.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -48,14 +47,6 @@ std::vector<BoundaryEdge> contour(const Square& q) {
     return edges;
 }
 
-std::size_t unused_points(const testsupport::SavedNopo& m) {
-    std::string err;
-    std::set<std::int32_t> used;
-    for (const auto& e : testsupport::decode_elements(m, err))
-        used.insert(e.nodes.begin(), e.nodes.end());
-    return m.coordinates.size() / 2 - used.size();
-}
-
 void check_runs(const std::vector<Square>& squares, const std::string& method) {
     for (const Square& q : squares) {
         const auto& s = q.sides;
@@ -68,7 +59,7 @@ void check_runs(const std::vector<Square>& squares, const std::string& method) {
         const auto c = testsupport::check_triangle_mesh(r.mesh, contour(q), 1.0);
         EXPECT_EQ(c.faults, "");
         EXPECT_TRUE(c.inner_refs.empty());
-        EXPECT_EQ(unused_points(r.mesh), 0u);
+        EXPECT_TRUE(testsupport::unused_points(r.mesh).empty());
     }
 }
 
