@@ -160,6 +160,35 @@ void trihe0(base::SuperArray& /*M*/, std::int32_t ntmax, std::int32_t npmax, std
         return iok == 1;
     };
 
+    // A point the tolerance road refuses goes in by the exact road once it is clear that the
+    // recycling would not get on: after two recycling passes in a row without progress, or
+    // once the refused points have become many (more than 64 sqrt(NP0)) or have cost the walks
+    // much (more than 256 NP0 triangles visited). A refused point leaves its sequence's start
+    // triangle, or the recycling's, where it was, so that the next point walks from farther
+    // away; the bounds keep that work proportional to NP0 (runs that the tolerance road
+    // completes today stay well within them, and they are not changed).
+    // From then on a recycled point goes to the exact road first. Only points that coincide
+    // with a vertex are refused by the exact road.
+    const double many = 64.0 * std::sqrt(double(np0)), costly = 256.0 * double(np0);
+    std::int32_t stalled = 0;
+    std::int64_t refused = 0, refused_steps = 0;
+    auto exact_now = [&] {
+        return stalled >= 2 || double(refused) > many || double(refused_steps) > costly;
+    };
+    auto insert_exactly = [&](std::int32_t ip, std::int32_t start) {
+        insert_exact(packed, ip, itime, start, nt, iok, ntmax, npmax, nlib, tcar, nhead, tca2);
+        return iok == 1;
+    };
+    // The tolerance road, then the exact road when the point is refused and its time has come.
+    auto insert_any = [&](std::int32_t ip, std::int32_t& start) {
+        const std::int32_t from = start;
+        const std::int64_t steps = walk_steps();
+        if (insert(ip, start)) return true;
+        ++refused;
+        refused_steps += walk_steps() - steps;
+        return exact_now() && insert_exactly(ip, from);
+    };
+
     // The auxiliary points; a failure is ignored.
     std::int32_t start = nt;
     for (std::int32_t ip = np0 + 5; ip <= np0 + 12; ++ip) {
@@ -197,7 +226,7 @@ void trihe0(base::SuperArray& /*M*/, std::int32_t ntmax, std::int32_t npmax, std
         for (std::int32_t k = 1; k < kAhead; ++k)
             walk_ahead(i + k, false);
         walk_ahead(i + kAhead, true);
-        if (insert(ip, s))
+        if (insert_any(ip, s))
             s = v2dini.last;
         else
             aaz[std::size_t(nfail++)] = ip;
@@ -208,15 +237,18 @@ void trihe0(base::SuperArray& /*M*/, std::int32_t ntmax, std::int32_t npmax, std
         conto2(nt, geo, voi);
     }
 
-    // Recycling passes with a smaller tolerance after every pass without progress.
-    std::int32_t stalled = 0;
+    // Recycling passes with a smaller tolerance after every pass without progress; six passes
+    // in a row without progress stop the run.
     while (nfail > 0) {
         rt::writef(imp, "(' %% WARNING TRIHE0 : POINTS A RECYCLER : ',I6)", nfail);
         std::int32_t again = 0;
         for (std::int32_t k = 0; k < nfail; ++k) {
             const std::int32_t ip = aaz[std::size_t(k)];
             std::int32_t s = nt;
-            if (!insert(ip, s)) aaz[std::size_t(npmax) + std::size_t(again++)] = ip;
+            // The exact road first once its time has come; a point it refuses is a vertex
+            // already, and the tolerance road gives the diagnostics of that as before.
+            if (exact_now() ? !insert_exactly(ip, nt) && !insert(ip, s) : !insert_any(ip, s))
+                aaz[std::size_t(npmax) + std::size_t(again++)] = ip;
         }
         if (again == 0) break;
         if (again == nfail) {

@@ -27,15 +27,31 @@ void each_item(const KeyTree& t, std::span<const std::int32_t> next, const Searc
     }
 }
 
-// Whether some front segment U V in the cells of R makes HIT(item, U, V) true.
-template <class F>
-bool any_segment(const SegmentTree& segs, const SearchGrid& g, const CellRange& r, F&& hit) {
+// The cells that hold every point within W of the box of the points (X[k], Y[k]); a little
+// more, so that a point on the edge of a cell is not lost to rounding.
+template <std::size_t N>
+CellRange cells_around(const SearchGrid& g, const float (&x)[N], const float (&y)[N], float w) {
+    const float slack = w + 0.01f * std::max(g.dmx, g.dmy);
+    const auto [xlo, xhi] = std::minmax_element(x, x + N);
+    const auto [ylo, yhi] = std::minmax_element(y, y + N);
+    return cell_box(g, *xlo - slack, *ylo - slack, *xhi + slack, *yhi + slack);
+}
+
+// Whether some front segment U V that touches the box of the points (X[k], Y[k]) makes
+// HIT(U, V) true: a segment of at most the reach of the store has its midpoint within half
+// the reach of the box; the longer ones are looked through one by one.
+template <std::size_t N, class F>
+bool any_segment(const SegmentTree& segs, const SearchGrid& g, const float (&x)[N],
+                 const float (&y)[N], F&& hit) {
+    auto ends = [&](std::int32_t k) {
+        return hit(KeyTree::w(segs.se1, k), KeyTree::w(segs.se2, k));
+    };
     bool found = false;
-    each_item(segs, segs.ssu, g, r, [&](std::int32_t k) {
-        found = hit(KeyTree::w(segs.se1, k), KeyTree::w(segs.se2, k));
+    each_item(segs, segs.ssu, g, cells_around(g, x, y, 0.5f * segs.reach), [&](std::int32_t k) {
+        found = ends(k);
         return !found;
     });
-    return found;
+    return found || std::any_of(segs.longs.begin(), segs.longs.end(), ends);
 }
 
 float cross(float ax, float ay, float bx, float by) {
@@ -52,7 +68,9 @@ std::int32_t triiso(std::int32_t i, float xi, float yi, std::int32_t j, float xj
     const float r = std::max(dpi, dpj);
     const float r2 = r * r;
     std::int32_t result = 1;
-    each_item(pts, pts.psu, g, cell_range(g, xp, yp, r), [&](std::int32_t k) {
+    // A point in the triangle lies in its box.
+    const float bx[] = {xi, xj, xp}, by[] = {yi, yj, yp};
+    each_item(pts, pts.psu, g, cells_around(g, bx, by, 0), [&](std::int32_t k) {
         const std::int32_t q = KeyTree::w(pts.pts, k);
         if (q == i || q == j || q == p) return true;
         const float xq = xcoord(xy, q), yq = ycoord(xy, q);
@@ -68,88 +86,49 @@ std::int32_t triiso(std::int32_t i, float xi, float yi, std::int32_t j, float xj
     return result;
 }
 
-namespace {
-
-// Whether the segment U V crosses the segment A P.
-[[gnu::always_inline]] inline bool crosses(float xa, float ya, float xp, float yp, float xu,
-                                           float yu, float xv, float yv) {
-    const float d1 = cross(xp - xa, yp - ya, xu - xa, yu - ya);
-    const float d2 = cross(xp - xa, yp - ya, xv - xa, yv - ya);
-    const float d3 = cross(xv - xu, yv - yu, xa - xu, ya - yu);
-    const float d4 = cross(xv - xu, yv - yu, xp - xu, yp - yu);
-    const int z = (d1 == 0) + (d2 == 0) + (d3 == 0) + (d4 == 0);
-    if (z == 0) return d1 * d2 < 0 && d3 * d4 < 0;
-    if (z == 1) return d1 * d2 < 0 || d3 * d4 < 0;
-    if (z == 2) return false;
-    // Collinear: compare along the coordinate on which A P extends more.
-    const bool along_y = std::fabs(xp - xa) < std::fabs(yp - ya);
-    const float sa = along_y ? ya : xa, sp = along_y ? yp : xp;
-    const float su = along_y ? yu : xu, sv = along_y ? yv : xv;
-    auto between = [](float s, float e1, float e2) {
-        return (s > e1 && s < e2) || (s > e2 && s < e1);
-    };
-    return between(sa, su, sv) || between(sp, su, sv) || between(su, sa, sp) || between(sv, sa, sp);
-}
-
-// Whether a long front segment whose midpoint may lie beyond the cells R crosses A P; M is how
-// far the cells surely reach beyond A P on every side.
-[[gnu::noinline]] bool long_crossing(std::int32_t a, float xa, float ya, std::int32_t p, float xp,
-                                     float yp, const SearchGrid& g, std::span<const float> xy,
-                                     const SegmentTree& segs, const CellRange& r, float m) {
-    bool measured = false;
-    for (const auto& [minus, k] : segs.longs) {
-        const float half = -0.5f * minus;
-        if (half > m && !measured) {
-            // How far the cells reach beyond A P (a little less, for the rounding of the cell
-            // numbers).
-            m = std::min({std::min(xa, xp) - (g.x0 + static_cast<float>(r.i1) * g.dmx),
-                          g.x0 + static_cast<float>(r.i2 + 1) * g.dmx - std::max(xa, xp),
-                          std::min(ya, yp) - (g.y0 + static_cast<float>(r.j1) * g.dmy),
-                          g.y0 + static_cast<float>(r.j2 + 1) * g.dmy - std::max(ya, yp)}) -
-                0.01f * std::min(g.dmx, g.dmy);
-            measured = true;
-        }
-        if (!(half > m)) return false;
-        const std::int32_t u = KeyTree::w(segs.se1, k), v = KeyTree::w(segs.se2, k);
-        if (u == a || u == p || v == a || v == p) continue;
-        if (crosses(xa, ya, xp, yp, xcoord(xy, u), ycoord(xy, u), xcoord(xy, v), ycoord(xy, v)))
-            return true;
-    }
-    return false;
-}
-
-} // namespace
-
 std::int32_t segiso(std::int32_t a, float xa, float ya, std::int32_t p, float xp, float yp,
                     float rs, const SearchGrid& g, std::span<const float> xy,
                     const SegmentTree& segs) {
-    // A segment that crosses A P has its midpoint within half its length of A P. The cells
-    // looked at reach beyond A P, on every side, half the store's long limit at least, so
-    // that they hold every shorter segment that may cross it; a longer one whose midpoint
-    // may lie beyond them is looked at by itself, the longest first.
-    const float extent = 0.5f * std::max(std::fabs(xp - xa), std::fabs(yp - ya));
-    const float reach = std::max(rs, 0.5f * segs.long_limit + extent);
-    const CellRange r = cell_range(g, (xa + xp) / 2, (ya + yp) / 2, reach);
-    const bool crossed = any_segment(segs, g, r, [&](std::int32_t u, std::int32_t v) {
+    // Every segment that may cross A P is looked at, however long A P is against RS.
+    (void)rs;
+    const float bx[] = {xa, xp}, by[] = {ya, yp};
+    const bool crossed = any_segment(segs, g, bx, by, [&](std::int32_t u, std::int32_t v) {
         if (u == a || u == p || v == a || v == p) return false;
-        return crosses(xa, ya, xp, yp, xcoord(xy, u), ycoord(xy, u), xcoord(xy, v), ycoord(xy, v));
+        const float xu = xcoord(xy, u), yu = ycoord(xy, u), xv = xcoord(xy, v), yv = ycoord(xy, v);
+        const float d1 = cross(xp - xa, yp - ya, xu - xa, yu - ya);
+        const float d2 = cross(xp - xa, yp - ya, xv - xa, yv - ya);
+        const float d3 = cross(xv - xu, yv - yu, xa - xu, ya - yu);
+        const float d4 = cross(xv - xu, yv - yu, xp - xu, yp - yu);
+        const int z = (d1 == 0) + (d2 == 0) + (d3 == 0) + (d4 == 0);
+        if (z == 0) return d1 * d2 < 0 && d3 * d4 < 0;
+        if (z == 1) return d1 * d2 < 0 || d3 * d4 < 0;
+        if (z == 2) return false;
+        // Collinear: compare along the coordinate on which A P extends more.
+        const bool along_y = std::fabs(xp - xa) < std::fabs(yp - ya);
+        const float sa = along_y ? ya : xa, sp = along_y ? yp : xp;
+        const float su = along_y ? yu : xu, sv = along_y ? yv : xv;
+        auto between = [](float s, float e1, float e2) {
+            return (s > e1 && s < e2) || (s > e2 && s < e1);
+        };
+        return between(sa, su, sv) || between(sp, su, sv) || between(su, sa, sp) ||
+               between(sv, sa, sp);
     });
-    if (crossed) return 0;
-    if (segs.longs.empty()) return 1;
-    return long_crossing(a, xa, ya, p, xp, yp, g, xy, segs, r, reach - extent) ? 0 : 1;
+    return crossed ? 0 : 1;
 }
 
 std::int32_t bonang(std::int32_t a, float xa, float ya, std::int32_t p, float xp, float yp,
                     float rs, const SearchGrid& g, std::span<const float> xy,
                     const SegmentTree& segs, float costet, float sintet) {
-    const bool narrow =
-        any_segment(segs, g, cell_range(g, xa, ya, rs), [&](std::int32_t u, std::int32_t v) {
-            const std::int32_t q = u == a ? v : v == a ? u : 0;
-            if (q == 0 || q == p) return false;
-            const float xq = xcoord(xy, q), yq = ycoord(xy, q);
-            return std::fabs(sinang(xa, ya, xp, yp, xq, yq)) < sintet &&
-                   cosang(xa, ya, xp, yp, xq, yq) > costet;
-        });
+    // Every front segment at A is looked at, however long against RS.
+    (void)rs;
+    const float bx[] = {xa}, by[] = {ya};
+    const bool narrow = any_segment(segs, g, bx, by, [&](std::int32_t u, std::int32_t v) {
+        const std::int32_t q = u == a ? v : v == a ? u : 0;
+        if (q == 0 || q == p) return false;
+        const float xq = xcoord(xy, q), yq = ycoord(xy, q);
+        return std::fabs(sinang(xa, ya, xp, yp, xq, yq)) < sintet &&
+               cosang(xa, ya, xp, yp, xq, yq) > costet;
+    });
     return narrow ? 0 : 1;
 }
 

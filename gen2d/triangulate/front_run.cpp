@@ -19,6 +19,10 @@ constexpr float kTheta = 0.2617994f;
 constexpr std::int32_t kRetries = 3;
 // Consecutive steps without progress after which the front is taken to loop.
 constexpr std::int32_t kLoopLimit = 1000;
+// The length, in cells of the search grid, beyond which a front segment is kept among the long
+// ones of its store: about one and a half mean boundary edges, which the segments of a front
+// of even size seldom pass, so that its checks look at as few cells as before.
+constexpr float kReachCells = 0.35f;
 
 void full_stop(int imp) {
     const std::string bang(38, '!');
@@ -113,11 +117,7 @@ FrontEnd trifr2(std::int32_t nbrnoe, std::int32_t nbrint, std::int32_t& np, std:
     iniabr(st.pts, st.pts.psu);
     iniabr(st.segs, st.segs.ssu);
     st.segs.order.clear();
-    // Front segments up to half as long again as the longest boundary edge are found from
-    // their cells, the longer ones from the store's list of long segments.
-    st.segs.longs.clear();
-    st.segs.long_length.clear();
-    st.segs.long_limit = 1.5f * g.segmax;
+    st.segs.measure(xy, kReachCells * std::min(g.dmx, g.dmy));
     if (bavard > 5) {
         rt::writel(imp, "(TRIFR2) : INIABR POINTS OK.");
         rt::writel(imp, "(TRIFR2) : INIABR SEGMENTS OK.");

@@ -46,20 +46,41 @@ void unlink_item(KeyTree& t, std::span<std::int32_t> next, std::int32_t key, std
     t.free_item = item;
 }
 
-// The length of the segment from (XA, YA) to (XB, YB) when the store keeps segments of its
-// length apart, else 0.
-float segment_length(const SegmentTree& t, float xa, float ya, float xb, float yb) {
-    const float l2 = (xb - xa) * (xb - xa) + (yb - ya) * (yb - ya);
-    return t.long_limit > 0 && l2 > t.long_limit * t.long_limit ? std::sqrt(l2) : 0;
+// Puts ITEM, the segment A B, in the long segments when it is longer than the reach of the
+// store, or when its length is unknown.
+void note_long(SegmentTree& t, std::int32_t item, std::int32_t a, std::int32_t b) {
+    const std::int64_t n = static_cast<std::int64_t>(t.xy.size() / 2);
+    if (a >= 1 && b >= 1 && a <= n && b <= n) {
+        const float dx = xcoord(t.xy, a) - xcoord(t.xy, b), dy = ycoord(t.xy, a) - ycoord(t.xy, b);
+        if (std::sqrt(dx * dx + dy * dy) <= t.reach) return;
+    }
+    const auto k = static_cast<std::size_t>(item);
+    if (t.long_at.size() <= k)
+        t.long_at.resize(std::max(k, static_cast<std::size_t>(t.item_cap)) + 1, 0);
+    t.longs.push_back(item);
+    t.long_at[k] = static_cast<std::int32_t>(t.longs.size());
 }
 
-// Lists ITEM, a segment of LENGTH above the long limit, among the long segments.
-[[gnu::noinline]] void note_long(SegmentTree& t, std::int32_t item, float length) {
-    t.long_length[item] = length;
-    t.longs.insert({-length, item});
+void forget_long(SegmentTree& t, std::int32_t item) {
+    const auto k = static_cast<std::size_t>(item);
+    if (k >= t.long_at.size() || t.long_at[k] == 0) return;
+    const auto at = static_cast<std::size_t>(t.long_at[k] - 1);
+    const std::int32_t last = t.longs.back();
+    t.longs[at] = last;
+    t.long_at[static_cast<std::size_t>(last)] = static_cast<std::int32_t>(at + 1);
+    t.longs.pop_back();
+    t.long_at[k] = 0;
 }
 
 } // namespace
+
+void SegmentTree::measure(std::span<const float> xy_, float reach_) {
+    for (const std::int32_t item : longs)
+        long_at[static_cast<std::size_t>(item)] = 0;
+    longs.clear();
+    xy = xy_;
+    reach = reach_;
+}
 
 void inspnt(std::int32_t key, std::int32_t point, std::int32_t incr, PointTree& t) {
     std::int32_t node = 0, parent = 0;
@@ -100,7 +121,7 @@ void suppnt(std::int32_t key, std::int32_t point, std::int32_t decr, PointTree& 
     unlink_item(t, t.psu, key, node, parent, item, prev);
 }
 
-void insseg(std::int32_t key, std::int32_t a, std::int32_t b, SegmentTree& t, float length) {
+void insseg(std::int32_t key, std::int32_t a, std::int32_t b, SegmentTree& t) {
     std::int32_t node = 0, parent = 0;
     rchcle(key, t, node, parent);
     const std::int32_t item =
@@ -113,7 +134,7 @@ void insseg(std::int32_t key, std::int32_t a, std::int32_t b, SegmentTree& t, fl
     const std::int64_t r = ++t.stored;
     t.rank[static_cast<std::size_t>(item)] = r;
     t.order.insert({std::min(a, b), std::max(a, b), -r, item});
-    if (t.long_limit > 0 && length > t.long_limit) note_long(t, item, length);
+    note_long(t, item, a, b);
 }
 
 void rchseg(std::int32_t key, std::int32_t a, std::int32_t b, const SegmentTree& t,
@@ -139,13 +160,7 @@ void supseg(std::int32_t key, std::int32_t a, std::int32_t b, SegmentTree& t) {
         return;
     }
     t.order.erase({std::min(a, b), std::max(a, b), -t.rank[static_cast<std::size_t>(item)], item});
-    if (!t.longs.empty()) {
-        const auto at = t.long_length.find(item);
-        if (at != t.long_length.end()) {
-            t.longs.erase({-at->second, item});
-            t.long_length.erase(at);
-        }
-    }
+    forget_long(t, item);
     unlink_item(t, t.ssu, key, node, parent, item, prev);
 }
 
@@ -214,19 +229,19 @@ void majfro(std::int32_t i, float xi, float yi, std::int32_t j, float xj, float 
     supseg(kij, i, j, segs);
     if (newpt) {
         inspnt(kp, p, 2, pts);
-        insseg(kip, i, p, segs, segment_length(segs, xi, yi, xp, yp));
-        insseg(kjp, p, j, segs, segment_length(segs, xj, yj, xp, yp));
+        insseg(kip, i, p, segs);
+        insseg(kjp, p, j, segs);
         return;
     }
     suppnt(ki, i, 1, pts);
     suppnt(kj, j, 1, pts);
     // Each new side closes the front segment that runs it backwards, or opens the front.
     auto side = [&](std::int32_t key, std::int32_t from, std::int32_t to, std::int32_t e,
-                    std::int32_t ke, float xe, float ye) {
+                    std::int32_t ke) {
         std::int32_t node = 0, parent = 0, item = 0, prev = 0;
         rchseg(key, to, from, segs, node, parent, item, prev);
         if (item == 0) {
-            insseg(key, from, to, segs, segment_length(segs, xe, ye, xp, yp));
+            insseg(key, from, to, segs);
             inspnt(ke, e, 1, pts);
             inspnt(kp, p, 1, pts);
         } else {
@@ -235,8 +250,8 @@ void majfro(std::int32_t i, float xi, float yi, std::int32_t j, float xj, float 
             suppnt(kp, p, 1, pts);
         }
     };
-    side(kip, i, p, i, ki, xi, yi);
-    side(kjp, p, j, j, kj, xj, yj);
+    side(kip, i, p, i, ki);
+    side(kjp, p, j, j, kj);
 }
 
 } // namespace tri

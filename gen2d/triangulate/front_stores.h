@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <set>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "gen2d/triangulate/front_grids.h"
@@ -44,20 +43,25 @@ struct SegmentTree : KeyTree {
     std::size_t size() const { return order.size(); }
     std::vector<std::int64_t> rank; // per item, the rank of its storing
     std::int64_t stored = 0;
-    // The segments longer than LONG_LIMIT (0: none is kept apart), longest first, as (minus
-    // the length, item). A search around a place looks at the cells of the segments' midpoints
-    // within its reach, and a long segment can pass there from a midpoint farther away.
-    float long_limit = 0;
-    std::set<std::pair<float, std::int32_t>> longs;
-    std::unordered_map<std::int32_t, float> long_length; // item -> length, for the removal
+
+    // The neighbourhood searches of a front step find a segment by the cell of its midpoint,
+    // which lies within half its length of every point of it. The segments longer than REACH
+    // are kept in LONGS besides their cell, so that a search around a place need only widen
+    // by REACH / 2 and look through LONGS. Without coordinates every segment counts as long.
+    std::span<const float> xy;
+    float reach = 0;
+    std::vector<std::int32_t> longs;
+    std::vector<std::int32_t> long_at; // per item, its place in LONGS plus 1, or 0
+    // Forgets the long segments; later ones are measured on XY against REACH.
+    void measure(std::span<const float> xy_, float reach_);
 };
 
 // Adds INCR to the count of POINT in the cell KEY, inserting it with INCR when absent.
 void inspnt(std::int32_t key, std::int32_t point, std::int32_t incr, PointTree& t);
 // Subtracts DECR from the count of POINT in the cell KEY; at 0 the item leaves the store.
 void suppnt(std::int32_t key, std::int32_t point, std::int32_t decr, PointTree& t);
-// Stores the oriented segment A to B of LENGTH in the cell KEY, at the head of its list.
-void insseg(std::int32_t key, std::int32_t a, std::int32_t b, SegmentTree& t, float length = 0);
+// Stores the oriented segment A to B in the cell KEY, at the head of its list.
+void insseg(std::int32_t key, std::int32_t a, std::int32_t b, SegmentTree& t);
 // Removes the oriented segment A to B from the cell KEY.
 void supseg(std::int32_t key, std::int32_t a, std::int32_t b, SegmentTree& t);
 // The oriented segment A to B in the cell KEY: node and parent of the cell, its item (0 when

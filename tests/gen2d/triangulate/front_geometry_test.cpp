@@ -177,40 +177,38 @@ TEST_F(Checks, CrossingsOfTheNewSideWithTheFront) {
     }
 }
 
-// The cells looked at around A P hold the midpoints of the front segments up to the long limit
-// that may cross it, however long A P; a longer segment is found from the list of long ones.
-TEST_F(Checks, CrossingsOfSegmentsWhoseMidpointLiesFarFromTheNewSide) {
-    struct Case {
-        const char* name;
-        float ux, uy, vx, vy;
-        bool listed; // stored with its length, so that a long one is listed apart
-        W expected;
-    };
-    // A P runs from (1, 1) to (5, 1); the search reach is 0.5 and the long limit 1.5.
-    const Case cases[] = {
-        {"short, across the far end of A P", 4.5f, 0.3f, 4.5f, 1.7f, true, 0},
-        {"long, its midpoint far above", 1.5f, 0.5f, 1.5f, 9.5f, true, 0},
-        {"long, apart from A P", 6.5f, 0.5f, 6.5f, 9.5f, true, 1},
-        {"long but stored without its length", 1.5f, 0.5f, 1.5f, 9.5f, false, 1},
-    };
-    s.st.segs.long_limit = 1.5f;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        n = 0;
-        const W a = point(1, 1), p = point(5, 1), u = point(c.ux, c.uy), v = point(c.vx, c.vy);
-        const W key = tri::cle((c.ux + c.vx) / 2, (c.uy + c.vy) / 2, 0, 0, 1, 10, 1);
-        tri::insseg(key, u, v, s.st.segs, c.listed ? std::hypot(c.vx - c.ux, c.vy - c.uy) : 0);
-        EXPECT_EQ(tri::segiso(a, x(a), y(a), p, x(p), y(p), 0.5f, g, xy, s.st.segs), c.expected);
-        tri::supseg(key, u, v, s.st.segs);
-        EXPECT_TRUE(s.st.segs.longs.empty());
-    }
-}
-
 TEST_F(Checks, SegmentsSharingAnEndAreNotCrossings) {
     const W a = point(2, 2), p = point(6, 2), q = point(2, 6);
     segment(a, q);
     segment(q, p);
     EXPECT_EQ(segiso(a, p), 1);
+}
+
+// A store that knows its coordinates keeps its long segments apart: the checks find a long
+// segment whose midpoint lies far beyond the neighbourhood they are given, and forget it once
+// it leaves the front.
+TEST_F(Checks, LongSegmentsFarFromTheirMidpointAreSeen) {
+    s.st.segs.measure(xy, 1);
+    const W a = point(1, 4), p = point(1, 6);
+    const W u = point(0.5f, 5), v = point(9.5f, 5); // midpoint (5, 5), 4 cells from A P
+    segment(u, v);
+    EXPECT_EQ(s.st.segs.longs.size(), 1u);
+    EXPECT_EQ(tri::segiso(a, x(a), y(a), p, x(p), y(p), 0.5f, g, xy, s.st.segs), 0);
+    const W q = point(9, 4.5f); // A Q makes about 3 degrees with A V
+    segment(a, v);
+    const float c15 = std::cos(0.2617994f), s15 = std::sin(0.2617994f);
+    EXPECT_EQ(tri::bonang(a, x(a), y(a), q, x(q), y(q), 0.5f, g, xy, s.st.segs, c15, s15), 0);
+    const W short_end = point(1.5f, 5); // a short segment beside A P is found by its cell
+    segment(short_end, point(2, 5));
+    EXPECT_EQ(s.st.segs.longs.size(), 2u);
+    tri::supseg(tri::cle(5, 5, 0, 0, 1, 10, 1), u, v, s.st.segs);
+    tri::supseg(tri::cle(5, 4.5f, 0, 0, 1, 10, 1), a, v, s.st.segs);
+    EXPECT_TRUE(s.st.segs.longs.empty());
+    EXPECT_EQ(tri::segiso(a, x(a), y(a), p, x(p), y(p), 0.5f, g, xy, s.st.segs), 1);
+    EXPECT_EQ(tri::bonang(a, x(a), y(a), q, x(q), y(q), 0.5f, g, xy, s.st.segs, c15, s15), 1);
+    segment(point(0.8f, 4.5f), point(1.2f, 4.6f)); // a short one across A P
+    EXPECT_EQ(s.st.segs.longs.size(), 0u);
+    EXPECT_EQ(tri::segiso(a, x(a), y(a), p, x(p), y(p), 0.5f, g, xy, s.st.segs), 0);
 }
 
 TEST_F(Checks, AngleWithTheFrontAtTheEnd) {

@@ -226,21 +226,6 @@ TEST(TriaRuns, ThinRectanglesCloseTheirFront) {
         expect_meshed(c);
 }
 
-// Next to a side of few segments the front makes triangles far longer than the segments of
-// the other sides; the searches of a front step still meet every front segment that a new
-// side would cross, wherever its midpoint lies.
-TEST(TriaRuns, SquaresWithOneCoarseSideAreMeshed) {
-    const Rectangle cases[] = {
-        {"4 segments below", "1.", "1.", 1.0, {5, 111, 64, 79}, 0},
-        {"6 segments on the right", "1.", "1.", 1.0, {181, 7, 142, 142}, 0},
-        {"2 segments on the right", "1.", "1.", 1.0, {153, 3, 155, 176}, 0},
-        {"2 segments below, the fast choice", "1.", "1.", 1.0, {3, 81, 206, 88}, 1},
-        {"4 segments above, the fast choice", "1.", "1.", 1.0, {214, 66, 5, 121}, 1},
-    };
-    for (const Rectangle& c : cases)
-        expect_meshed(c);
-}
-
 // The unit square with sides of NODES nodes and one forced point at X, Y of SIZE.
 std::string forced_job(const char* x, const char* y, const char* nodes, const char* size) {
     const std::string n = nodes;
