@@ -152,17 +152,22 @@ void poiadm(std::int32_t i, float xi, float yi, std::int32_t j, float xj, float 
             const Candidates& cand, std::int32_t np, float costet, float sintet, bool& found,
             bool& newpt, std::int32_t& p, float& xp, float& yp) {
     found = newpt = false;
+    const float ij2 = (xj - xi) * (xj - xi) + (yj - yi) * (yj - yi);
     for (std::int32_t k = 0; k < cand.count; ++k) {
         const auto c = static_cast<std::size_t>(k);
         const std::int32_t q = cand.noc[c];
         const float xq = cand.xyc[2 * c], yq = cand.xyc[2 * c + 1];
-        if (!((xj - xi) * (yq - yi) - (xq - xi) * (yj - yi) > 0)) continue;
+        const float left = (xj - xi) * (yq - yi) - (xq - xi) * (yj - yi);
+        if (!(left > 0)) continue;
         if (triiso(i, xi, yi, j, xj, yj, q, xq, yq, g, xy, st.pts) == 0) continue;
         if (segiso(i, xi, yi, q, xq, yq, rs, g, xy, st.segs) == 0) continue;
         if (segiso(j, xj, yj, q, xq, yq, rs, g, xy, st.segs) == 0) continue;
         if (bonang(i, xi, yi, q, xq, yq, rs, g, xy, st.segs, costet, sintet) == 0) continue;
         if (bonang(j, xj, yj, q, xq, yq, rs, g, xy, st.segs, costet, sintet) == 0) continue;
-        if (flat(xi, yi, xj, yj, xq, yq)) continue;
+        // A triangle whose left test passes a millionth of IJ^2 + IQ^2, more than twice the
+        // error of single precision, is not flat; only the others are measured.
+        const float iq2 = (xq - xi) * (xq - xi) + (yq - yi) * (yq - yi);
+        if (!(left > 1e-6f * (ij2 + iq2)) && flat(xi, yi, xj, yj, xq, yq)) continue;
         found = true;
         // The last three candidates are the ideal points.
         newpt = k >= cand.count - 3;
