@@ -69,6 +69,8 @@ FrontEnd trifr2(std::int32_t nbrnoe, std::int32_t nbrint, std::int32_t& np, std:
 
     SearchGrid g;
     espvoi(nbrnoe, xyin, edges, nedge, g);
+    g.rdx = 1 / g.dmx;
+    g.rdy = 1 / g.dmy;
     const float d = std::sqrt((g.x1 - g.x0) * (g.x1 - g.x0) + (g.y1 - g.y0) * (g.y1 - g.y0));
     if (bavard > 5) {
         rt::writel(imp);
