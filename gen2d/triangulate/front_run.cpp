@@ -144,6 +144,7 @@ FrontEnd trifr2(std::int32_t nbrnoe, std::int32_t nbrint, std::int32_t& np, std:
         if (!(rad > 0)) rad = d;
         float theta = kTheta, costet = cos15, sintet = sin15;
         std::int32_t retry = 0;
+        bool flat_tried = false;
         bool found = false, newpt = false;
         std::int32_t p = 0;
         float xp = 0, yp = 0;
@@ -174,6 +175,14 @@ FrontEnd trifr2(std::int32_t nbrnoe, std::int32_t nbrint, std::int32_t& np, std:
                 theta = kTheta;
                 costet = cos15;
                 sintet = sin15;
+            } else if (theta == 0 && !flat_tried) {
+                // Nothing but a flat triangle is left here: a sliver of the front between
+                // points that the front itself placed on one line. It is closed, and the
+                // regularisation, which moves such points, takes the flat triangle away.
+                flat_tried = true;
+                poiadm(i, xi, yi, j, xj, yj, 0.5f * g.segmax + rad, g, st, xy, cand, np, costet,
+                       sintet, found, newpt, p, xp, yp, static_cast<std::int32_t>(nfix) + 1);
+                if (found) break;
             } else if (theta == 0) {
                 rt::writel(imp);
                 rt::writel(imp, "(TRIFR2) : AUCUN POINT ADMIS AU SEGMENT", i, j, " !!!");

@@ -150,7 +150,7 @@ bool flat(double xi, double yi, double xj, double yj, double xq, double yq) {
 void poiadm(std::int32_t i, float xi, float yi, std::int32_t j, float xj, float yj, float rs,
             const SearchGrid& g, const FrontStores& st, std::span<const float> xy,
             const Candidates& cand, std::int32_t np, float costet, float sintet, bool& found,
-            bool& newpt, std::int32_t& p, float& xp, float& yp) {
+            bool& newpt, std::int32_t& p, float& xp, float& yp, std::int32_t flat_from) {
     found = newpt = false;
     const float ij2 = (xj - xi) * (xj - xi) + (yj - yi) * (yj - yi);
     for (std::int32_t k = 0; k < cand.count; ++k) {
@@ -167,7 +167,9 @@ void poiadm(std::int32_t i, float xi, float yi, std::int32_t j, float xj, float 
         // A triangle whose left test passes a millionth of IJ^2 + IQ^2, more than twice the
         // error of single precision, is not flat; only the others are measured.
         const float iq2 = (xq - xi) * (xq - xi) + (yq - yi) * (yq - yi);
-        if (!(left > 1e-6f * (ij2 + iq2)) && flat(xi, yi, xj, yj, xq, yq)) continue;
+        if (!(left > 1e-6f * (ij2 + iq2)) && flat(xi, yi, xj, yj, xq, yq) &&
+            !(flat_from > 0 && std::max({i, j, q}) >= flat_from))
+            continue;
         found = true;
         // The last three candidates are the ideal points.
         newpt = k >= cand.count - 3;

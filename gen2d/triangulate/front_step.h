@@ -73,11 +73,12 @@ void trican(Candidates& cand);
 void rajcan(const float px[3], const float py[3], Candidates& cand);
 
 // The first admissible candidate P on the left of I to J: FOUND, NEWPT (an ideal point, to be
-// numbered NP + 1) and its coordinates.
+// numbered NP + 1) and its coordinates. A flat triangle is refused, unless FLAT_FROM is not 0
+// and one of its points is numbered FLAT_FROM or more.
 void poiadm(std::int32_t i, float xi, float yi, std::int32_t j, float xj, float yj, float rs,
             const SearchGrid& g, const FrontStores& st, std::span<const float> xy,
             const Candidates& cand, std::int32_t np, float costet, float sintet, bool& found,
-            bool& newpt, std::int32_t& p, float& xp, float& yp);
+            bool& newpt, std::int32_t& p, float& xp, float& yp, std::int32_t flat_from = 0);
 
 // 1 when no front point lies in the triangle I J P, else 0.
 std::int32_t triiso(std::int32_t i, float xi, float yi, std::int32_t j, float xj, float yj,

@@ -352,3 +352,37 @@ TEST(Candidates, CandidateOnTheLineOfTheSegmentIsRefused) {
 }
 
 } // namespace
+
+// A front point a rounding above the line of a long segment makes a flat triangle: refused,
+// unless one of its points is numbered at least the given bound (a point the front made).
+TEST(Candidates, FlatTriangleOnlyWithAPointTheFrontMade) {
+    fronttest::Stores st(10);
+    tri::SearchGrid g = fronttest::unit_grid();
+    std::vector<float> xy(20, 0.0f);
+    std::vector<W> noc(4);
+    std::vector<float> xyc(8), dis(4);
+    tri::Candidates cand{4, 0, noc, xyc, dis};
+    const float above = std::nextafter(4.0f, 5.0f);
+    cand.count = 1;
+    noc[0] = 3;
+    xyc[0] = 5;
+    xyc[1] = above;
+    const float px[3] = {5, 3, 8}, py[3] = {3, 3, 3}; // ideal points on the right: refused
+    tri::rajcan(px, py, cand);
+    struct Case {
+        W flat_from;
+        bool found;
+    };
+    for (const Case c : {Case{0, false}, Case{4, false}, Case{3, true}, Case{2, true}}) {
+        bool found = !c.found, newpt = true;
+        W p = 0;
+        float xp = 0, yp = 0;
+        tri::poiadm(1, 0.5f, 4, 2, 9.5f, 4, 3, g, st.st, xy, cand, 3, 1, 0, found, newpt, p, xp, yp,
+                    c.flat_from);
+        EXPECT_EQ(found, c.found) << c.flat_from;
+        if (c.found) {
+            EXPECT_FALSE(newpt);
+            EXPECT_EQ(p, 3);
+        }
+    }
+}

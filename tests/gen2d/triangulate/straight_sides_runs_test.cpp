@@ -92,8 +92,10 @@ TEST(StraightSidesRuns, TriaGradedSides) {
                 {{180, 6, 141, 141}},
                 {{152, 2, 154, 175}}},
                tria);
-    // The fast choice of the front segment, above a thousand boundary points or not.
-    check_runs({{{2, 80, 205, 87}}, {{213, 65, 4, 120}}, {{1000, 2, 2, 2}}},
+    // The fast choice of the front segment, above a thousand boundary points or not. On the
+    // last square the front draws itself a sliver on one line, which only the flat triangle
+    // of its points can close; the regularisation then takes that triangle away.
+    check_runs({{{2, 80, 205, 87}}, {{213, 65, 4, 120}}, {{1000, 2, 2, 2}}, {{177, 607, 11, 955}}},
                "TRIA 0\n1 1 4 1\n1 2 3 4\n1 0 1\n4\n");
 }
 
