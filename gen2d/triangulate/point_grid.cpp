@@ -101,8 +101,18 @@ PointFilter::PointFilter(std::span<std::int32_t> head, std::int32_t na, std::int
     : head_(head), link_(link), na_(na), nb_(nb), npmax_(npmax),
       dx_(static_cast<float>(16777216 / na)), dy_(static_cast<float>(16777216 / nb)) {}
 
-std::int32_t PointFilter::fine_cell(float v) const {
-    return std::min(cell_of(v, fs_, nf_), nf_ - 1);
+// The class of a size H: 0 up to FS (and for no size at all), else the first C whose step
+// FS 2^C holds it, the last class taking all larger sizes.
+std::int32_t PointFilter::size_class(float h) const {
+    std::int32_t c = 0;
+    for (float step = fs_; c + 1 < nclass_ && h > step; step *= 2)
+        ++c;
+    return c;
+}
+
+std::int32_t PointFilter::fine_cell(float v, std::int32_t c) const {
+    const std::int32_t n = nf_ >> c;
+    return std::min(cell_of(v, fs_ * static_cast<float>(1 << c), n), n - 1);
 }
 
 void PointFilter::build(std::span<const float> xy, std::span<const float> poi, std::int32_t np) {
@@ -126,27 +136,41 @@ void PointFilter::build(std::span<const float> xy, std::span<const float> poi, s
         fs_ = kRange / 128;
     }
     nf_ = static_cast<std::int32_t>(kRange / fs_);
-    fhead_.assign(static_cast<std::size_t>(nf_) * static_cast<std::size_t>(nf_), 0);
+    // One class per step from FS to the whole range, whose grid is a single cell.
+    nclass_ = 1;
+    while ((nf_ >> (nclass_ - 1)) > 1)
+        ++nclass_;
+    first_cell_.assign(static_cast<std::size_t>(nclass_) + 1, 0);
+    for (std::int32_t c = 0; c < nclass_; ++c) {
+        const auto n = static_cast<std::size_t>(nf_ >> c);
+        first_cell_[static_cast<std::size_t>(c) + 1] =
+            first_cell_[static_cast<std::size_t>(c)] + n * n;
+    }
+    fhead_.assign(first_cell_.back(), 0);
+    hmax_.assign(static_cast<std::size_t>(nclass_), 0.0f);
     const std::size_t n = static_cast<std::size_t>(std::max(npmax_, np)) + 1;
     fnext_.assign(n, 0);
     fprev_.assign(n, 0);
     fcell_.assign(n, -1);
     cx_.assign(n, -1);
     cy_.assign(n, -1);
-    hmax_ = 0;
     for (std::int32_t p = 1; p <= np; ++p) {
         cx_[static_cast<std::size_t>(p)] = cell_of(px(xy, p), dx_, na_);
         cy_[static_cast<std::size_t>(p)] = cell_of(py(xy, p), dy_, nb_);
-        hmax_ = std::max(hmax_, wd(poi, p, "PTGRID"));
-        index(xy, p);
+        index(xy, p, wd(poi, p, "PTGRID"));
     }
 }
 
-void PointFilter::index(std::span<const float> xy, std::int32_t p) {
+// Puts point P of size H in the grid of its class, whose largest size it may raise.
+void PointFilter::index(std::span<const float> xy, std::int32_t p, float h) {
     const auto up = static_cast<std::size_t>(p);
+    const std::int32_t k = size_class(h);
+    auto& hmax = hmax_[static_cast<std::size_t>(k)];
+    hmax = std::max(hmax, h);
     const float x = px(xy, p), y = py(xy, p);
     if (!std::isfinite(x) || !std::isfinite(y)) return;
-    const std::int32_t c = fine_cell(x) + fine_cell(y) * nf_;
+    const std::int32_t c = static_cast<std::int32_t>(first_cell_[static_cast<std::size_t>(k)]) +
+                           fine_cell(x, k) + fine_cell(y, k) * (nf_ >> k);
     auto& first = fhead_[static_cast<std::size_t>(c)];
     fnext_[up] = first;
     fprev_[up] = 0;
@@ -172,21 +196,27 @@ bool PointFilter::accepts(std::span<const float> xy, std::span<const float> poi,
                           std::int32_t ic) const {
     const float x = px(xy, ic), y = py(xy, ic), h = wd(poi, ic, "MJSCON");
     if (!finite_point(x, y, h)) return false;
-    const float reach = 0.345f * (hmax_ + h);
-    if (!(reach >= 0)) return true; // no point can be close enough
     const std::int32_t ix = cell_of(x, dx_, na_), iy = cell_of(y, dy_, nb_);
     const std::int32_t r = rings(h, dx_, dy_, na_, nb_);
-    const float margin = reach * 1.001f + 1.0f;
-    const std::int32_t fx0 = fine_cell(x - margin), fx1 = fine_cell(x + margin);
-    const std::int32_t fy0 = fine_cell(y - margin), fy1 = fine_cell(y + margin);
-    for (std::int32_t fy = fy0; fy <= fy1; ++fy)
-        for (std::int32_t fx = fx0; fx <= fx1; ++fx)
-            for (std::int32_t k = fhead_[static_cast<std::size_t>(fx + fy * nf_)]; k != 0;
-                 k = fnext_[static_cast<std::size_t>(k)]) {
-                const auto uk = static_cast<std::size_t>(k);
-                if (std::abs(cx_[uk] - ix) > r || std::abs(cy_[uk] - iy) > r) continue;
-                if (conflict(xy, poi, k, x, y, h)) return false;
-            }
+    for (std::int32_t c = 0; c < nclass_; ++c) {
+        const float hmax = hmax_[static_cast<std::size_t>(c)];
+        if (c > 0 && hmax == 0) continue; // a class that never had a point
+        const float reach = 0.345f * (hmax + h);
+        if (!(reach >= 0)) continue; // no point of this class can be close enough
+        const float margin = reach * 1.001f + 1.0f;
+        const std::int32_t fx0 = fine_cell(x - margin, c), fx1 = fine_cell(x + margin, c);
+        const std::int32_t fy0 = fine_cell(y - margin, c), fy1 = fine_cell(y + margin, c);
+        const std::size_t base = first_cell_[static_cast<std::size_t>(c)];
+        const std::int32_t n = nf_ >> c;
+        for (std::int32_t fy = fy0; fy <= fy1; ++fy)
+            for (std::int32_t fx = fx0; fx <= fx1; ++fx)
+                for (std::int32_t k = fhead_[base + static_cast<std::size_t>(fx + fy * n)]; k != 0;
+                     k = fnext_[static_cast<std::size_t>(k)]) {
+                    const auto uk = static_cast<std::size_t>(k);
+                    if (std::abs(cx_[uk] - ix) > r || std::abs(cy_[uk] - iy) > r) continue;
+                    if (conflict(xy, poi, k, x, y, h)) return false;
+                }
+    }
     return true;
 }
 
@@ -201,16 +231,14 @@ void PointFilter::chain(std::span<const float> xy, std::span<const float> poi, s
     unindex(idest);
     cx_[up] = ix;
     cy_[up] = iy;
-    hmax_ = std::max(hmax_, wd(poi, idest, "MJSCON"));
-    index(xy, idest);
+    index(xy, idest, wd(poi, idest, "MJSCON"));
 }
 
 void PointFilter::moved(std::span<const float> xy, std::span<const float> poi, std::int32_t p) {
     const auto up = static_cast<std::size_t>(p);
     if (up >= cx_.size() || cx_[up] < 0) return; // not in the grid
     unindex(p);
-    hmax_ = std::max(hmax_, wd(poi, p, "MJSCON"));
-    index(xy, p);
+    index(xy, p, wd(poi, p, "MJSCON"));
 }
 
 } // namespace tri

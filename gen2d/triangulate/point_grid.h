@@ -47,18 +47,23 @@ class PointFilter {
     void moved(std::span<const float> xy, std::span<const float> poi, std::int32_t p);
 
   private:
-    void index(std::span<const float> xy, std::int32_t p);
+    void index(std::span<const float> xy, std::int32_t p, float h);
     void unindex(std::int32_t p);
-    std::int32_t fine_cell(float v) const;
+    std::int32_t size_class(float h) const;
+    std::int32_t fine_cell(float v, std::int32_t c) const;
 
     std::span<std::int32_t> head_, link_;
     std::int32_t na_, nb_, npmax_;
     float dx_, dy_;
-    // Fine index: NF x NF cells of step FS over the same range, doubly linked lists of the
-    // points of nonzero size; per point its coarse cell at chaining time and its fine cell.
-    std::int32_t nf_ = 1;
+    // Fine index: the points in size classes, class C of the sizes up to FS 2^C (class 0 also
+    // those without a size), each with its own grid of NF / 2^C x NF / 2^C cells of step
+    // FS 2^C over the same range, doubly linked lists of its points, and the largest size it
+    // has held, so that a test searches each class only as far as its own sizes reach. Per
+    // point its coarse cell at chaining time and its fine cell (a word of FHEAD).
+    std::int32_t nf_ = 1, nclass_ = 1;
     float fs_ = 16777216.0f;
-    float hmax_ = 0;
+    std::vector<float> hmax_;
+    std::vector<std::size_t> first_cell_;
     std::vector<std::int32_t> fhead_, fnext_, fprev_, fcell_, cx_, cy_;
 };
 
