@@ -21,7 +21,7 @@ namespace base {
 [[noreturn]] void super_array_fault(std::int64_t addr, std::int64_t count, std::int64_t ntot);
 
 class SuperArray {
-public:
+  public:
     explicit SuperArray(std::int32_t ntot);
     SuperArray(const SuperArray&) = delete;
     SuperArray& operator=(const SuperArray&) = delete;
@@ -48,21 +48,26 @@ public:
         check(i, 2);
         return *reinterpret_cast<double*>(&w_[i - 1]);
     }
-    // n words from i as integers, one-word reals, two-word reals (n counts words).
+    // n words from i as integers, one-word reals, two-word reals (n counts words). A view of no
+    // word touches none, wherever it is said to start (an empty array has the address 0).
     std::span<std::int32_t> ints(std::int64_t i, std::int64_t n) {
+        if (n == 0) return {};
         check(i, n);
         return {&w_[i - 1], static_cast<std::size_t>(n)};
     }
     std::span<float> reals(std::int64_t i, std::int64_t n) {
+        if (n == 0) return {};
         check(i, n);
         return {reinterpret_cast<float*>(&w_[i - 1]), static_cast<std::size_t>(n)};
     }
     std::span<double> dbles(std::int64_t i, std::int64_t nwords) {
+        if (nwords == 0) return {};
         check(i, nwords);
         return {reinterpret_cast<double*>(&w_[i - 1]), static_cast<std::size_t>(nwords / 2)};
     }
     // The characters of n words from i.
     std::span<char> chars(std::int64_t i, std::int64_t nwords) {
+        if (nwords == 0) return {};
         check(i, nwords);
         return {reinterpret_cast<char*>(&w_[i - 1]), static_cast<std::size_t>(nwords * 4)};
     }
@@ -81,7 +86,7 @@ public:
             super_array_fault(i, n, ntot_);
     }
 
-private:
+  private:
     struct Free {
         void operator()(std::int32_t* p) const;
     };
@@ -97,7 +102,8 @@ inline std::string word_chars(std::int32_t w) {
 }
 inline std::int32_t chars_word(std::string_view s) {
     char c[4] = {' ', ' ', ' ', ' '};
-    for (std::size_t k = 0; k < 4 && k < s.size(); ++k) c[k] = s[k];
+    for (std::size_t k = 0; k < 4 && k < s.size(); ++k)
+        c[k] = s[k];
     std::int32_t w;
     std::memcpy(&w, c, 4);
     return w;

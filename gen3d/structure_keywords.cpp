@@ -8,6 +8,7 @@
 #include "base/info.h"
 #include "base/mesh_printers.h"
 #include "base/mesh_tables.h"
+#include "base/nopo_checks.h"
 #include "base/sd_files.h"
 #include "base/sd_memory.h"
 #include "base/sd_types.h"
@@ -65,7 +66,7 @@ void kw_intr(base::SuperArray& M) {
     std::int32_t nomxtb = 0, iadxtb = 0;
     base::sdrest(M, "NOPO", unit, ninopo, table, base::NTAB_NOPO, nomxtb, iadxtb);
     rt::close(unit);
-    gen2d::check_coordinate_type(M, table, "APNOP3");
+    base::check_read_nopo(M, table, "APNOP3");
 }
 
 void kw_tuer(base::SuperArray& M) {

@@ -12,6 +12,7 @@
 #include "base/geom.h"
 #include "base/info.h"
 #include "base/mesh_tables.h"
+#include "base/nopo_checks.h"
 #include "base/sd_files.h"
 #include "base/sd_memory.h"
 #include "base/sd_types.h"
@@ -126,6 +127,7 @@ bool read_mesh_file(base::SuperArray& M, const std::string& name) {
         base::nivlib(M, "NOPO", level, 1);
         auto table = base::sd_table(base::alnopo);
         base::sdrest(M, "NOPO", unit, level, table, base::NTAB_NOPO, nomxtb, iadxtb);
+        base::check_read_nopo(M, table, "TRNOPW");
         ctrqno.kind(slot) = level;
         s.node_count[static_cast<std::size_t>(slot)] = 0;
         s.node_address[static_cast<std::size_t>(slot)] = 1;

@@ -9,6 +9,7 @@
 #include "gen2d/driver/meshing_driver.h"
 #include "gen2d/mesh/keyword_values.h"
 #include "runtime/format.h"
+#include "runtime/units.h"
 
 namespace gen2d {
 
@@ -108,6 +109,10 @@ void mesh_contour(base::SuperArray& M, std::string_view keyword, std::int32_t ni
            fourth, npcont, triangulator ? ncomp : 1, M.ints(itac, triangulator ? ncomp : 0), fourth,
            nbrint, M.reals(iwei, nint), M.ints(inui, nint), iopt, nquad, method, imax, niveau,
            nfctl, nictl, nfb, nib);
+    // The mesher has read the control mesh and its sizes: their files are closed, so that a
+    // later mesher of the run may name them again and their units are free once more.
+    for (const std::int32_t unit : {nfctl, nfb})
+        if (unit > 0) rt::close(unit);
     base::tuer(":LSD", M);
     base::tuer(":TAC", M);
 }

@@ -74,7 +74,8 @@ void autom3(std::span<const std::int32_t> lig, std::span<const float> col, std::
 
 // Reads the TRIA/TRIH block: NCOMP, NBRINT, IOPT, the control files when IOPT asks for them,
 // the component counts into ":TAC" and the forced points into ":NUI" and ":WEI". Returns their
-// addresses (1 when not created) and the control units and levels (0 without control).
+// addresses (1 when not created) and the control units and levels (0 without control); the
+// control files stay open for the mesher, and its caller closes them after it.
 void lirher(base::SuperArray& M, std::int32_t& ncomp, std::int32_t& itac, std::int32_t& nbrint,
             std::int32_t& iwei, std::int32_t& inui, std::int32_t& iopt, std::int32_t& nfctl,
             std::int32_t& nictl, std::int32_t& nfb, std::int32_t& nib);

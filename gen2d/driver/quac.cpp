@@ -8,6 +8,7 @@
 #include "base/allocator.h"
 #include "base/info.h"
 #include "base/mesh_tables.h"
+#include "base/nopo_checks.h"
 #include "base/sd_files.h"
 #include "base/sd_memory.h"
 #include "base/sd_types.h"
@@ -379,6 +380,9 @@ void quacoo(base::SuperArray& M, std::int32_t imax, std::int32_t jmax, std::int3
         put(p, 1, npt - p + 2);
 
     cocarr(imax, jmax, no4s, M.reals(ixpoi, nnode), M.reals(iypoi, nnode));
+    // Contour points too far apart for the chord lengths in single precision give nodes that are
+    // not finite numbers: such a mesh is refused.
+    base::refuse_nonfinite_point("QUACOO", base::nonfinite_point(no4s, 2));
     base::tuer("XPOI", M);
     base::tuer("YPOI", M);
 

@@ -6,6 +6,7 @@
 #include "base/allocator.h"
 #include "base/info.h"
 #include "base/mesh_tables.h"
+#include "base/nopo_checks.h"
 #include "base/sd_files.h"
 #include "base/sd_memory.h"
 #include "base/sd_types.h"
@@ -68,6 +69,11 @@ void conopo(base::SuperArray& M, std::int32_t ndim, std::int32_t ne, std::int32_
         rt::writef(imp, "(' NIVEAU  DE LA S.D.S. NOPO      ( NINOPO ) :',I6)", ninopo);
     }
 
+    // Coordinates that are not finite numbers would make a mesh that nothing can use.
+    const std::int64_t ncoo = static_cast<std::int64_t>(ndim) * np;
+    if (ncoo > 0 && M.holds(acoo, ncoo))
+        base::refuse_nonfinite_point("CONOPO", base::nonfinite_point(M.reals(acoo, ncoo), ndim));
+
     std::int32_t iexist = 0;
     base::tuersd(M, "NOPO", ninopo, 1);
     const std::int32_t a2 = nopo_start(M, ninopo);
@@ -85,7 +91,6 @@ void conopo(base::SuperArray& M, std::int32_t ndim, std::int32_t ne, std::int32_
     alnopo.len(3) = 0;
 
     // NOP4, the coordinates.
-    const std::int64_t ncoo = static_cast<std::int64_t>(ndim) * np;
     alnopo.len(4) = static_cast<std::int32_t>(std::clamp<std::int64_t>(ncoo, INT32_MIN, M.size()));
     alloue(M, name(4), alnopo.len(4), 2, alnopo.addr(4));
     base::trtata(M, acoo, alnopo.addr(4), alnopo.len(4));

@@ -7,6 +7,7 @@
 #include "base/allocator.h"
 #include "base/file_units.h"
 #include "base/info.h"
+#include "base/nopo_checks.h"
 #include "base/reader.h"
 #include "base/reader_entry.h"
 #include "base/sd_files.h"
@@ -44,12 +45,12 @@ void typmot(std::int32_t ntype, std::int32_t& nw) {
     nw = (ntype == 5 || ntype == 6) ? 2 : ntype == 7 ? 4 : 1;
 }
 
-void lectab(base::SuperArray& M, std::int32_t& ntype, std::int32_t mode, std::int32_t& iadr,
-            std::int32_t& long_, std::int32_t& nom) {
-    // MODE -1: the name is read too; otherwise NOM holds it on entry.
-    if (mode == -1) nom = read_word();
-    ntype = read_int();
-    long_ = read_int();
+namespace {
+
+// The values of the table NOM of type NTYPE and LONG words, read into the array of that name
+// (an existing array of that name, type and length is reused in place); IADR its address.
+void read_table_values(base::SuperArray& M, std::int32_t ntype, std::int32_t& iadr,
+                       std::int32_t long_, std::int32_t nom) {
     std::int32_t iexist = 0;
     base::readre(ntype, base::char4(nom), iadr, long_, M, iexist);
 
@@ -102,6 +103,17 @@ void lectab(base::SuperArray& M, std::int32_t& ntype, std::int32_t mode, std::in
     }
 }
 
+} // namespace
+
+void lectab(base::SuperArray& M, std::int32_t& ntype, std::int32_t mode, std::int32_t& iadr,
+            std::int32_t& long_, std::int32_t& nom) {
+    // MODE -1: the name is read too; otherwise NOM holds it on entry.
+    if (mode == -1) nom = read_word();
+    ntype = read_int();
+    long_ = read_int();
+    read_table_values(M, ntype, iadr, long_, nom);
+}
+
 void cotasd(base::SuperArray& M, std::int32_t ntab, std::int32_t nbtab, std::int32_t nomat,
             std::int32_t& iadat, std::int32_t& lat) {
     const std::int32_t kept = std::max(0, nbtab - std::max(ntab, 0));
@@ -136,15 +148,21 @@ void cotasd(base::SuperArray& M, std::int32_t ntab, std::int32_t nbtab, std::int
                        nom);
             base::stop_error();
         }
-        // A second table of a name already listed would be written twice to the file, which
-        // then cannot be read back: refused before anything is written.
+        ntype = read_int();
+        long_ = read_int();
+        // A name already listed, by this SAUV or an earlier one, is the same array: with the
+        // same type and length it is reused in place and takes the new values, and the file
+        // reads back. With another type or length it would be moved under the entry that lists
+        // it, and the file could not be read back: refused before anything is written.
         for (std::int64_t other = iadat; other < entry; other += base::SD_ENTRY_WORDS) {
-            if (M[other] != nom) continue;
+            if (M[other] != nom || (M[other + 3] == ntype && M[other + 2] == long_)) continue;
             rt::writef(base::iinfo("I"),
-                       "(' %% ERREUR COTASD : LE TABLEAU ',A4,' EST DEJA ASSOCIE A LA S.D.')", nom);
+                       "(' %% ERREUR COTASD : LE TABLEAU ',A4,' EST DEJA ASSOCIE A LA S.D.',/,"
+                       "' AVEC LE TYPE',I6,' ET LA LONGUEUR',I12)",
+                       nom, M[other + 3], M[other + 2]);
             base::stop_error();
         }
-        lectab(M, ntype, 0, iadr, long_, nom);
+        read_table_values(M, ntype, iadr, long_, nom);
         M[entry] = nom;
         M[entry + 1] = iadr;
         M[entry + 2] = long_;
@@ -184,6 +202,14 @@ void attach_before_saving(base::SuperArray& M, std::string_view nom, std::int32_
     std::int32_t lt = 0;
     const std::int32_t iad = saved_table(M, nom, niveau, lt);
     auto tab = [&](int k) -> std::int32_t& { return M[iad + k - 1]; };
+    // A mesh whose coordinates are not all finite numbers is never saved.
+    if (const std::int64_t p = base::nonfinite_point(M, M.ints(iad, lt)); p != 0) {
+        rt::writef(base::iinfo("I"),
+                   "(/,' %% ERREUR SAUVER : LA S.D. NOPO DE NIVEAU ',I6,' A UNE COORDONNEE NON "
+                   "FINIE AU POINT',I10,/)",
+                   niveau, static_cast<long long>(p));
+        base::stop_error();
+    }
 
     if (ntnopo != 0) {
         const std::int32_t desc = tab(tab_desc_addr);
@@ -254,23 +280,6 @@ void sauver(base::SuperArray& M, std::string_view nom, std::int32_t nf, std::int
     write_saved(M, nom, nf, niveau, xtb, ntab);
 }
 
-// The coordinates NOP4 are read as two-word reals when NOP2 word 23 says 5, and such an array
-// must then have been reserved as one (on a two-word boundary).
-void check_coordinate_type(base::SuperArray& M, std::span<const std::int32_t> xtb,
-                           std::string_view routine) {
-    // Words 8-10 of the table: NOP2; words 14-16: NOP4.
-    if (xtb[9] < 23 || xtb[15] <= 0) return;
-    const std::int32_t ntycoo = M[xtb[8] + 22];
-    std::int32_t itype = 0, iadr = 0, lon = 0, ierr = 0;
-    base::trouve(itype, base::word_chars(xtb[13]), iadr, lon, ierr, M);
-    if (ierr != 0 || (ntycoo == 5) == (itype == 5)) return;
-    rt::writef(base::iinfo("I"),
-               "(/,' %% ERREUR ',A,' : S.D. NOPO DEFECTUEUSE, COORDONNEES DE TYPE ',I6,"
-               "' DANS UN TABLEAU NOP4 DE TYPE ',I6,/)",
-               routine, ntycoo, itype);
-    base::stop_error();
-}
-
 void intrno(base::SuperArray& M, std::int32_t ninopo, std::int32_t nf, std::span<std::int32_t> xtb,
             std::int32_t& ncourb, std::int32_t unused, std::int32_t& nslots) {
     (void)unused;
@@ -281,7 +290,7 @@ void intrno(base::SuperArray& M, std::int32_t ninopo, std::int32_t nf, std::span
 
     // Words 8-10 of the table: NOP2; its word 1 is the dimension.
     const std::int32_t ndim = xtb[9] > 0 ? M[xtb[8]] : 0;
-    check_coordinate_type(M, xtb, "INTRNO");
+    base::check_read_nopo(M, xtb, "INTRNO");
     ncourb = 0;
     if (ndim == 3) return;
 

@@ -39,7 +39,8 @@ void check_table_count(std::string_view routine, std::int32_t ntnopo);
 
 // Reads NTAB attached tables and lists them as the last NTAB of NBTAB entries of the
 // attached-array list named by the word NOMAT, at IADAT with LAT words (both updated). A name
-// already listed, or one like the list's own: message and plain stop.
+// already listed with the same type and length is the same array, reused in place; one listed
+// with another type or length, or one like the list's own: message and plain stop.
 void cotasd(base::SuperArray& M, std::int32_t ntab, std::int32_t nbtab, std::int32_t nomat,
             std::int32_t& iadat, std::int32_t& lat);
 
@@ -51,12 +52,6 @@ void lectab(base::SuperArray& M, std::int32_t& ntype, std::int32_t mode, std::in
 
 // Words per value of the type code NTYPE: 2 for 5 and 6, 4 for 7, 1 otherwise.
 void typmot(std::int32_t ntype, std::int32_t& nw);
-
-// The coordinates NOP4 of the mesh restored in XTB must have the type its NOP2 gives them (one
-// or two words per value): a file that says otherwise is damaged, reported under the name
-// ROUTINE and refused with a plain stop before anything uses it.
-void check_coordinate_type(base::SuperArray& M, std::span<const std::int32_t> xtb,
-                           std::string_view routine);
 
 // Reads the mesh on the open unit NF into level NINOPO, closes NF and reloads the curves saved
 // with it. NCOURB (out) the number of curve tables found; NSLOTS the interpreter's curve-slot

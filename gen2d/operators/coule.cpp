@@ -37,7 +37,8 @@ void coule2(base::SuperArray& M, std::int32_t ne, std::int32_t noe, std::int32_t
             std::span<std::int32_t> cor, std::span<std::int32_t> cou, std::int32_t& nc,
             std::int32_t anop5, std::int32_t lnop5, std::span<const std::int32_t> list,
             std::int32_t nlc, std::int32_t ndim, std::int32_t ncopnp) {
-    const auto n5 = M.ints(anop5, lnop5);
+    // A mesh without elements has no records, and perhaps no array for them.
+    const auto n5 = lnop5 > 0 ? M.ints(anop5, lnop5) : std::span<std::int32_t>{};
     std::vector<RecordView> recs;
     walk_nop5(n5, ne, lnop5, ncopnp, "COULE2", [&](std::int32_t e, const RecordView& r) {
         ian5[static_cast<std::size_t>(e - 1)] = anop5 + r.at - 1;

@@ -547,6 +547,8 @@ void gibb9(std::int32_t noe, std::int32_t start, std::int32_t& next, CWords1 nvo
 }
 
 void gibb1(base::SuperArray& M, std::int32_t noe, CWords1 mune, CWords1 nvoi, Words1 nnew) {
+    // A mesh without nodes has nothing to number.
+    if (noe <= 0) return;
     std::fill_n(nnew.begin(), noe, 0);
     std::int32_t a2 = 0;
     base::adress(1, ":GI2", a2, 4 * noe, M);

@@ -152,7 +152,8 @@ void tavois(base::SuperArray& M, std::int32_t nf, std::int32_t niv, std::int32_t
     std::int32_t lnecn = 0;
     tavoi1(ne, noe, ncopnp, n5, mune, lnecn);
     std::int32_t ianecn = 0;
-    base::adress(1, ":VO2", ianecn, lnecn, M);
+    // At least one word: a mesh without elements has no element of any node.
+    base::adress(1, ":VO2", ianecn, std::max(lnecn, 1), M);
     const auto necn = M.ints(ianecn, lnecn);
     tavoi2(ne, ncopnp, mune, n5, necn, lnecn);
 

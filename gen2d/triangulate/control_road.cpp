@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "base/allocator.h"
 #include "base/info.h"
 #include "base/mesh_tables.h"
+#include "base/nopo_checks.h"
 #include "base/nopo_unpack.h"
 #include "base/sd_files.h"
 #include "base/sd_memory.h"
@@ -54,6 +56,34 @@ void read_extra_values(base::SuperArray& M, const ControlFiles& f, std::int32_t 
         std::memcpy(&M[ival + k], rec.data() + 4 + 4 * static_cast<std::size_t>(k), 4);
 }
 
+// A size per node is a length: a finite positive number.
+void check_sizes(const ControlFiles& f, std::span<const float> sizes) {
+    for (std::size_t k = 0; k < sizes.size(); ++k) {
+        if (std::isfinite(sizes[k]) && sizes[k] > 0.0f) continue;
+        rt::writel(base::iinfo("IMPRIMANTE"), prefix(f) + " B : LA TAILLE DU NOEUD ",
+                   static_cast<std::int32_t>(k + 1),
+                   " N'EST PAS UN NOMBRE FINI POSITIF : ", sizes[k]);
+        base::stop_error();
+    }
+}
+
+// The sizes in the kernel's frame, where coordinates lie below 2^24, are squared and weighted
+// by products of two coordinate differences (up to 2^49) in single precision: a size above 2^63
+// there, more than 2^39 times the frame's extent, would give values that are not finite, and
+// means no more than the extent itself. Such a size is refused as it was given (SIZES), the
+// scaled one being SCALED.
+void check_scaled_sizes(const ControlFiles& f, std::span<const float> sizes,
+                        std::span<const float> scaled) {
+    constexpr float largest = 0x1p63f;
+    for (std::size_t k = 0; k < scaled.size(); ++k) {
+        if (std::isfinite(scaled[k]) && scaled[k] <= largest) continue;
+        rt::writel(base::iinfo("IMPRIMANTE"), prefix(f) + " B : LA TAILLE DU NOEUD ",
+                   static_cast<std::int32_t>(k + 1),
+                   " EST TROP GRANDE POUR LE DOMAINE : ", sizes[k]);
+        base::stop_error();
+    }
+}
+
 // The neighbours of the N triangles of GEO into VOI.
 void neighbours(base::SuperArray& M, std::int32_t n, std::span<const std::int32_t> geo,
                 std::span<std::int32_t> voi, std::int32_t npmax, const char* routine) {
@@ -86,6 +116,7 @@ void glue_control(base::SuperArray& M, const ControlFiles& f, std::span<float> c
     base::sdrest(M, "NOPO", f.nfctl, f.nictl, base::sd_table(nopo), base::NTAB_NOPO, nomxtb,
                  iadxtb);
     if (nopo.len(2) < 27 || nopo.addr(2) <= 0) fail(f, " NOPO DE CONTROLE INCOMPLET");
+    base::check_read_nopo(M, base::sd_table(nopo), f.routine);
     const std::int32_t a2 = nopo.addr(2);
     const std::int32_t ndim = M[a2], ne = M[a2 + 4], ntri = M[a2 + 7], nqua = M[a2 + 8];
     const std::int32_t npc = M[a2 + 21];
@@ -122,6 +153,7 @@ void glue_control(base::SuperArray& M, const ControlFiles& f, std::span<float> c
     }
     if (f.nfb > 0) read_extra_values(M, f, addr(5), len(5));
     if (len(5) < npc || (npc > 0 && addr(5) <= 0)) fail(f, " B DE CONTROLE INCOMPLET");
+    check_sizes(f, M.reals(addr(5), npc));
 
     // The control coordinates and sizes in the kernel's frame.
     const std::int32_t ico2 = create(M, 2, ":CO2", 2LL * npc);
@@ -135,6 +167,7 @@ void glue_control(base::SuperArray& M, const ControlFiles& f, std::span<float> c
             va2[std::size_t(k)] = M.r(addr(5) + k);
         }
         echenb(co2, npc, va2);
+        check_scaled_sizes(f, M.reals(addr(5), npc), va2);
     }
 
     // The exterior triangles to the front of :GEO, made positive, in their order.

@@ -160,6 +160,24 @@ void trihe0(base::SuperArray& /*M*/, std::int32_t ntmax, std::int32_t npmax, std
         return iok == 1;
     };
 
+    // A point the tolerance road refuses goes in by the exact road once it is clear that the
+    // recycling would not get on: after two recycling passes in a row without progress, or once
+    // the tolerance road has refused more than 64 sqrt(NP0) points. A refused point leaves its
+    // sequence's start triangle, or the recycling's, where it was, so that the next point walks
+    // from farther away, about sqrt(NP0) triangles when the refusals pile up; the bound keeps
+    // that work within a few times that of the whole first triangulation. Runs that the
+    // tolerance road completes within it are not changed. Only points that coincide with a
+    // vertex are refused by the exact road.
+    const double budget = 64.0 * std::sqrt(double(np0));
+    std::int32_t stalled = 0;
+    std::int64_t refused = 0;
+    auto insert_refused = [&](std::int32_t ip, std::int32_t start) {
+        ++refused;
+        if (stalled < 2 && double(refused) <= budget) return false;
+        insert_exact(packed, ip, itime, start, nt, iok, ntmax, npmax, nlib, tcar, nhead, tca2);
+        return iok == 1;
+    };
+
     // The auxiliary points; a failure is ignored.
     std::int32_t start = nt;
     for (std::int32_t ip = np0 + 5; ip <= np0 + 12; ++ip) {
@@ -197,7 +215,8 @@ void trihe0(base::SuperArray& /*M*/, std::int32_t ntmax, std::int32_t npmax, std
         for (std::int32_t k = 1; k < kAhead; ++k)
             walk_ahead(i + k, false);
         walk_ahead(i + kAhead, true);
-        if (insert(ip, s))
+        const std::int32_t from = s;
+        if (insert(ip, s) || insert_refused(ip, from))
             s = v2dini.last;
         else
             aaz[std::size_t(nfail++)] = ip;
@@ -208,15 +227,16 @@ void trihe0(base::SuperArray& /*M*/, std::int32_t ntmax, std::int32_t npmax, std
         conto2(nt, geo, voi);
     }
 
-    // Recycling passes with a smaller tolerance after every pass without progress.
-    std::int32_t stalled = 0;
+    // Recycling passes with a smaller tolerance after every pass without progress; six passes
+    // in a row without progress stop the run.
     while (nfail > 0) {
         rt::writef(imp, "(' %% WARNING TRIHE0 : POINTS A RECYCLER : ',I6)", nfail);
         std::int32_t again = 0;
         for (std::int32_t k = 0; k < nfail; ++k) {
             const std::int32_t ip = aaz[std::size_t(k)];
             std::int32_t s = nt;
-            if (!insert(ip, s)) aaz[std::size_t(npmax) + std::size_t(again++)] = ip;
+            if (!insert(ip, s) && !insert_refused(ip, nt))
+                aaz[std::size_t(npmax) + std::size_t(again++)] = ip;
         }
         if (again == 0) break;
         if (again == nfail) {

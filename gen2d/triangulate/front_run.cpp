@@ -15,7 +15,7 @@ namespace {
 
 // Angle limit of the front at the start of a step: 15 degrees.
 constexpr float kTheta = 0.2617994f;
-// Consecutive steps without a new point after which the front is taken to loop.
+// Consecutive steps without progress after which the front is taken to loop.
 constexpr std::int32_t kLoopLimit = 1000;
 
 void full_stop(int imp) {
@@ -164,12 +164,16 @@ FrontEnd trifr2(std::int32_t nbrnoe, std::int32_t nbrint, std::int32_t& np, std:
             }
         }
 
+        const std::size_t before = st.segs.size();
         majtri(i, j, p, xp, yp, newpt, np, npmax, xy, nt, ntmax, geo);
         majfro(i, xi, yi, j, xj, yj, p, xp, yp, newpt, g, st.pts, st.segs);
         if (bavard > 1 && nt % 10000 == 0)
             rt::writel(imp, "NOMBRE DE TRIANGLES ET DE POINTS : ", nt, np);
 
-        if (newpt) {
+        // A step makes progress when it creates a point or shortens the front. A narrow part
+        // of the domain closes by long runs of steps on existing points, each of which
+        // shortens the front; a front that neither grows in points nor shrinks goes nowhere.
+        if (newpt || st.segs.size() < before) {
             idle = 0;
         } else if (idle <= kLoopLimit) {
             ++idle;

@@ -134,12 +134,29 @@ void initri(std::int32_t nbrnoe, std::int32_t np, std::int32_t npmax, std::span<
     (void)npmax;
     nt = 0;
     const std::int64_t npts = static_cast<std::int64_t>(xy.size() / 2);
-    for (std::int32_t p = 5; p <= np - 8 && p <= npts; ++p)
-        inspnt(cle(xcoord(xy, p), ycoord(xy, p), g.x0, g.y0, g.dmx, g.nx, g.dmy), p, 2, pts);
+    auto edge_ok = [&](std::int32_t a, std::int32_t b) {
+        return a >= 1 && b >= 1 && a <= npts && b <= npts;
+    };
+    // A boundary point counts the boundary edges that end at it: 2 on a plain contour, more
+    // where contours meet at a point, so that the point stays a front point until its last
+    // segment closes. A given point, and a boundary point on no edge, enters with 2.
+    std::vector<std::int32_t> ends(static_cast<std::size_t>(std::max<std::int64_t>(np, 0)) + 1, 0);
     for (std::int64_t e = 1; e <= nedge; ++e) {
         const std::int32_t a = edges[static_cast<std::size_t>(2 * e - 2)];
         const std::int32_t b = edges[static_cast<std::size_t>(2 * e - 1)];
-        if (a < 1 || b < 1 || a > npts || b > npts) continue;
+        if (!edge_ok(a, b)) continue;
+        for (const std::int32_t q : {a, b})
+            if (q <= np) ++ends[static_cast<std::size_t>(q)];
+    }
+    for (std::int32_t p = 5; p <= np - 8 && p <= npts; ++p) {
+        const std::int32_t n = ends[static_cast<std::size_t>(p)];
+        inspnt(cle(xcoord(xy, p), ycoord(xy, p), g.x0, g.y0, g.dmx, g.nx, g.dmy), p, n > 0 ? n : 2,
+               pts);
+    }
+    for (std::int64_t e = 1; e <= nedge; ++e) {
+        const std::int32_t a = edges[static_cast<std::size_t>(2 * e - 2)];
+        const std::int32_t b = edges[static_cast<std::size_t>(2 * e - 1)];
+        if (!edge_ok(a, b)) continue;
         const float xm = (xcoord(xy, a) + xcoord(xy, b)) / 2;
         const float ym = (ycoord(xy, a) + ycoord(xy, b)) / 2;
         insseg(cle(xm, ym, g.x0, g.y0, g.dmx, g.nx, g.dmy), a, b, segs);

@@ -39,6 +39,8 @@ struct SegmentTree : KeyTree {
         }
     };
     std::set<Order> order;
+    // The number of segments in the store.
+    std::size_t size() const { return order.size(); }
     std::vector<std::int64_t> rank; // per item, the rank of its storing
     std::int64_t stored = 0;
 };

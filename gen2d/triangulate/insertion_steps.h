@@ -23,6 +23,11 @@ void walk(S& s, std::int32_t nt, std::int32_t ip, std::int32_t istart, std::int3
 // The triangle that holds point IP when the walk's answer is certain, 0 otherwise.
 template <class S> std::int32_t locate(S& s, std::int32_t nt, std::int32_t ip, std::int32_t istart);
 
+// The triangle the fast location starts from for a point at (XP, YP): a recent triangle of
+// its cell, or ISTART when that is nearer; 0 when the cells cannot be used.
+template <class S>
+std::int32_t near_start(S& s, std::int32_t nt, double xp, double yp, std::int32_t istart);
+
 // A hint for a later insertion of (X, Y): starts fetching the triangle the fast location would
 // start from, and returns it (0 when there is none, or when (X, Y) is near (XNEAR, YNEAR), the
 // point whose triangles the insertion will start from) for the walk ahead. Changes nothing.
@@ -60,5 +65,14 @@ void insert(S& s, std::int32_t ip, std::int32_t& itime, std::int32_t& istart, st
             std::int32_t ntmax, std::int32_t npmax, std::int32_t level, std::int32_t nlib,
             std::span<const std::int32_t> tcar, std::int32_t nhead,
             std::span<const std::int32_t> tca2);
+
+// The insertion with exact predicates (exact_insertion.cpp), for a point the steps above
+// refuse: IOK 1 when inserted, 0 when the point is a vertex already or lies on an imposed edge
+// or outside the live triangles (the tables are then unchanged). No fixed limit on the cavity.
+template <class S>
+void insert_exact(S& s, std::int32_t ip, std::int32_t& itime, std::int32_t& istart,
+                  std::int32_t& nt, std::int32_t& iok, std::int32_t ntmax, std::int32_t npmax,
+                  std::int32_t nlib, std::span<const std::int32_t> tcar, std::int32_t nhead,
+                  std::span<const std::int32_t> tca2);
 
 } // namespace tri

@@ -87,7 +87,7 @@ void note(float x, float y, std::int32_t t) {
 namespace tri {
 
 template <class S>
-std::int32_t locate(S& s, std::int32_t nt, std::int32_t ip, std::int32_t istart) {
+std::int32_t near_start(S& s, std::int32_t nt, double xp, double yp, std::int32_t istart) {
     using locator::detail::grid;
     if (!grid.on || !grid.ready || nt < 1) return 0;
     // Only for the triangulation of the box the cells were made for: its corners are points
@@ -95,7 +95,6 @@ std::int32_t locate(S& s, std::int32_t nt, std::int32_t ip, std::int32_t istart)
     if (s.xy.size() < 8 || s.xy[0] != grid.corners[0] || s.xy[1] != grid.corners[1] ||
         s.xy[4] != grid.corners[2] || s.xy[5] != grid.corners[3])
         return 0;
-    const double xp = s.xy[2 * std::size_t(ip) - 2], yp = s.xy[2 * std::size_t(ip) - 1];
     auto live = [&](std::int32_t t) { return t >= 1 && t <= nt && s.g(t, 1) > 0; };
     std::int32_t t = 0;
     const locator::detail::Cell here = locator::detail::finest(xp, yp);
@@ -109,7 +108,16 @@ std::int32_t locate(S& s, std::int32_t nt, std::int32_t ip, std::int32_t istart)
     };
     // From the caller's start when it is the nearer one (points given in sequence).
     if (live(istart) && (t == 0 || dist2(istart) <= dist2(t))) t = istart;
+    return t;
+}
+
+template <class S>
+std::int32_t locate(S& s, std::int32_t nt, std::int32_t ip, std::int32_t istart) {
+    using locator::detail::grid;
+    const double xp = s.xy[2 * std::size_t(ip) - 2], yp = s.xy[2 * std::size_t(ip) - 1];
+    std::int32_t t = near_start(s, nt, xp, yp, istart);
     if (t == 0) return 0;
+    auto live = [&](std::int32_t tt) { return tt >= 1 && tt <= nt && s.g(tt, 1) > 0; };
     // Visibility walk through live triangles, bounded.
     const std::int32_t limit = 64 + 4 * std::int32_t(std::sqrt(double(nt)));
     for (std::int32_t step = 0; step < limit; ++step) {
@@ -200,6 +208,10 @@ template <class S> std::int32_t prefetch_step(S& s, std::int32_t t, double xp, d
 template std::int32_t prefetch_step<PackedStore>(PackedStore&, std::int32_t, double, double);
 template std::int32_t prefetch_start<PackedStore>(PackedStore&, double, double, double, double);
 template void prefetch_around<PackedStore>(PackedStore&, std::int32_t);
+template std::int32_t near_start<SplitStore>(SplitStore&, std::int32_t, double, double,
+                                             std::int32_t);
+template std::int32_t near_start<PackedStore>(PackedStore&, std::int32_t, double, double,
+                                              std::int32_t);
 template std::int32_t locate<SplitStore>(SplitStore&, std::int32_t, std::int32_t, std::int32_t);
 template std::int32_t locate<PackedStore>(PackedStore&, std::int32_t, std::int32_t, std::int32_t);
 

@@ -1,7 +1,10 @@
 // Speed of the first triangulation: the points of a 330 x 330 lattice and 130,000
 // pseudo-random points of the unit square, each triangulated by trihe0 and then checked by
-// conto2. One line per case: the given points, the live triangles of the whole box
-// triangulation and the wall time of trihe0 alone.
+// conto2; then a long straight contour of N points (the side y = 0 of the unit square) with N
+// pseudo-random points above it, for N = 25,000, 50,000 and 100,000, where many points of the
+// line go in only after the recycling passes. One line per case: the given points, the live
+// triangles of the whole box triangulation and the wall time of trihe0 alone.
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -68,5 +71,18 @@ int main() {
     }
     run(lattice, M);
     run(random, M);
+    for (int n : {25000, 50000, 100000}) {
+        Case line{n == 25000 ? "line25k" : n == 50000 ? "line50k" : "line100k", {}};
+        for (int k = 0; k < n; ++k) {
+            line.xy.push_back(float(k) / float(n));
+            line.xy.push_back(0.0f);
+        }
+        for (int k = 0; k < n; ++k) {
+            line.xy.push_back(next());
+            // Above the line, never on it.
+            line.xy.push_back(std::max(next(), 1.0f / 16777216.0f));
+        }
+        run(line, M);
+    }
     return 0;
 }

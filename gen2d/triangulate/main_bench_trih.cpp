@@ -2,9 +2,9 @@
 // (four straight lines of NS + 1 nodes), meshed with interior points, for NS = 25, 50, 100,
 // 200 and 300. Each command file is written into a fresh directory and run by the grid2x
 // program that sits beside this one (or the one named as the first argument); one line per
-// case gives the points and triangles of the mesh, the wall time of the process (the best of
-// three runs), the triangles per second and how the time grew against the triangles since the
-// case before.
+// case gives the points and triangles of the mesh, the wall time of the process, the
+// triangles per second and how the time grew against the triangles since the case before. The
+// directory is removed at the end, unless a run failed: then its listings are kept for a look.
 //
 //   bench_trih [path/to/grid2x]
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     std::printf("%6s %8s %9s %9s %12s %8s\n", "NS", "points", "triangles", "seconds", "triangles/s",
                 "growth");
     double last_t = 0, last_n = 0;
+    bool failed = false;
     for (int ns : {25, 50, 100, 200, 300}) {
         const std::string base = std::string(dir) + "/carre" + std::to_string(ns);
         std::ofstream(base + ".cmd") << square(ns);
@@ -65,9 +67,15 @@ int main(int argc, char** argv) {
             last_n > 0 && ne > last_n ? std::log(t / last_t) / std::log(ne / last_n) : 0;
         std::printf("%6d %8ld %9ld %9.3f %12.0f %8.2f%s\n", ns, np, ne, t, ne / t, growth,
                     rc == 0 ? "" : "  (the run failed)");
+        failed = failed || rc != 0;
         last_t = t;
         last_n = static_cast<double>(ne);
     }
-    std::printf("command files and listings in %s\n", dir);
+    if (failed) {
+        std::printf("command files and listings in %s\n", dir);
+        return 1;
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
     return 0;
 }

@@ -2,6 +2,8 @@
 #include "gen2d/triangulate/trifro.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "base/allocator.h"
 #include "base/info.h"
@@ -81,6 +83,43 @@ void free_front(base::SuperArray& M) {
         base::tuer(name, M);
 }
 
+// The distance from (X, Y) to the segment from (XA, YA) to (XB, YB).
+double segment_distance(double x, double y, double xa, double ya, double xb, double yb) {
+    const double dx = xb - xa, dy = yb - ya, l2 = dx * dx + dy * dy;
+    const double t = l2 > 0 ? std::clamp(((x - xa) * dx + (y - ya) * dy) / l2, 0.0, 1.0) : 0.0;
+    return std::hypot(x - xa - t * dx, y - ya - t * dy);
+}
+
+// Why a front stopped with a segment that admits no point. A given point closer to the
+// boundary than a quarter of its size leaves no room between them for triangles of that size:
+// each such point is named with its distance and its size. Otherwise the front is reported as
+// not closed. SAV holds the caller's coordinates, ARE the NBARE imposed edges in the kernel's
+// numbering, DIAM the sizes of the NBRINT given points.
+void report_open_front(std::span<const float> sav, std::span<const std::int32_t> are,
+                       std::int32_t nbare, std::int32_t nbrnoe, std::span<const float> diam) {
+    const int imp = base::iinfo("IMPRIMANTE");
+    bool named = false;
+    for (std::size_t k = 0; k < diam.size(); ++k) {
+        const std::int64_t q = nbrnoe + static_cast<std::int64_t>(k) + 1;
+        const double x = px(sav, q), y = py(sav, q);
+        double d = HUGE_VAL;
+        for (std::int64_t e = 1; e <= nbare; ++e) {
+            const std::int64_t a = wd(are, 2 * e - 1, "TRIFRO") - 4;
+            const std::int64_t b = wd(are, 2 * e, "TRIFRO") - 4;
+            d = std::min(d, segment_distance(x, y, px(sav, a), py(sav, a), px(sav, b), py(sav, b)));
+        }
+        if (!(d < 0.25 * diam[k])) continue;
+        rt::writef(imp,
+                   "(A,'LE POINT DONNE',I6,' EST A',E15.7,' DU BORD,',"
+                   "' TROP PRES POUR SON DIAMETRE',E15.7)",
+                   kPrefix, static_cast<std::int32_t>(k + 1), static_cast<float>(d), diam[k]);
+        named = true;
+    }
+    if (!named)
+        rt::writef(imp, "(A,'LE FRONT N''EST PAS FERME, LE MAILLAGE N''EST PAS CONSTRUIT')",
+                   kPrefix);
+}
+
 } // namespace
 
 void trifro(base::SuperArray& M, std::span<float> cor, std::int32_t icor,
@@ -125,9 +164,12 @@ void trifro(base::SuperArray& M, std::span<float> cor, std::int32_t icor,
     const auto sav = M.reals(isav, 2LL * np0);
     for (std::int32_t k = 1; k <= 2 * np0; ++k)
         wd(sav, k, "TRIFRO") = wd(cor, k, "TRIFRO");
+    // The given sizes, kept for the report of a front that cannot be closed.
+    std::vector<float> diam(static_cast<std::size_t>(std::max(nbrint, 0)));
     if (nbrint != 0) {
         for (std::int32_t k = 1; k <= nbrint; ++k)
-            wd(poi, nbrnoe + k, "TRIFRO") = wd(wei, k, "TRIFRO");
+            diam[static_cast<std::size_t>(k - 1)] = wd(poi, nbrnoe + k, "TRIFRO") =
+                wd(wei, k, "TRIFRO");
         base::tuer(":WEI", M);
     }
     std::int32_t np = np0;
@@ -233,6 +275,7 @@ void trifro(base::SuperArray& M, std::span<float> cor, std::int32_t icor,
         trifr2(nfront, nbrint, np, cor, xyin, npropa, iopt, fedges, nedge, nt, words(ntmax), geo,
                voi, npmax, poi, M.reals(igri, 2LL * gricap), gricap, front.st, front.cand);
     // A front left open is no mesh of the domain; a stop asked at the pause builds none.
+    if (end == FrontEnd::unfinished) report_open_front(sav, are, nbare, nbrnoe, diam);
     if (end != FrontEnd::closed) base::stop_error();
     if (bavard > 1) rt::writel(imp, "(TRIFRO) : FIN TRIFR2 ", np, nt);
     check_forced_points(geo, nt, nfront, nbrint, np, kPrefix);

@@ -11,7 +11,8 @@
 #                    file that LIRE or an INTR needs, ...).
 # Adding " fails" to the info string of a run (```grid2x fails) marks an example that shows an
 # error: it must end with a non-zero exit status. Every other run must exit with status 0 and
-# print no line that begins with " %%" or "FATAL". No run may report a sanitizer fault.
+# print no line that begins with " %%" or "FATAL" (the rows of '%' of the viewer's device banner
+# are no error lines). No run may report a sanitizer fault.
 # A line <!-- expect: REGEX --> after a run states a fact of its listing: some line of what
 # that run printed must match the extended regular expression REGEX; <!-- expect-not: REGEX -->
 # states that no line does.
@@ -116,7 +117,7 @@ while read -r step kind arg line; do
         [ "$status" -ne 0 ] || fail "the $kind run marked 'fails' ended with status 0"
     else
         [ "$status" -eq 0 ] || fail "the $kind run ended with status $status"
-        if grep -Eq '^( %%|FATAL)' "$out"; then fail "the $kind run printed an error line"; fi
+        if grep -Eq '^( %%([^%]|$)|FATAL)' "$out"; then fail "the $kind run printed an error line"; fi
     fi
 done <"$work/steps/list"
 echo "$(basename "$guide"): $runs runs passed"

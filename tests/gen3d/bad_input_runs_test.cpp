@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "tests/support/damaged_mesh.h"
 #include "tests/support/mesh_checker.h"
 #include "tests/support/program_run.h"
 #include "tests/support/record_file.h"
@@ -430,6 +432,26 @@ TEST(BadInputRuns, ACountOfVolumesAtTheLargestIntegerStaysInsideTheIntegers) {
         testsupport::write_records(dir.path() + "/h.nopo", recs);
         dir.run({{"job.cmd", "'X'\nINTR 0 1 'h.nopo'\n" + op + "FIN\n"}});
         testsupport::expect_clean_run(dir.listing(), {});
+    }
+}
+
+// A mesh file whose element records name nodes outside the mesh or codes outside the
+// catalogue is refused by INTR, naming the element: TETR and SAUV after it never see it.
+TEST(BadInputRuns, DamagedElementRecordsAreRefusedAtIntr) {
+    testsupport::RunDirectory made;
+    std::ifstream in(std::string(MESH_SOURCE_DIR) + "/examples/quac_carre.cmd");
+    std::stringstream s;
+    s << in.rdbuf();
+    ASSERT_EQ(made.run({{"quac_carre.cmd", s.str()}}), 0) << made.listing();
+    testsupport::RunDirectory dir("grid3x");
+    for (const auto& d : testsupport::quac_square_damages()) {
+        SCOPED_TRACE(d.what);
+        testsupport::write_damaged(made.path() + "/carre.nopo", dir.path() + "/abime.nopo", d);
+        EXPECT_EQ(dir.run({{"job.cmd", "'X'\nINTR 0 1 'abime.nopo'\nTETR 0 1 2\n"
+                                       "SAUV 0 2 0 'sortie.nopo'\nFIN\n"}}),
+                  1);
+        testsupport::expect_clean_run(dir.listing(), {"\n %% ERREUR APNOP3" + d.message + "\n"});
+        EXPECT_FALSE(std::ifstream(dir.path() + "/sortie.nopo").good());
     }
 }
 

@@ -237,4 +237,23 @@ TEST(LayerOrientation, ALevelEmptiedByTheVolumeCheckIsAMeshLikeAnyOther) {
     expect_empty_mesh(read_nopo_file(again.path() + "/relu.nopo"));
 }
 
+TEST(LayerOrientation, TheOperatorsTakeTheEmptiedLevel) {
+    // Each operator makes of the level without elements another one without elements.
+    for (const char* op : {"TRAN 0 2 4 0 0 1. 0. 0.\n", "SYMD 0 2 4 0 0 1. 0. 0. 0.\n",
+                           "DILA 0 2 4 0 0 -1. 1. 1. 0. 0. 0.\n", "RENC 0 2 4\n", "RENE 0 2 4\n",
+                           "Q4T 0 2 4\n", "ADPO 0 2 4 1 0 0 0 0 0 1\n", "NUME 0 2 4 1 0 5 6\n",
+                           "COUL 0 2 4 100 0 'COUL'\n", "TETR 0 2 4\n"}) {
+        SCOPED_TRACE(op);
+        Square run;
+        ASSERT_EQ(run.run({{"job.cmd", job(std::string("MA23\n0 1 2\nTRAN 2 0. 0. -1.\nFIN\n"
+                                                       "VERVOL\nGO\n") +
+                                           op + "IMPR 10 4\nSAUV 0 4 0 'o.nopo'\n")}}),
+                  0)
+            << run.listing();
+        testsupport::expect_clean_run(run.listing(),
+                                      {" NOMBRE D'ELEMENTS DU MAILLAGE          (NE   ) :      0"});
+        expect_empty_mesh(run.saved("o.nopo"));
+    }
+}
+
 } // namespace

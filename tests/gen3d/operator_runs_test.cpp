@@ -89,6 +89,32 @@ TEST(Grid3xOperators, DilatationAboutAFixedPoint) {
     expect_conforming_volume_mesh(m, 24.0);
 }
 
+TEST(Grid3xOperators, MapsThatMirrorTheCubeReverseItsElement) {
+    // A plane symmetry whose coefficient squares beyond one-word reals and a dilatation by -1
+    // along x both map (x, y, z) to (-x, y, z), and both reverse the hexahedron as SYMP 1 0 0 0
+    // does, its references with it.
+    for (const char* card :
+         {"SYMP 1 1 2 0 0 1.E30 0. 0. 0.\n", "DILA 1 1 2 0 0 -1. 1. 1. 0. 0. 0.\n"}) {
+        SCOPED_TRACE(card);
+        testsupport::RunDirectory run("grid3x");
+        ASSERT_EQ(
+            run.run({{"job.cmd", unit_cube_job(std::string(card) + "SAUV 1 2 0 'm.nopo'\nFIN\n")}}),
+            0)
+            << run.listing();
+        const SavedNopo m = read_nopo_file(run.path() + "/m.nopo");
+        std::vector<std::array<float, 3>> want;
+        for (const auto& c : corners)
+            want.push_back({-c[0], c[1], c[2]});
+        expect_points(m, want);
+        expect_conforming_volume_mesh(m, 1.0);
+        const auto e = elements_of(m);
+        ASSERT_EQ(e.size(), 1u);
+        EXPECT_EQ(e[0].nodes, (V{1, 4, 3, 2, 5, 8, 7, 6}));
+        EXPECT_EQ(e[0].refs, (V{21, 23, 22, 24, 26, 25, 4, 3, 2, 1, 5, 8, 7,
+                                6,  12, 11, 10, 9,  1,  4, 3, 2, 5, 8, 7, 6}));
+    }
+}
+
 TEST(Grid3xOperators, RenumberingOnlyWithPairs) {
     testsupport::RunDirectory run("grid3x");
     ASSERT_EQ(run.run({{"nume.cmd", unit_cube_job("NUME 1 1 2 2 0 21 41 8 48\n"

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/damaged_mesh.h"
 #include "tests/support/mesh_checker.h"
 #include "tests/support/program_run.h"
 #include "tests/support/record_file.h"
@@ -365,6 +366,22 @@ TEST(PlotmxFiles, FilesOfAnotherTypeAreRefused) {
                       "  ** LA S.D.   ???? , MAILLAGE :      1 EST RESTAUREE\n"
                       " %% ERREUR TRNOPW : TYPE DE S.D. :\n ????\n NOM DU FICHIER DE MAILLAGE",
                       "  ** LA S.D.   NOPO , MAILLAGE :      1 EST RESTAUREE"});
+}
+
+// A mesh file whose element records name nodes outside the mesh or codes outside the
+// catalogue is refused as it is read, naming the element, and the run ends with status 1.
+TEST(PlotmxFiles, DamagedElementRecordsAreRefused) {
+    Viewer run;
+    run.make_example("grid2x", "quac_carre.cmd");
+    for (const auto& d : testsupport::quac_square_damages()) {
+        SCOPED_TRACE(d.what);
+        testsupport::write_damaged(run.path() + "/carre.nopo", run.path() + "/abime.nopo", d);
+        EXPECT_EQ(run.view("abime.nopo\nFIN\n"), 1) << run.listing();
+        expect_clean_run(trimmed(run.listing()),
+                         {"  ** LA S.D.   NOPO , MAILLAGE :      1 EST RESTAUREE\n\n"
+                          " %% ERREUR TRNOPW" +
+                          d.message});
+    }
 }
 
 TEST(PlotmxFiles, AMeshChosenAgainByNameIsNotReadAgain) {

@@ -233,6 +233,20 @@ inline MeshCheck check_triangle_mesh(const SavedNopo& m, std::vector<BoundaryEdg
     return c;
 }
 
+// The points of a mesh whose nodes are its points that no element names, in increasing order.
+inline std::vector<std::int32_t> unused_points(const SavedNopo& m) {
+    std::string err;
+    std::vector<char> used(m.coordinates.size() / 2 + 1, 0);
+    for (const auto& el : decode_elements(m, err))
+        for (std::int32_t p : el.nodes)
+            if (p >= 1 && static_cast<std::size_t>(p) < used.size())
+                used[static_cast<std::size_t>(p)] = 1;
+    std::vector<std::int32_t> out;
+    for (std::size_t p = 1; p < used.size(); ++p)
+        if (used[p] == 0) out.push_back(static_cast<std::int32_t>(p));
+    return out;
+}
+
 // Checks a plane mesh of points, segments, triangles and quadrangles whose nodes are its
 // points against its own characteristics: every count of NOP2 (elements by kind, elements
 // with references, nodes, points, highest reference and sub-domain, NOP5 length, node spread)

@@ -72,13 +72,16 @@ struct Damage {
 // A triangle of the catalogue saved, its file damaged, then read back and printed in full: the
 // printer reads only the words of the arrays read back.
 TEST(BadInputRuns, APrintedMeshReadBackFromADamagedFileStaysInsideItsArrays) {
-    const std::vector<std::string> nop5_beyond = {
-        " %% ERREUR IMNOP5 :", " ENREGISTREMENT INCOHERENT DE NOP5",
-        " IA =         8 : ENREGISTREMENT AU-DELA DU TABLEAU"};
+    // Records that run past NOP5 are refused as the file is read, before the printer.
+    auto beyond = [](int element) {
+        return std::vector<std::string>{
+            " %% ERREUR INTRNO : S.D. NOPO DEFECTUEUSE, L'ELEMENT         " +
+            std::to_string(element) + " DEBORDE DU TABLEAU NOP5 OU A DES NOMBRES NEGATIFS"};
+    };
     const std::vector<Damage> damages = {
         {"an element record announcing associated words beyond NOP5",
-         [](auto& recs) { recs.back()[2] = 1000000; }, 1, nop5_beyond},
-        {"more elements than records", [](auto& recs) { recs[2][5] = 3; }, 1, nop5_beyond},
+         [](auto& recs) { recs.back()[2] = 1000000; }, 1, beyond(1)},
+        {"more elements than records", [](auto& recs) { recs[2][5] = 3; }, 1, beyond(2)},
         {"a dimension larger than the coordinates",
          [](auto& recs) { recs[2][1] = 1000; },
          1,

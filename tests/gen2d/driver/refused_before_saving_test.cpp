@@ -1,8 +1,10 @@
 // grid2x run as a process on command files that would save a mesh that cannot be read back or
-// that is wrong: two attached tables of one name, a table named like the structure's own
-// arrays, a contour where a line closed on itself comes with other lines. Each is refused with
-// its message and a plain stop (exit status 1) before the mesh file is opened, so that no file
-// is written and an existing one stays as it was.
+// that is wrong: two attached tables of one name and different types or lengths, a table
+// named like the structure's own arrays, coordinates that are not finite, a contour where a
+// line closed on itself comes with other lines. Each is refused with its message and a plain
+// stop (exit status 1) before the mesh file is opened, so that no file is written and an
+// existing one stays as it was. A table of a name already attached, with the same type and
+// length, is the same array: accepted.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -45,8 +47,12 @@ std::string loop_message(int line, int point) {
     return s.str();
 }
 
-std::string duplicate_message(const std::string& name) {
-    return " %% ERREUR COTASD : LE TABLEAU " + name + " EST DEJA ASSOCIE A LA S.D.\n";
+// The table NAME listed before with the type TYPE and the length LENGTH.
+std::string duplicate_message(const std::string& name, const std::string& type,
+                              const std::string& length) {
+    return " %% ERREUR COTASD : LE TABLEAU " + name + " EST DEJA ASSOCIE A LA S.D.\n AVEC LE TYPE" +
+           std::string(6 - type.size(), ' ') + type + " ET LA LONGUEUR" +
+           std::string(12 - length.size(), ' ') + length + "\n";
 }
 
 std::vector<Case> cases() {
@@ -55,20 +61,31 @@ std::vector<Case> cases() {
         {"two tables of one name with different lengths",
          "'T'\nOBJE 0 1 3 0\nSAUV 0 1 2 'a.nopo'\nTA 1 2 5 6 'PREMIER'\nTA 1 3 7 8 9 'SECOND'\n"
          "FIN\n",
-         duplicate_message("TA  ")},
-        {"two tables of one name, type and length",
-         "'T'\nOBJE 0 1 3 0\nSAUV 0 1 3 'a.nopo'\nTA 1 1 5 'A'\nTB 2 1 1. 'B'\nTA 1 1 6 'C'\nFIN\n",
-         duplicate_message("TA  ")},
-        {"a table named like one that a first SAUV attached",
+         duplicate_message("TA  ", "1", "2")},
+        {"two tables of one name with different types",
+         "'T'\nOBJE 0 1 3 0\nSAUV 0 1 3 'a.nopo'\nTA 1 1 5 'A'\nTB 2 1 1. 'B'\nTA 2 1 6. 'C'\n"
+         "FIN\n",
+         duplicate_message("TA  ", "1", "1")},
+        {"a table named like one that a first SAUV attached, with another length",
          "'T'\nOBJE 0 1 3 0\nSAUV 0 1 1 'b.nopo'\nTA 1 1 5 'A'\nSAUV 0 1 1 'a.nopo'\n"
          "TA 1 2 6 7 'B'\nFIN\n",
-         duplicate_message("TA  ")},
+         duplicate_message("TA  ", "1", "1")},
         {"a table named like an array of the structure",
          "'T'\nOBJE 0 1 3 0\nSAUV 0 1 1 'a.nopo'\nNO12 1 2 5 5 'MEME NOM'\nFIN\n",
          " %% ERREUR COTASD : LE TABLEAU NO12 PORTE LE NOM D'UN TABLEAU DE LA S.D.\n"},
         {"SAUV of a level without a mesh",
          "'T'\nOBJE 0 1 3 0\nSAUV 0 2 1 'a.nopo'\nTA 1 1 5 'A'\nFIN\n",
          "\n %% ERREUR SAUVER : LA S.D. NOPO DE NIVEAU      2 N'EXISTE PAS \n\n"},
+        {"QUAC: a corner so far that the nodes are not finite",
+         "'T'\nPOIN 0 4\n1 1 0. 0.\n2 2 1e30 0.\n3 3 2. 2.\n4 4 0. 2.\nLIGN 0 4\n"
+         "1 3 1 2 11 0 1.\n2 3 2 3 12 0 1.\n3 3 3 4 13 0 1.\n4 3 4 1 14 0 1.\n"
+         "QUAC 0 1 1 4 1\n1 2 3 4\n3 1\n" +
+             save,
+         "\n %% ERREUR QUACOO : LE POINT         5 A UNE COORDONNEE NON FINIE\n\n"},
+        {"SAUV of a mesh moved beyond the largest reals",
+         "'T'\nOBJE 0 1 3 0\nTRAN 0 1 1 0 0 3e38 0.\nTRAN 0 1 1 0 0 3e38 0.\n" + save,
+         "\n %% ERREUR SAUVER : LA S.D. NOPO DE NIVEAU      1 A UNE COORDONNEE NON FINIE AU "
+         "POINT         1\n\n"},
         {"BARR: an open line followed by a loop", geometry + "BARR 0 1 1 2 1\n1 2\n" + save,
          loop_message(2, 2)},
         {"QUAC: an open line followed by a loop", geometry + "QUAC 0 1 1 3 1\n1 2 3\n2 1\n" + save,
@@ -104,7 +121,8 @@ TEST(RefusedBeforeSaving, ExistingFileLeftAsItWas) {
     EXPECT_EQ(dir.run({{"two.cmd",
                         "'T'\nINTR 0 1 'a.nopo'\nSAUV 0 1 1 'a.nopo'\nTA 1 2 6 7 'B'\nFIN\n"}}),
               1);
-    EXPECT_NE(dir.listing().find(duplicate_message("TA  ")), std::string::npos) << dir.listing();
+    EXPECT_NE(dir.listing().find(duplicate_message("TA  ", "1", "1")), std::string::npos)
+        << dir.listing();
     EXPECT_EQ(file_bytes(dir.path() + "/a.nopo"), first);
 }
 
@@ -119,6 +137,47 @@ TEST(RefusedBeforeSaving, DistinctTablesSavedAndReadBack) {
     ASSERT_EQ(m.tables.size(), 2u);
     EXPECT_EQ(m.tables[0], (curvetest::Words{5, 6}));
     EXPECT_EQ(m.tables[1], (curvetest::Words{7, 8, 9}));
+    EXPECT_EQ(dir.listing().find("ERREUR"), std::string::npos) << dir.listing();
+}
+
+// A level saved with a table, then saved again with a table of that name, type and length
+// and new values (as stored command files do): the array is the same, the second file holds
+// the new values in both entries, and it reads back in a new run and saves again.
+TEST(RefusedBeforeSaving, TableOfTheSameNameTypeAndLengthTakesTheNewValues) {
+    curvetest::RunDirectory dir;
+    const std::string triangle = "'T'\nPOIN 0 3\n1 1 0. 0.\n2 2 1. 0.\n3 3 0. 1.\n"
+                                 "MANU 0 1 1\n3 1 1 2 3 0 0 0\n";
+    ASSERT_EQ(dir.run({{"job.cmd", triangle + "SAUV 0\n1 1 'd1a.nopo'\nTAB1 1 2 7 8 'PREMIERE'\n"
+                                              "SAUV 0\n1 1 'd1b.nopo'\nTAB1 1 2 9 10 'SECONDE'\n"
+                                              "FIN\n"}}),
+              0)
+        << dir.listing();
+    EXPECT_EQ(dir.listing().find("ERREUR"), std::string::npos) << dir.listing();
+    const curvetest::SavedMesh a = curvetest::read_saved_mesh(dir.path() + "/d1a.nopo");
+    ASSERT_EQ(a.tables.size(), 1u);
+    EXPECT_EQ(a.tables[0], (curvetest::Words{7, 8}));
+    const curvetest::SavedMesh b = curvetest::read_saved_mesh(dir.path() + "/d1b.nopo");
+    ASSERT_EQ(b.tables.size(), 2u);
+    EXPECT_EQ(b.tables[0], (curvetest::Words{9, 10}));
+    EXPECT_EQ(b.tables[1], (curvetest::Words{9, 10}));
+    // Within one SAUV as well: the later values stand.
+    ASSERT_EQ(dir.run({{"two.cmd", triangle + "SAUV 0 1 3 'd2.nopo'\nTA 1 1 5 'A'\n"
+                                              "TB 2 1 1. 'B'\nTA 1 1 6 'C'\nFIN\n"}}),
+              0)
+        << dir.listing();
+    const curvetest::SavedMesh d2 = curvetest::read_saved_mesh(dir.path() + "/d2.nopo");
+    ASSERT_EQ(d2.tables.size(), 3u);
+    EXPECT_EQ(d2.tables[0], (curvetest::Words{6}));
+    EXPECT_EQ(d2.tables[2], (curvetest::Words{6}));
+    // Read back in a new run and saved again with one more table of that name.
+    ASSERT_EQ(dir.run({{"three.cmd", "'T'\nINTR 0 2 'd1b.nopo'\nSAUV 0 2 1 'd1c.nopo'\n"
+                                     "TAB1 1 2 11 12 'TROISIEME'\nFIN\n"}}),
+              0)
+        << dir.listing();
+    const curvetest::SavedMesh c = curvetest::read_saved_mesh(dir.path() + "/d1c.nopo");
+    ASSERT_EQ(c.tables.size(), 3u);
+    for (const auto& t : c.tables)
+        EXPECT_EQ(t, (curvetest::Words{11, 12}));
     EXPECT_EQ(dir.listing().find("ERREUR"), std::string::npos) << dir.listing();
 }
 

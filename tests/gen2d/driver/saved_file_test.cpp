@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "curve_run_fixture.h"
+#include "tests/support/damaged_mesh.h"
+#include "tests/support/program_run.h"
 #include "tests/support/record_file.h"
 
 namespace {
@@ -118,6 +120,26 @@ TEST(SavedFile, ReadBackInASecondRunAndSavedAgain) {
     // Everything is the same but the address in M of the attached table.
     original[2][2] = copy[2][2] = 0;
     EXPECT_EQ(copy, original);
+}
+
+// A mesh file whose element records name nodes outside the mesh or codes outside the
+// catalogue is refused by INTR, naming the element: the operators and SAUV after it never
+// see it, and nothing is saved.
+TEST(SavedFile, DamagedElementRecordsAreRefusedAtIntr) {
+    curvetest::RunDirectory run;
+    std::ifstream in(std::string(MESH_SOURCE_DIR) + "/examples/quac_carre.cmd");
+    std::stringstream s;
+    s << in.rdbuf();
+    ASSERT_EQ(run.run({{"quac_carre.cmd", s.str()}}), 0) << run.listing();
+    for (const auto& d : testsupport::quac_square_damages()) {
+        SCOPED_TRACE(d.what);
+        testsupport::write_damaged(run.path() + "/carre.nopo", run.path() + "/abime.nopo", d);
+        EXPECT_EQ(run.run({{"job.cmd", "'T'\nINTR 0 1 'abime.nopo'\nTRAN 0 1 2 0 0 1. 0.\n"
+                                       "RENC 2 2 3\nSAUV 0 3 0 'sortie.nopo'\nFIN\n"}}),
+                  1);
+        testsupport::expect_clean_run(run.listing(), {"\n %% ERREUR INTRNO" + d.message + "\n"});
+        EXPECT_FALSE(std::ifstream(run.path() + "/sortie.nopo").good());
+    }
 }
 
 } // namespace

@@ -130,6 +130,24 @@ TEST(ExtrRuns, TheEmptyMeshPrintsSavesAndReadsBack) {
         dir.listing(), {" NOMBRE D'ELEMENTS DU MAILLAGE          (NE   ) :      0\n",
                         " AUCUNE ARETE EN 2 D OU AUCUNE FACE EN 3 D A LA REFERENCE     11\n"});
     expect_empty(testsupport::read_nopo_file(dir.path() + "/v6.nopo"), 6);
+
+    // The other operators take it too and give an empty mesh.
+    for (const char* op :
+         {"ROTA 0 5 6 0 0 90. 1. 0.\n", "DILA 0 5 6 0 0 2. 3. 1. 1.\n", "REGU 0 5 6\n",
+          "AIGU 0 5 6\n", "RENC 2 5 6\n", "RENE 2 5 6\n", "Q4T 0 5 6\n"}) {
+        SCOPED_TRACE(op);
+        ASSERT_EQ(dir.run({{"op.cmd", file("INTR 0 5 'vide.nopo'\n" + std::string(op) +
+                                           sauv(6, "op.nopo"))}}),
+                  0)
+            << dir.listing();
+        testsupport::expect_clean_run(dir.listing(), {});
+        const SavedNopo m = testsupport::read_nopo_file(dir.path() + "/op.nopo");
+        ASSERT_EQ(m.nop2.size(), 27u);
+        for (int k : {5, 15, 22})
+            EXPECT_EQ(m.nop2[static_cast<std::size_t>(k - 1)], 0) << "NOP2 word " << k;
+        // No point (REGU keeps its work array of one word as the coordinates).
+        EXPECT_LT(m.coordinates.size(), 2u);
+    }
 }
 
 TEST(ExtrRuns, PointReferencesAloneGiveNoSegment) {

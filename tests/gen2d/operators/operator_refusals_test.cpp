@@ -107,12 +107,15 @@ std::vector<Refusal> refusals() {
            mesh_file({{26, 20}}, {3, 7, 1, 3, 1, 2, 3, 2, 1, 1, 0, 7, 0, 0, 2, 0, 1, 2, 1, 3})}},
          1,
          {" %% ERREUR REGMA2 : L'ELEMENT      2 N'EST NI UN TRIANGLE, NI UN QUADRANGLE"}},
+        // Files whose records name nodes beyond the mesh or run past NOP5 are refused as
+        // they are read: the operator after INTR never runs, and the output level stays.
         {"REGU of a point beyond NOP4",
          file(keep2 + "INTR 0 3 'b.nopo'\n" + traced + "REGU 0 3 2\n"),
          {{"b.nopo", mesh_file({}, {3, 7, 1, 3, 1, 2, 3, 2, 1, 1, 0, 7, 0, 0,
                                     3, 7, 1, 3, 1, 3, 9, 2, 0, 1, 1, 7, 0, 0})}},
          1,
-         {" %% ERREUR NBELPO : L'ELEMENT      2 A UN POINT HORS DU MAILLAGE            9"}},
+         {"\n %% ERREUR INTRNO : S.D. NOPO DEFECTUEUSE, L'ELEMENT         2 A LE NOEUD           9 "
+          "HORS DE 1 A         4"}},
         {"Q4T with coarse elements NOP3 does not hold",
          file(keep2 + "INTR 0 3 'c.nopo'\n" + traced + "Q4T 0 3 2\n"),
          {{"c.nopo", mesh_file({{25, 2}}, {3, 7, 1, 3, 1, 2, 3, 2, 1, 1, 0, 7, 0, 0,
@@ -124,15 +127,17 @@ std::vector<Refusal> refusals() {
          file(keep2 + "INTR 0 3 'd.nopo'\n" + traced + "TRAN 0 3 2 0 0 1. 1.\n"),
          {{"d.nopo", mesh_file({{5, 3}})}},
          1,
-         {" %% ERREUR NOUNOP :", " ENREGISTREMENT INCOHERENT DE NOP5",
-          " IA =        29 : ENREGISTREMENT AU-DELA DU TABLEAU"}},
+         {"\n %% ERREUR INTRNO : S.D. NOPO DEFECTUEUSE, L'ELEMENT         3 DEBORDE DU TABLEAU "
+          "NOP5 "
+          "OU A DES NOMBRES NEGATIFS"}},
         {"Q4T of a record whose node count runs past NOP5",
          file(keep2 + "INTR 0 3 'd.nopo'\n" + traced + "Q4T 0 3 2\n"),
          {{"d.nopo", mesh_file({}, {3, 0, 1, 3, 1, 2, 3, 3, 0, 1, 1000, 1, 3, 4,
                                     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,    0, 0, 0})}},
          1,
-         {" %% ERREUR QUA4TR :", " ENREGISTREMENT INCOHERENT DE NOP5",
-          " IA =         8 : ENREGISTREMENT AU-DELA DU TABLEAU"}},
+         {"\n %% ERREUR INTRNO : S.D. NOPO DEFECTUEUSE, L'ELEMENT         2 DEBORDE DU TABLEAU "
+          "NOP5 "
+          "OU A DES NOMBRES NEGATIFS"}},
         {"EXTR of a record whose references are cut short",
          file(keep2 + "INTR 0 3 'd.nopo'\n" + traced + "EXTR 3 4 1 1\n"),
          {{"d.nopo", mesh_file({{26, 26}}, {3, 7, 1, 3, 1, 2, 3, 2, 1, 1, 0, 7, 0,
@@ -145,8 +150,8 @@ std::vector<Refusal> refusals() {
          {{"n.nopo", mesh_file({}, {3, 7, 1, 3, 1, 2, 9, 2, 1, 1, 0, 7, 0, 0,
                                     3, 7, 1, 3, 1, 3, 4, 2, 0, 1, 1, 7, 0, 0})}},
          1,
-         {" %% ERREUR TAVOIS :", " ENREGISTREMENT INCOHERENT DE NOP5",
-          " IA =         1 : NUMERO DE NOEUD HORS DE 1 A NOE"}},
+         {"\n %% ERREUR INTRNO : S.D. NOPO DEFECTUEUSE, L'ELEMENT         1 A LE NOEUD           9 "
+          "HORS DE 1 A         4"}},
         {"COUL into the name of a work array",
          file(keep2 + traced + "COUL 0 1 2 0 0 ':COO'\n"),
          {},
@@ -226,8 +231,9 @@ std::vector<Refusal> refusals() {
          file(keep2 + "INTR 0 3 'b.nopo'\n" + traced + "AIGU 0 3 2\n"),
          {{"b.nopo", mesh_file({}, {3, 7, 1, 3, 1, 2, 3, 2, 1, 1, 0, 7, 0, 0,
                                     3, 7, 1, 3, 1, 3, 9, 2, 0, 1, 1, 7, 0, 0})}},
-         0,
-         {"", " ** ERREUR AIGUNO : L'ELEMENT      2 A UN SOMMET HORS DU MAILLAGE :           9"}},
+         1,
+         {"\n %% ERREUR INTRNO : S.D. NOPO DEFECTUEUSE, L'ELEMENT         2 A LE NOEUD           9 "
+          "HORS DE 1 A         4"}},
         {"AIGU of a segment counted as a triangle",
          file(keep2 + "INTR 0 3 'g.nopo'\n" + traced + "AIGU 0 3 2\n"),
          {{"g.nopo",

@@ -212,7 +212,7 @@ TEST(RecoRuns, Refusals) {
         std::string lines;
     };
     const std::string keep3 = two_squares + "TRAN 0 1 3 0 0 0. 0.\n";
-    Words np2 = {2, 7, 1, 0, 2, 0, 0, 2, 0, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 4, 2, 4, 0, 18, 1};
+    Words np2 = {2, 7, 1, 0, 2, 0, 0, 2, 0, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 4, 2, 4, 0, 22, 1};
     const std::vector<Case> cases = {
         {"mesh 1 and mesh 2 at one level",
          file(keep3 + traced + "RECO 0 1 1 2 0.001 0 0 0\n"),
@@ -240,12 +240,13 @@ TEST(RecoRuns, Refusals) {
                                       3, 0, 0, 0, 0, 0, 0, 3, 2, 3, 0, 7, 1},
                                      {0, 0, 1, 0, 1, 1}, {3, 0, 1, 3, 1, 2, 9})}},
          1,
-         " %% ERREUR RECOLC :\n ENREGISTREMENT INCOHERENT DE NOP5\n"
-         " IA =         1 : NUMERO DE NOEUD HORS DU MAILLAGE\n"},
+         "\n %% ERREUR INTRNO : S.D. NOPO DEFECTUEUSE, L'ELEMENT         1 A LE NOEUD           9 "
+         "HORS DE 1 A         3\n"},
         {"nodes that are not points",
          file(keep3 + "INTR 0 4 'n.nopo'\n" + traced + "RECO 0 1 4 3 0.001 0 0 0\n"),
-         {{"n.nopo", nopo_file_bytes(np2, {0, 0, 1, 0, 1, 1, 0, 1},
-                                     {3, 0, 1, 3, 4, 3, 2, 3, 1, 2, 3, 3, 0, 1, 3, 4, 2, 1})}},
+         {{"n.nopo",
+           nopo_file_bytes(np2, {0, 0, 1, 0, 1, 1, 0, 1},
+                           {3, 0, 1, 3, 4, 3, 2, 3, 1, 2, 3, 3, 0, 1, 3, 4, 2, 1, 3, 1, 3, 4})}},
          134,
          " %% ERREUR RECOLC : CAS NOEUDS ET POINTS NE COINCIDANT PAS PARTOUT NON AUTORISE \n"
          " ARRET ERRONE, CODE  88\n"},

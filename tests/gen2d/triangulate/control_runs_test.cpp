@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "mesher_run_fixture.h"
@@ -262,6 +263,80 @@ TEST(ControlQuadrangles, TriaPairsTheTrianglesOfTheControlSizes) {
     EXPECT_TRUE(has_point(tris, 0.3f, 0.6f));
 }
 
+// The ends of the listing's lines from TEXT on, for the lines that hold it, in order.
+std::vector<std::string> listing_tails(const std::string& listing, const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(listing);
+    for (std::string l; std::getline(in, l);)
+        if (const auto at = l.find(text); at != std::string::npos) out.push_back(l.substr(at));
+    return out;
+}
+
+// The mesher KEY on the square's contour, into level LEVEL, with the control files; at the
+// print level 4 (3 inside the mesher) the listing shows the units on which they are read.
+std::string control_mesher(const std::string& key, int level) {
+    return key + " 4\n" + std::to_string(level) + " 1 4 1\n1 2 3 4\n1 0 11 " + control + "\n4\n";
+}
+
+struct ControlPair {
+    const char* what;
+    const char* first;
+    const char* second;
+    bool one_file; // both meshers in one command file, else one command file each
+};
+
+class ControlFilesTwice : public ::testing::TestWithParam<ControlPair> {};
+
+// Two meshers of one run name the same control mesh and B file: each reads them from their
+// start on the units the first one had, and meshes as if it were alone.
+TEST_P(ControlFilesTwice, AreReadAgainByALaterMesher) {
+    const ControlPair& c = GetParam();
+    RunDirectory dir;
+    const SavedNopo first = first_mesh(dir);
+    const auto h = half_sizes(first);
+    write_b(dir.path() + "/tailles.b", 1, std::int32_t(h.size()), h);
+    const std::string one = square(5) + control_mesher(c.first, 1) + "SAUV 1\n1 0 'un.nopo'\n";
+    const std::string two = control_mesher(c.second, 2) + "SAUV 1\n2 0 'deux.nopo'\nFIN\n";
+    const int status = c.one_file
+                           ? dir.run({{"double.cmd", one + two}})
+                           : dir.run({{"un.cmd", one + "FIN\n"}, {"deux.cmd", square(5) + two}});
+    ASSERT_EQ(status, 0) << dir.listing();
+    const std::string listing = dir.listing();
+    EXPECT_EQ(listing.find("OUVRIR"), std::string::npos) << listing;
+    EXPECT_EQ(listing.find("ERREUR"), std::string::npos) << listing;
+
+    const SavedNopo un = testsupport::read_nopo_file(dir.path() + "/un.nopo");
+    const SavedNopo deux = testsupport::read_nopo_file(dir.path() + "/deux.nopo");
+    for (const SavedNopo* m : {&un, &deux}) {
+        double area = 0;
+        EXPECT_EQ(testsupport::check_plane_mesh(*m, &area), "");
+        EXPECT_NEAR(area, 1.0, 1e-4);
+        // Finer than the mesh that gave the sizes, as with one mesher alone.
+        EXPECT_GT(triangle_count(*m), 2 * triangle_count(first));
+    }
+    // The same mesher twice on the same files gives the same mesh.
+    if (std::string(c.first) == c.second) {
+        EXPECT_EQ(un.coordinates, deux.coordinates);
+        EXPECT_EQ(un.nop5, deux.nop5);
+    }
+
+    // Both meshers restore from the same two units: those of the first were freed after it.
+    for (const char* what : {"RESTAURATION NOPO CONTROLE", "RESTAURATION B CONTROLE"}) {
+        SCOPED_TRACE(what);
+        const std::vector<std::string> units = listing_tails(listing, what);
+        ASSERT_EQ(units.size(), 2u) << listing;
+        EXPECT_EQ(units[0], units[1]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, ControlFilesTwice,
+                         ::testing::Values(ControlPair{"trih_trih", "TRIH", "TRIH", true},
+                                           ControlPair{"tria_tria", "TRIA", "TRIA", true},
+                                           ControlPair{"trih_tria", "TRIH", "TRIA", true},
+                                           ControlPair{"tria_trih_two_files", "TRIA", "TRIH",
+                                                       false}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
 struct BadControl {
     const char* what;
     const char* key;
@@ -303,5 +378,92 @@ INSTANTIATE_TEST_SUITE_P(
         BadControl{"tria_node_count", "TRIA", 5, 1, 3, 0, " %% ERREUR TRIFRO: NOPO ET B"},
         BadControl{"tria_truncated", "TRIA", 5, 1, 0, 4, " %% ERREUR TRIFRO: B : ENREGISTREMENT"}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// Sizes that are not finite positive numbers, or so large that the sizes in the kernel's frame
+// would overflow, stop the run with their message (exit status 1) and no mesh is saved.
+struct BadSize {
+    const char* what;
+    float value;
+    const char* message;
+};
+
+class ControlSizes : public ::testing::TestWithParam<std::tuple<const char*, BadSize>> {};
+
+TEST_P(ControlSizes, AreRefusedWithTheirNode) {
+    const auto& [key, c] = GetParam();
+    RunDirectory dir;
+    const SavedNopo first = first_mesh(dir);
+    auto h = half_sizes(first);
+    ASSERT_GT(h.size(), 3u);
+    h[2] = c.value;
+    write_b(dir.path() + "/tailles.b", 1, std::int32_t(h.size()), h);
+    EXPECT_EQ(dir.run({{"second.cmd",
+                        square(5) + mesher(key, 11, control) + "SAUV 1\n1 0 'fin.nopo'\nFIN\n"}}),
+              1)
+        << dir.listing();
+    const std::string routine = std::string(key) == "TRIH" ? "TRIHER" : "TRIFRO";
+    testsupport::expect_clean_run(
+        dir.listing(),
+        {" %% ERREUR " + routine + ": B : LA TAILLE DU NOEUD ", "3 " + std::string(c.message)});
+    EXPECT_FALSE(std::ifstream(dir.path() + "/fin.nopo").good());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ControlSizes,
+    ::testing::Combine(
+        ::testing::Values("TRIH", "TRIA"),
+        ::testing::Values(BadSize{"nan", std::nanf(""), "N'EST PAS UN NOMBRE FINI POSITIF"},
+                          BadSize{"infinite", INFINITY, "N'EST PAS UN NOMBRE FINI POSITIF"},
+                          BadSize{"negative", -1.0f, "N'EST PAS UN NOMBRE FINI POSITIF"},
+                          BadSize{"zero", 0.0f, "N'EST PAS UN NOMBRE FINI POSITIF"},
+                          BadSize{"huge", 1e30f, "EST TROP GRANDE POUR LE DOMAINE"})),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).what;
+    });
+
+// A control mesh whose records name nodes outside it is refused as it is read, naming the
+// element.
+TEST(ControlFiles, ControlMeshWithANodeOutsideItIsRefused) {
+    for (const char* key : {"TRIH", "TRIA"}) {
+        SCOPED_TRACE(key);
+        RunDirectory dir;
+        const SavedNopo first = first_mesh(dir);
+        write_b(dir.path() + "/tailles.b", 1, std::int32_t(first.coordinates.size() / 2),
+                half_sizes(first));
+        auto recs = testsupport::read_records(dir.path() + "/maillage.nopo");
+        ASSERT_GT(recs.back().size(), 5u);
+        recs.back()[5] = 0; // the first node of the first element
+        testsupport::write_records(dir.path() + "/maillage.nopo", recs);
+        EXPECT_EQ(dir.run({{"second.cmd", square(5) + mesher(key, 11, control) +
+                                              "SAUV 1\n1 0 'fin.nopo'\nFIN\n"}}),
+                  1)
+            << dir.listing();
+        const std::string routine = std::string(key) == "TRIH" ? "TRIHER" : "TRIFRO";
+        testsupport::expect_clean_run(dir.listing(),
+                                      {"\n %% ERREUR " + routine +
+                                       " : S.D. NOPO DEFECTUEUSE, L'ELEMENT         1 A LE NOEUD "
+                                       "          0 HORS DE 1 A"});
+        EXPECT_FALSE(std::ifstream(dir.path() + "/fin.nopo").good());
+    }
+}
+
+// A size of a thousand times the square is no fault: the coarsest mesh of the square.
+TEST(ControlSizes, ALargeFiniteSizeGivesTheCoarsestMesh) {
+    for (const char* key : {"TRIH", "TRIA"}) {
+        SCOPED_TRACE(key);
+        RunDirectory dir;
+        const SavedNopo first = first_mesh(dir);
+        std::vector<float> h(half_sizes(first).size(), 1000.0f);
+        write_b(dir.path() + "/tailles.b", 1, std::int32_t(h.size()), h);
+        ASSERT_EQ(dir.run({{"second.cmd", square(5) + mesher(key, 11, control) +
+                                              "SAUV 1\n1 0 'fin.nopo'\nFIN\n"}}),
+                  0)
+            << dir.listing();
+        const SavedNopo m = testsupport::read_nopo_file(dir.path() + "/fin.nopo");
+        double area = 0;
+        EXPECT_EQ(testsupport::check_plane_mesh(m, &area), "");
+        EXPECT_NEAR(area, 1.0, 1e-4);
+    }
+}
 
 } // namespace

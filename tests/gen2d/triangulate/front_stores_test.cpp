@@ -187,6 +187,35 @@ TEST_F(SquareFront, NewPointOpensTwoSegmentsAndClosingStepsEmptyTheFront) {
     EXPECT_TRUE(s.st.segs.order.empty());
 }
 
+// Two triangles of boundary 5-6-7 and 5-8-9 that meet at point 5: the point counts its four
+// edges and stays in the store until the second triangle closes.
+TEST(PointStore, PointWhereTwoContoursMeetCountsItsFourEdges) {
+    fronttest::Stores s(40);
+    const tri::SearchGrid g = fronttest::unit_grid();
+    std::vector<float> xy(2 * 40, 0.0f);
+    const float c[5][2] = {{3, 3}, {5, 3}, {5, 5}, {1, 1}, {3, 1}};
+    for (int k = 0; k < 5; ++k) {
+        xy[2 * (4 + k)] = c[k][0];
+        xy[2 * (4 + k) + 1] = c[k][1];
+    }
+    const std::vector<W> edges{5, 6, 6, 7, 7, 5, 5, 8, 8, 9, 9, 5};
+    W nt = 0;
+    tri::initri(5, 5 + 12, 40, xy, edges, 6, nt, g, s.st.pts, s.st.segs);
+    auto key = [&](W p) { return tri::cle(xy[2 * p - 2], xy[2 * p - 1], 0, 0, 1, 10, 1); };
+    EXPECT_EQ(count_of(s.st.pts, key(5), 5), 4);
+    for (W p = 6; p <= 9; ++p)
+        EXPECT_EQ(count_of(s.st.pts, key(p), p), 2);
+    const std::string out = fronttest::printed([&] {
+        tri::majfro(5, 3, 3, 6, 5, 3, 7, 5, 5, false, g, s.st.pts, s.st.segs);
+        EXPECT_EQ(count_of(s.st.pts, key(5), 5), 2);
+        EXPECT_EQ(count_of(s.st.pts, key(7), 7), -1);
+        tri::majfro(5, 3, 3, 8, 1, 1, 9, 3, 1, false, g, s.st.pts, s.st.segs);
+    });
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(s.st.pts.root, 0);
+    EXPECT_EQ(s.st.segs.root, 0);
+}
+
 TEST(SegmentChoice, NormalChoiceIsTheOneOfTheFullWalk) {
     std::mt19937 rng(11);
     for (int round = 0; round < 30; ++round) {

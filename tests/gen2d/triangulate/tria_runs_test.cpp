@@ -34,6 +34,15 @@ bool has_line(const std::string& listing, const std::string& start) {
     return !meshertest::lines_with(listing, start).empty();
 }
 
+// The last line of the listing that is not blank.
+std::string last_line(const std::string& listing) {
+    std::string last;
+    std::istringstream in(listing);
+    for (std::string line; std::getline(in, line);)
+        if (line.find_first_not_of(' ') != std::string::npos) last = line;
+    return last;
+}
+
 // The unit square given by its 40 boundary points (10 per side, one decimal each) and 40 lines
 // of 2 nodes; point k has reference k, the sides 11 to 14.
 std::string unit_square(const std::string& tria) {
@@ -154,31 +163,100 @@ TEST(TriaRuns, SameMeshWithBothOptionsBelowAThousandPoints) {
     EXPECT_EQ(a.mesh.coordinates, b.mesh.coordinates);
 }
 
-TEST(TriaRuns, StripOneElementWideLoopsAndStops) {
-    // 600 segments on each long side, 1 on each end: every step closes on an existing point.
-    const Outcome r = run("'BANDE'\nPOIN 0\n4\n1 1 0. 0.\n2 2 60. 0.\n3 3 60. 0.1\n4 4 0. 0.1\n"
-                          "LIGN 0\n4\n1 601 1 2 11 0 1.\n2 2 2 3 12 0 1.\n3 601 3 4 13 0 1.\n"
-                          "4 2 4 1 14 0 1.\nTRIA 0\n1 1 4 1\n1 2 3 4\n1 0 0\n4\n" +
-                          save);
-    EXPECT_EQ(r.status, 134) << r.listing; // the abort of the front
-    EXPECT_TRUE(has_line(r.listing, " (TRIFR2) : ERREUR DANS LA GENERATION DU FRONT"));
-    EXPECT_TRUE(has_line(r.listing, " (TRIFR2) : ON BOUCLE"));
+// A rectangle W x H whose long sides have NL nodes and short sides NS, meshed by TRIA with
+// option IOPT; its contour points are numbered from the lower left corner, counter-clockwise.
+struct Rectangle {
+    const char* what;
+    const char* w;
+    const char* h;
+    double area;
+    std::int32_t nl, ns;
+    int iopt;
+};
+
+std::string rectangle_job(const Rectangle& r) {
+    const std::string w = r.w, h = r.h, nl = std::to_string(r.nl), ns = std::to_string(r.ns);
+    return "'RECTANGLE'\nPOIN 0\n4\n1 1 0. 0.\n2 2 " + w + " 0.\n3 3 " + w + " " + h + "\n4 4 0. " +
+           h + "\nLIGN 0\n4\n1 " + nl + " 1 2 11 0 1.\n2 " + ns + " 2 3 12 0 1.\n3 " + nl +
+           " 3 4 13 0 1.\n4 " + ns + " 4 1 14 0 1.\nTRIA 0\n1 1 4 1\n1 2 3 4\n1 0 " +
+           std::to_string(r.iopt) + "\n4\n" + save;
 }
 
+std::vector<BoundaryEdge> rectangle_edges(std::int32_t nl, std::int32_t ns) {
+    std::vector<BoundaryEdge> edges;
+    const std::int32_t segments[4] = {nl - 1, ns - 1, nl - 1, ns - 1};
+    const std::int32_t n = 2 * (nl + ns) - 4;
+    std::int32_t p = 1;
+    for (std::int32_t side = 0; side < 4; ++side)
+        for (std::int32_t k = 0; k < segments[side]; ++k, ++p)
+            edges.push_back({p, p % n + 1, 11 + side});
+    return edges;
+}
+
+// A narrow domain ends with a strip one layer wide that the front closes on its existing
+// points, two steps per segment; every such step shortens the front, so that the front goes
+// on to the end however long the strip.
+TEST(TriaRuns, ThinRectanglesCloseTheirFront) {
+    const Rectangle cases[] = {
+        {"0.55 x 0.02 by 0.001", "0.55", "0.02", 0.011, 551, 21, 0},
+        {"the same with the fast choice", "0.55", "0.02", 0.011, 551, 21, 1},
+        {"60 x 2 by 0.1", "60.", "2.", 120.0, 601, 21, 0},
+        {"1 x 0.05 by 0.001", "1.", "0.05", 0.05, 1001, 51, 0},
+        {"strip 600 x 1 one element wide", "600.", "1.", 600.0, 601, 2, 0},
+        {"strip 60 x 0.1 with the fast choice", "60.", "0.1", 6.0, 601, 2, 1},
+    };
+    for (const Rectangle& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Outcome r = run(rectangle_job(c));
+        ASSERT_EQ(r.status, 0) << r.listing;
+        const auto check =
+            testsupport::check_triangle_mesh(r.mesh, rectangle_edges(c.nl, c.ns), c.area);
+        EXPECT_EQ(check.faults, "");
+        EXPECT_EQ(testsupport::unused_points(r.mesh), std::vector<std::int32_t>{});
+        // Euler on a domain without hole: NE = 2 NP - NB - 2.
+        EXPECT_EQ(r.mesh.nop2[4], 2 * r.mesh.nop2[21] - 2 * (c.nl + c.ns) + 2);
+        EXPECT_EQ(r.listing.find("ERREUR"), std::string::npos) << r.listing;
+    }
+}
+
+// A forced point that leaves the front no room stops it without a mesh, and the stop names
+// the point with its distance to the boundary and its size.
 TEST(TriaRuns, FrontThatCannotBeClosedStopsWithoutAMesh) {
-    // A forced point whose size dwarfs the square: its triangles reach beyond the boundary.
-    RunDirectory dir;
-    const int status = dir.run(
-        {{"job.cmd", "'TROP GRAND'\nPOIN 0\n5\n1 1 0. 0.\n2 2 1. 0.\n3 3 1. 1.\n4 4 0. 1.\n"
-                     "5 5 .5 .5\nLIGN 0\n4\n1 5 1 2 11 0 1.\n2 5 2 3 12 0 1.\n"
-                     "3 5 3 4 13 0 1.\n4 5 4 1 14 0 1.\nTRIA 0\n1 1 4 1\n1 2 3 4\n1 1 0\n4\n"
-                     "5 1e30\n" +
-                         save}});
-    EXPECT_EQ(status, 1) << dir.listing();
-    EXPECT_TRUE(has_line(dir.listing(), " (TRIFR2) : AUCUN POINT ADMIS AU SEGMENT"))
-        << dir.listing();
-    EXPECT_TRUE(has_line(dir.listing(), " (TRIFR2) : NOMBRE DE TRIANGLES CREES ="));
-    EXPECT_FALSE(std::ifstream(dir.path() + "/maillage.nopo").good());
+    struct Case {
+        const char* what;
+        const char* forced; // the forced point: x, y
+        const char* nodes;  // nodes per side
+        const char* size;
+        const char* message;
+    };
+    const Case cases[] = {
+        // Its triangles reach beyond the boundary.
+        {"a size that dwarfs the square", ".5 .5", "5", "1e30",
+         " %% ERREUR TRIFRO: LE POINT DONNE     1 EST A  0.5000000E+00 DU BORD, TROP PRES POUR "
+         "SON DIAMETRE  0.1000000E+31"},
+        // No triangle of its size fits between it and the boundary node below it.
+        {"0.001 above a boundary node with the size of the boundary segments", ".5 .001", "11",
+         "0.1",
+         " %% ERREUR TRIFRO: LE POINT DONNE     1 EST A  0.1000000E-02 DU BORD, TROP PRES POUR "
+         "SON DIAMETRE  0.1000000E+00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string n = c.nodes;
+        RunDirectory dir;
+        const int status = dir.run(
+            {{"job.cmd", "'FORCE'\nPOIN 0\n5\n1 1 0. 0.\n2 2 1. 0.\n3 3 1. 1.\n4 4 0. 1.\n5 5 " +
+                             std::string(c.forced) + "\nLIGN 0\n4\n1 " + n + " 1 2 11 0 1.\n2 " +
+                             n + " 2 3 12 0 1.\n3 " + n + " 3 4 13 0 1.\n4 " + n +
+                             " 4 1 14 0 1.\nTRIA 0\n1 1 4 1\n1 2 3 4\n1 1 0\n4\n5 " + c.size +
+                             "\n" + save}});
+        EXPECT_EQ(status, 1) << dir.listing();
+        EXPECT_TRUE(has_line(dir.listing(), " (TRIFR2) : AUCUN POINT ADMIS AU SEGMENT"))
+            << dir.listing();
+        EXPECT_TRUE(has_line(dir.listing(), " (TRIFR2) : NOMBRE DE TRIANGLES CREES ="));
+        EXPECT_EQ(last_line(dir.listing()), c.message);
+        EXPECT_FALSE(std::ifstream(dir.path() + "/maillage.nopo").good());
+    }
 }
 
 TEST(TriaRuns, HighPrintLevelInABatchRunDoesNotWaitAtThePause) {
@@ -221,6 +299,59 @@ TEST(TriaRuns, TwoSeparateSquaresAreBothMeshed) {
     EXPECT_EQ(testsupport::check_triangle_mesh(r.mesh, edges, 2.0).faults, "");
 }
 
+// Two unit squares touching at the corner (1, 1): a point where four boundary edges meet stays
+// a front point until the last of them is closed.
+TEST(TriaRuns, TwoSquaresTouchingAtACornerAreMeshed) {
+    const std::string points = "'COIN'\nPOIN 0\n7\n1 1 0. 0.\n2 2 1. 0.\n3 3 1. 1.\n4 4 0. 1.\n"
+                               "5 5 2. 1.\n6 6 2. 2.\n7 7 1. 2.\n";
+    // Lines of 11 nodes, as (from, to) POIN numbers, in contour order.
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> lines;
+        const char* components;
+    };
+    const Case cases[] = {
+        {"one contour through the corner twice",
+         {{1, 2}, {2, 3}, {3, 5}, {5, 6}, {6, 7}, {7, 3}, {3, 4}, {4, 1}},
+         "1 0 0\n8\n"},
+        {"two contours sharing the corner",
+         {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {3, 5}, {5, 6}, {6, 7}, {7, 3}},
+         "2 0 0\n4 4\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string job = points + "LIGN 0\n8\n";
+        for (std::size_t l = 0; l < c.lines.size(); ++l)
+            job += std::to_string(l + 1) + " 11 " + std::to_string(c.lines[l].first) + " " +
+                   std::to_string(c.lines[l].second) + " " + std::to_string(11 + l) + " 0 1.\n";
+        job += std::string("TRIA 0\n1 1 8 1\n1 2 3 4 5 6 7 8\n") + c.components + save;
+        // A vertex keeps the number it got when the contour first met it; the 10 segments of
+        // each line take new numbers for their inner nodes.
+        std::map<int, std::int32_t> number;
+        std::int32_t next = 0;
+        auto vertex = [&](int v) {
+            const auto [at, fresh] = number.emplace(v, next + 1);
+            if (fresh) ++next;
+            return at->second;
+        };
+        std::vector<BoundaryEdge> edges;
+        for (std::size_t l = 0; l < c.lines.size(); ++l) {
+            std::int32_t from = vertex(c.lines[l].first);
+            for (int k = 1; k <= 10; ++k) {
+                const std::int32_t to = k < 10 ? ++next : vertex(c.lines[l].second);
+                edges.push_back({from, to, static_cast<std::int32_t>(11 + l)});
+                from = to;
+            }
+        }
+        ASSERT_EQ(next, 79);
+        const Outcome r = run(job);
+        ASSERT_EQ(r.status, 0) << r.listing;
+        EXPECT_EQ(testsupport::check_triangle_mesh(r.mesh, edges, 2.0).faults, "");
+        EXPECT_EQ(testsupport::unused_points(r.mesh), std::vector<std::int32_t>{});
+        EXPECT_EQ(r.listing.find("ERREUR"), std::string::npos) << r.listing;
+    }
+}
+
 TEST(TriaRuns, ClockwiseContourCannotBeClosed) {
     const Outcome r = run("'HORAIRE'\nPOIN 0\n4\n1 1 0. 0.\n2 2 1. 0.\n3 3 1. 1.\n4 4 0. 1.\n"
                           "LIGN 0\n4\n1 5 1 4 11 0 1.\n2 5 4 3 12 0 1.\n3 5 3 2 13 0 1.\n"
@@ -228,6 +359,8 @@ TEST(TriaRuns, ClockwiseContourCannotBeClosed) {
                           save);
     EXPECT_EQ(r.status, 1) << r.listing;
     EXPECT_TRUE(has_line(r.listing, " (TRIFR2) : AUCUN POINT ADMIS AU SEGMENT")) << r.listing;
+    EXPECT_EQ(last_line(r.listing),
+              " %% ERREUR TRIFRO: LE FRONT N'EST PAS FERME, LE MAILLAGE N'EST PAS CONSTRUIT");
 }
 
 TEST(TriaRuns, ForcedPointOutsideTheDomainOrWithoutLengthIsRefused) {
