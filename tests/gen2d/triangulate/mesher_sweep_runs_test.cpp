@@ -13,6 +13,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -28,19 +29,22 @@ using testsupport::BoundaryEdge;
 
 // A rectangle [0, W] x [0, H] given by its four corners and four lines, the bottom, the
 // right side, the top and the left side, divided into the given numbers of equal segments;
-// side k has reference 11 + k.
+// side k has reference 11 + k. TRIH_ONLY for a domain whose fine interior needs more points
+// than TRIA has room for: TRIA then stops with its room message, as it does from 357
+// segments a side on the unit square, where TRIH keeps the mesh made so far.
 struct Domain {
     const char* name;
     const char* w; // the sides as the command file writes them
     const char* h;
     std::array<int, 4> segments;
+    bool trih_only = false;
 };
 
 // Unit squares: first those whose bottom is far finer than the other sides, then a fixed draw
 // of one side from 100 to 1,000 segments and the three others from 2 to 500.
 const Domain squares[] = {
     {"450_112", "1.", "1.", {450, 112, 112, 112}},
-    {"600_300", "1.", "1.", {600, 300, 300, 300}},
+    {"600_300", "1.", "1.", {600, 300, 300, 300}, true},
     {"550_137", "1.", "1.", {550, 137, 137, 137}},
     {"600_150", "1.", "1.", {600, 150, 150, 150}},
     {"700_70", "1.", "1.", {700, 70, 70, 70}},
@@ -104,6 +108,14 @@ const Domain rectangles[] = {
 
 enum class Mesher { trih, tria };
 
+// The names in the test list.
+void PrintTo(const Domain& d, std::ostream* os) {
+    *os << d.name;
+}
+void PrintTo(Mesher m, std::ostream* os) {
+    *os << (m == Mesher::trih ? "TRIH" : "TRIA");
+}
+
 // The command file: the corners, the four lines, the mesher's block (one component of the
 // four lines, no given point; TRIH with interior points, TRIA with the normal choice of the
 // front segment) and the saving of the mesh.
@@ -138,6 +150,16 @@ std::string lines_holding(const std::string& listing, const std::string& text) {
 }
 
 using Case = std::tuple<Domain, Mesher>;
+
+// Each domain of TABLE by TRIH, and by TRIA unless it is too fine for TRIA's room.
+template <std::size_t N> std::vector<Case> cases(const Domain (&table)[N]) {
+    std::vector<Case> out;
+    for (const Domain& d : table) {
+        out.emplace_back(d, Mesher::trih);
+        if (!d.trih_only) out.emplace_back(d, Mesher::tria);
+    }
+    return out;
+}
 
 class MesherSweep : public ::testing::TestWithParam<Case> {};
 
@@ -195,14 +217,10 @@ std::string case_name(const ::testing::TestParamInfo<Case>& info) {
     return std::string(mesher == Mesher::trih ? "TRIH_" : "TRIA_") + d.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(UnevenSquares, MesherSweep,
-                         ::testing::Combine(::testing::ValuesIn(squares),
-                                            ::testing::Values(Mesher::trih, Mesher::tria)),
+INSTANTIATE_TEST_SUITE_P(UnevenSquares, MesherSweep, ::testing::ValuesIn(cases(squares)),
                          case_name);
 
-INSTANTIATE_TEST_SUITE_P(ThinRectangles, MesherSweep,
-                         ::testing::Combine(::testing::ValuesIn(rectangles),
-                                            ::testing::Values(Mesher::trih, Mesher::tria)),
+INSTANTIATE_TEST_SUITE_P(ThinRectangles, MesherSweep, ::testing::ValuesIn(cases(rectangles)),
                          case_name);
 
 } // namespace
