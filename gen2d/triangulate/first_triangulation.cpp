@@ -161,21 +161,32 @@ void trihe0(base::SuperArray& /*M*/, std::int32_t ntmax, std::int32_t npmax, std
     };
 
     // A point the tolerance road refuses goes in by the exact road once it is clear that the
-    // recycling would not get on: after two recycling passes in a row without progress, or once
-    // the tolerance road has refused more than 64 sqrt(NP0) points. A refused point leaves its
-    // sequence's start triangle, or the recycling's, where it was, so that the next point walks
-    // from farther away, about sqrt(NP0) triangles when the refusals pile up; the bound keeps
-    // that work within a few times that of the whole first triangulation. Runs that the
-    // tolerance road completes within it are not changed. Only points that coincide with a
-    // vertex are refused by the exact road.
-    const double budget = 64.0 * std::sqrt(double(np0));
+    // recycling would not get on: after two recycling passes in a row without progress, or
+    // once the refused points have become many (more than 64 sqrt(NP0)) or have cost the walks
+    // much (more than 256 NP0 triangles visited). A refused point leaves its sequence's start
+    // triangle, or the recycling's, where it was, so that the next point walks from farther
+    // away; the bounds keep that work proportional to NP0 (runs that the tolerance road
+    // completes today stay well within them, and they are not changed).
+    // From then on a recycled point goes to the exact road first. Only points that coincide
+    // with a vertex are refused by the exact road.
+    const double many = 64.0 * std::sqrt(double(np0)), costly = 256.0 * double(np0);
     std::int32_t stalled = 0;
-    std::int64_t refused = 0;
-    auto insert_refused = [&](std::int32_t ip, std::int32_t start) {
-        ++refused;
-        if (stalled < 2 && double(refused) <= budget) return false;
+    std::int64_t refused = 0, refused_steps = 0;
+    auto exact_now = [&] {
+        return stalled >= 2 || double(refused) > many || double(refused_steps) > costly;
+    };
+    auto insert_exactly = [&](std::int32_t ip, std::int32_t start) {
         insert_exact(packed, ip, itime, start, nt, iok, ntmax, npmax, nlib, tcar, nhead, tca2);
         return iok == 1;
+    };
+    // The tolerance road, then the exact road when the point is refused and its time has come.
+    auto insert_any = [&](std::int32_t ip, std::int32_t& start) {
+        const std::int32_t from = start;
+        const std::int64_t steps = walk_steps();
+        if (insert(ip, start)) return true;
+        ++refused;
+        refused_steps += walk_steps() - steps;
+        return exact_now() && insert_exactly(ip, from);
     };
 
     // The auxiliary points; a failure is ignored.
@@ -215,8 +226,7 @@ void trihe0(base::SuperArray& /*M*/, std::int32_t ntmax, std::int32_t npmax, std
         for (std::int32_t k = 1; k < kAhead; ++k)
             walk_ahead(i + k, false);
         walk_ahead(i + kAhead, true);
-        const std::int32_t from = s;
-        if (insert(ip, s) || insert_refused(ip, from))
+        if (insert_any(ip, s))
             s = v2dini.last;
         else
             aaz[std::size_t(nfail++)] = ip;
@@ -235,7 +245,9 @@ void trihe0(base::SuperArray& /*M*/, std::int32_t ntmax, std::int32_t npmax, std
         for (std::int32_t k = 0; k < nfail; ++k) {
             const std::int32_t ip = aaz[std::size_t(k)];
             std::int32_t s = nt;
-            if (!insert(ip, s) && !insert_refused(ip, nt))
+            // The exact road first once its time has come; a point it refuses is a vertex
+            // already, and the tolerance road gives the diagnostics of that as before.
+            if (exact_now() ? !insert_exactly(ip, nt) && !insert(ip, s) : !insert_any(ip, s))
                 aaz[std::size_t(npmax) + std::size_t(again++)] = ip;
         }
         if (again == 0) break;

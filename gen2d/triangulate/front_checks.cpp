@@ -1,5 +1,6 @@
 // The tests that a candidate triangle of a front step must pass: no front point inside it, no
 // front segment crossing its new sides, no angle too small with the front at its ends.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -26,15 +27,31 @@ void each_item(const KeyTree& t, std::span<const std::int32_t> next, const Searc
     }
 }
 
-// Whether some front segment U V in the cells of R makes HIT(item, U, V) true.
-template <class F>
-bool any_segment(const SegmentTree& segs, const SearchGrid& g, const CellRange& r, F&& hit) {
+// The cells that hold every point within W of the box of the points (X[k], Y[k]); a little
+// more, so that a point on the edge of a cell is not lost to rounding.
+template <std::size_t N>
+CellRange cells_around(const SearchGrid& g, const float (&x)[N], const float (&y)[N], float w) {
+    const float slack = w + 0.01f * std::max(g.dmx, g.dmy);
+    const auto [xlo, xhi] = std::minmax_element(x, x + N);
+    const auto [ylo, yhi] = std::minmax_element(y, y + N);
+    return cell_box(g, *xlo - slack, *ylo - slack, *xhi + slack, *yhi + slack);
+}
+
+// Whether some front segment U V that touches the box of the points (X[k], Y[k]) makes
+// HIT(U, V) true: a segment of at most the reach of the store has its midpoint within half
+// the reach of the box; the longer ones are looked through one by one.
+template <std::size_t N, class F>
+bool any_segment(const SegmentTree& segs, const SearchGrid& g, const float (&x)[N],
+                 const float (&y)[N], F&& hit) {
+    auto ends = [&](std::int32_t k) {
+        return hit(KeyTree::w(segs.se1, k), KeyTree::w(segs.se2, k));
+    };
     bool found = false;
-    each_item(segs, segs.ssu, g, r, [&](std::int32_t k) {
-        found = hit(KeyTree::w(segs.se1, k), KeyTree::w(segs.se2, k));
+    each_item(segs, segs.ssu, g, cells_around(g, x, y, 0.5f * segs.reach), [&](std::int32_t k) {
+        found = ends(k);
         return !found;
     });
-    return found;
+    return found || std::any_of(segs.longs.begin(), segs.longs.end(), ends);
 }
 
 float cross(float ax, float ay, float bx, float by) {
@@ -51,7 +68,9 @@ std::int32_t triiso(std::int32_t i, float xi, float yi, std::int32_t j, float xj
     const float r = std::max(dpi, dpj);
     const float r2 = r * r;
     std::int32_t result = 1;
-    each_item(pts, pts.psu, g, cell_range(g, xp, yp, r), [&](std::int32_t k) {
+    // A point in the triangle lies in its box.
+    const float bx[] = {xi, xj, xp}, by[] = {yi, yj, yp};
+    each_item(pts, pts.psu, g, cells_around(g, bx, by, 0), [&](std::int32_t k) {
         const std::int32_t q = KeyTree::w(pts.pts, k);
         if (q == i || q == j || q == p) return true;
         const float xq = xcoord(xy, q), yq = ycoord(xy, q);
@@ -70,8 +89,10 @@ std::int32_t triiso(std::int32_t i, float xi, float yi, std::int32_t j, float xj
 std::int32_t segiso(std::int32_t a, float xa, float ya, std::int32_t p, float xp, float yp,
                     float rs, const SearchGrid& g, std::span<const float> xy,
                     const SegmentTree& segs) {
-    const CellRange r = cell_range(g, (xa + xp) / 2, (ya + yp) / 2, rs);
-    const bool crossed = any_segment(segs, g, r, [&](std::int32_t u, std::int32_t v) {
+    // Every segment that may cross A P is looked at, however long A P is against RS.
+    (void)rs;
+    const float bx[] = {xa, xp}, by[] = {ya, yp};
+    const bool crossed = any_segment(segs, g, bx, by, [&](std::int32_t u, std::int32_t v) {
         if (u == a || u == p || v == a || v == p) return false;
         const float xu = xcoord(xy, u), yu = ycoord(xy, u), xv = xcoord(xy, v), yv = ycoord(xy, v);
         const float d1 = cross(xp - xa, yp - ya, xu - xa, yu - ya);
@@ -98,14 +119,16 @@ std::int32_t segiso(std::int32_t a, float xa, float ya, std::int32_t p, float xp
 std::int32_t bonang(std::int32_t a, float xa, float ya, std::int32_t p, float xp, float yp,
                     float rs, const SearchGrid& g, std::span<const float> xy,
                     const SegmentTree& segs, float costet, float sintet) {
-    const bool narrow =
-        any_segment(segs, g, cell_range(g, xa, ya, rs), [&](std::int32_t u, std::int32_t v) {
-            const std::int32_t q = u == a ? v : v == a ? u : 0;
-            if (q == 0 || q == p) return false;
-            const float xq = xcoord(xy, q), yq = ycoord(xy, q);
-            return std::fabs(sinang(xa, ya, xp, yp, xq, yq)) < sintet &&
-                   cosang(xa, ya, xp, yp, xq, yq) > costet;
-        });
+    // Every front segment at A is looked at, however long against RS.
+    (void)rs;
+    const float bx[] = {xa}, by[] = {ya};
+    const bool narrow = any_segment(segs, g, bx, by, [&](std::int32_t u, std::int32_t v) {
+        const std::int32_t q = u == a ? v : v == a ? u : 0;
+        if (q == 0 || q == p) return false;
+        const float xq = xcoord(xy, q), yq = ycoord(xy, q);
+        return std::fabs(sinang(xa, ya, xp, yp, xq, yq)) < sintet &&
+               cosang(xa, ya, xp, yp, xq, yq) > costet;
+    });
     return narrow ? 0 : 1;
 }
 

@@ -32,6 +32,8 @@ struct CellRange {
     std::int32_t i1, i2, j1, j2;
 };
 CellRange cell_range(const SearchGrid& g, float xc, float yc, float r);
+// The cells that the box from (XLO, YLO) to (XHI, YHI) covers.
+CellRange cell_box(const SearchGrid& g, float xlo, float ylo, float xhi, float yhi);
 
 // Size grid over the same box: steps DC (x, y), CX x CY cells, node (i, j) at word
 // (CX + 1) j + i + 1 of the node values.

@@ -17,6 +17,10 @@ namespace {
 constexpr float kTheta = 0.2617994f;
 // Consecutive steps without progress after which the front is taken to loop.
 constexpr std::int32_t kLoopLimit = 1000;
+// The length, in cells of the search grid, beyond which a front segment is kept among the long
+// ones of its store: about one and a half mean boundary edges, which the segments of a front
+// of even size seldom pass, so that its checks look at as few cells as before.
+constexpr float kReachCells = 0.35f;
 
 void full_stop(int imp) {
     const std::string bang(38, '!');
@@ -111,6 +115,7 @@ FrontEnd trifr2(std::int32_t nbrnoe, std::int32_t nbrint, std::int32_t& np, std:
     iniabr(st.pts, st.pts.psu);
     iniabr(st.segs, st.segs.ssu);
     st.segs.order.clear();
+    st.segs.measure(xy, kReachCells * std::min(g.dmx, g.dmy));
     if (bavard > 5) {
         rt::writel(imp, "(TRIFR2) : INIABR POINTS OK.");
         rt::writel(imp, "(TRIFR2) : INIABR SEGMENTS OK.");

@@ -1,6 +1,7 @@
 #include "gen2d/triangulate/front_stores.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "runtime/listio.h"
 
@@ -45,7 +46,41 @@ void unlink_item(KeyTree& t, std::span<std::int32_t> next, std::int32_t key, std
     t.free_item = item;
 }
 
+// Puts ITEM, the segment A B, in the long segments when it is longer than the reach of the
+// store, or when its length is unknown.
+void note_long(SegmentTree& t, std::int32_t item, std::int32_t a, std::int32_t b) {
+    const std::int64_t n = static_cast<std::int64_t>(t.xy.size() / 2);
+    if (a >= 1 && b >= 1 && a <= n && b <= n) {
+        const float dx = xcoord(t.xy, a) - xcoord(t.xy, b), dy = ycoord(t.xy, a) - ycoord(t.xy, b);
+        if (std::sqrt(dx * dx + dy * dy) <= t.reach) return;
+    }
+    const auto k = static_cast<std::size_t>(item);
+    if (t.long_at.size() <= k)
+        t.long_at.resize(std::max(k, static_cast<std::size_t>(t.item_cap)) + 1, 0);
+    t.longs.push_back(item);
+    t.long_at[k] = static_cast<std::int32_t>(t.longs.size());
+}
+
+void forget_long(SegmentTree& t, std::int32_t item) {
+    const auto k = static_cast<std::size_t>(item);
+    if (k >= t.long_at.size() || t.long_at[k] == 0) return;
+    const auto at = static_cast<std::size_t>(t.long_at[k] - 1);
+    const std::int32_t last = t.longs.back();
+    t.longs[at] = last;
+    t.long_at[static_cast<std::size_t>(last)] = static_cast<std::int32_t>(at + 1);
+    t.longs.pop_back();
+    t.long_at[k] = 0;
+}
+
 } // namespace
+
+void SegmentTree::measure(std::span<const float> xy_, float reach_) {
+    for (const std::int32_t item : longs)
+        long_at[static_cast<std::size_t>(item)] = 0;
+    longs.clear();
+    xy = xy_;
+    reach = reach_;
+}
 
 void inspnt(std::int32_t key, std::int32_t point, std::int32_t incr, PointTree& t) {
     std::int32_t node = 0, parent = 0;
@@ -99,6 +134,7 @@ void insseg(std::int32_t key, std::int32_t a, std::int32_t b, SegmentTree& t) {
     const std::int64_t r = ++t.stored;
     t.rank[static_cast<std::size_t>(item)] = r;
     t.order.insert({std::min(a, b), std::max(a, b), -r, item});
+    note_long(t, item, a, b);
 }
 
 void rchseg(std::int32_t key, std::int32_t a, std::int32_t b, const SegmentTree& t,
@@ -124,6 +160,7 @@ void supseg(std::int32_t key, std::int32_t a, std::int32_t b, SegmentTree& t) {
         return;
     }
     t.order.erase({std::min(a, b), std::max(a, b), -t.rank[static_cast<std::size_t>(item)], item});
+    forget_long(t, item);
     unlink_item(t, t.ssu, key, node, parent, item, prev);
 }
 

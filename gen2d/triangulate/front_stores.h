@@ -43,6 +43,17 @@ struct SegmentTree : KeyTree {
     std::size_t size() const { return order.size(); }
     std::vector<std::int64_t> rank; // per item, the rank of its storing
     std::int64_t stored = 0;
+
+    // The neighbourhood searches of a front step find a segment by the cell of its midpoint,
+    // which lies within half its length of every point of it. The segments longer than REACH
+    // are kept in LONGS besides their cell, so that a search around a place need only widen
+    // by REACH / 2 and look through LONGS. Without coordinates every segment counts as long.
+    std::span<const float> xy;
+    float reach = 0;
+    std::vector<std::int32_t> longs;
+    std::vector<std::int32_t> long_at; // per item, its place in LONGS plus 1, or 0
+    // Forgets the long segments; later ones are measured on XY against REACH.
+    void measure(std::span<const float> xy_, float reach_);
 };
 
 // Adds INCR to the count of POINT in the cell KEY, inserting it with INCR when absent.

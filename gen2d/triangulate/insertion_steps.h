@@ -20,6 +20,9 @@ template <class S>
 void walk(S& s, std::int32_t nt, std::int32_t ip, std::int32_t istart, std::int32_t& t,
           std::int32_t& is, std::int32_t itime, std::int32_t level);
 
+// The triangles visited by the walks so far, a measure of their work.
+std::int64_t walk_steps();
+
 // The triangle that holds point IP when the walk's answer is certain, 0 otherwise.
 template <class S> std::int32_t locate(S& s, std::int32_t nt, std::int32_t ip, std::int32_t istart);
 

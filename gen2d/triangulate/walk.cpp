@@ -14,6 +14,9 @@ namespace {
 
 constexpr int kUnit = 6;
 
+// Triangles the walks have visited.
+std::int64_t visited = 0;
+
 // Twice the signed areas of P with each side of triangle t: d[0] with P in place of vertex 1,
 // d[1] in place of vertex 2, d[2] in place of vertex 3; a2 twice the triangle's area.
 struct SubAreas {
@@ -45,6 +48,7 @@ void walk(S& s, std::int32_t nt, std::int32_t ip, std::int32_t istart, std::int3
     std::int32_t count = 0;
     for (;;) {
         ++count;
+        ++visited;
         if (count > nt) {
             is = -1;
             rt::writel(kUnit, " %% TRIDEP : POUR ", ip, " PAS DE DEPART", nt, count);
@@ -128,6 +132,10 @@ void walk(S& s, std::int32_t nt, std::int32_t ip, std::int32_t istart, std::int3
         }
         return;
     }
+}
+
+std::int64_t walk_steps() {
+    return visited;
 }
 
 template void walk<SplitStore>(SplitStore&, std::int32_t, std::int32_t, std::int32_t, std::int32_t&,

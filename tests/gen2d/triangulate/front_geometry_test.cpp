@@ -184,6 +184,33 @@ TEST_F(Checks, SegmentsSharingAnEndAreNotCrossings) {
     EXPECT_EQ(segiso(a, p), 1);
 }
 
+// A store that knows its coordinates keeps its long segments apart: the checks find a long
+// segment whose midpoint lies far beyond the neighbourhood they are given, and forget it once
+// it leaves the front.
+TEST_F(Checks, LongSegmentsFarFromTheirMidpointAreSeen) {
+    s.st.segs.measure(xy, 1);
+    const W a = point(1, 4), p = point(1, 6);
+    const W u = point(0.5f, 5), v = point(9.5f, 5); // midpoint (5, 5), 4 cells from A P
+    segment(u, v);
+    EXPECT_EQ(s.st.segs.longs.size(), 1u);
+    EXPECT_EQ(tri::segiso(a, x(a), y(a), p, x(p), y(p), 0.5f, g, xy, s.st.segs), 0);
+    const W q = point(9, 4.5f); // A Q makes about 3 degrees with A V
+    segment(a, v);
+    const float c15 = std::cos(0.2617994f), s15 = std::sin(0.2617994f);
+    EXPECT_EQ(tri::bonang(a, x(a), y(a), q, x(q), y(q), 0.5f, g, xy, s.st.segs, c15, s15), 0);
+    const W short_end = point(1.5f, 5); // a short segment beside A P is found by its cell
+    segment(short_end, point(2, 5));
+    EXPECT_EQ(s.st.segs.longs.size(), 2u);
+    tri::supseg(tri::cle(5, 5, 0, 0, 1, 10, 1), u, v, s.st.segs);
+    tri::supseg(tri::cle(5, 4.5f, 0, 0, 1, 10, 1), a, v, s.st.segs);
+    EXPECT_TRUE(s.st.segs.longs.empty());
+    EXPECT_EQ(tri::segiso(a, x(a), y(a), p, x(p), y(p), 0.5f, g, xy, s.st.segs), 1);
+    EXPECT_EQ(tri::bonang(a, x(a), y(a), q, x(q), y(q), 0.5f, g, xy, s.st.segs, c15, s15), 1);
+    segment(point(0.8f, 4.5f), point(1.2f, 4.6f)); // a short one across A P
+    EXPECT_EQ(s.st.segs.longs.size(), 0u);
+    EXPECT_EQ(tri::segiso(a, x(a), y(a), p, x(p), y(p), 0.5f, g, xy, s.st.segs), 0);
+}
+
 TEST_F(Checks, AngleWithTheFrontAtTheEnd) {
     const W a = point(2, 2), q = point(6, 2);
     segment(a, q);

@@ -1,6 +1,7 @@
 // TRIH and TRIA through grid2x on unit squares whose sides are divided very unevenly: a long
 // straight side of many segments beside sides of few, where the insertion of the boundary
-// points used to be refused in every recycling pass. Each saved mesh is read back by the
+// points used to be refused in every recycling pass, and sides of a few segments beside sides
+// of hundreds, where TRIA's front grades from coarse to fine. Each saved mesh is read back by the
 // tests' own reader and checked independently: triangles counter-clockwise, every inner edge
 // run once in each direction, the boundary exactly the contour's segments with their
 // references, the area of the square, and every point used by some triangle.
@@ -56,6 +57,7 @@ void check_runs(const std::vector<Square>& squares, const std::string& method) {
         ASSERT_EQ(r.status, 0) << r.listing.substr(r.listing.size() > 3000 ? r.listing.size() - 3000
                                                                            : 0);
         EXPECT_TRUE(lines_with(r.listing, " %% ERREUR  TRIHE0").empty());
+        EXPECT_TRUE(lines_with(r.listing, "AUCUN POINT ADMIS").empty());
         const auto c = testsupport::check_triangle_mesh(r.mesh, contour(q), 1.0);
         EXPECT_EQ(c.faults, "");
         EXPECT_TRUE(c.inner_refs.empty());
@@ -68,9 +70,25 @@ TEST(StraightSidesRuns, Trih) {
                "TRIH 1\n1 1 4 1\n1 2 3 4\n1 0 1\n4\n");
 }
 
+const std::string tria = "TRIA 0\n1 1 4 1\n1 2 3 4\n1 0 0\n4\n";
+
 TEST(StraightSidesRuns, Tria) {
     check_runs({{{450, 112, 112, 112}}, {{800, 5, 5, 5}}, {{5, 5, 800, 5}}, {{1000, 5, 2, 5}}},
-               "TRIA 0\n1 1 4 1\n1 2 3 4\n1 0 0\n4\n");
+               tria);
+}
+
+// Beside a side of few segments the wanted size falls quickly towards the fine sides: the
+// front's new sides get long against the sizes near them, and a front segment that crosses
+// one must still be seen however far its midpoint lies. These squares used to end with no
+// admissible point, or to loop, or to take minutes.
+TEST(StraightSidesRuns, TriaGradedSides) {
+    check_runs({{{479, 4, 215, 201}},
+                {{5, 53, 418, 3}},
+                {{2, 125, 625, 210}},
+                {{3, 436, 21, 109}},
+                {{1000, 2, 2, 2}},
+                {{2, 49, 306, 846}}},
+               tria);
 }
 
 } // namespace

@@ -234,11 +234,6 @@ TEST(TriaRuns, FrontThatCannotBeClosedStopsWithoutAMesh) {
         {"a size that dwarfs the square", ".5 .5", "5", "1e30",
          " %% ERREUR TRIFRO: LE POINT DONNE     1 EST A  0.5000000E+00 DU BORD, TROP PRES POUR "
          "SON DIAMETRE  0.1000000E+31"},
-        // No triangle of its size fits between it and the boundary node below it.
-        {"0.001 above a boundary node with the size of the boundary segments", ".5 .001", "11",
-         "0.1",
-         " %% ERREUR TRIFRO: LE POINT DONNE     1 EST A  0.1000000E-02 DU BORD, TROP PRES POUR "
-         "SON DIAMETRE  0.1000000E+00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -257,6 +252,25 @@ TEST(TriaRuns, FrontThatCannotBeClosedStopsWithoutAMesh) {
         EXPECT_EQ(last_line(dir.listing()), c.message);
         EXPECT_FALSE(std::ifstream(dir.path() + "/maillage.nopo").good());
     }
+}
+
+// A forced point 0.001 above a boundary node, with the size of the boundary segments: the
+// front grades down to it from every side and closes around it.
+TEST(TriaRuns, ForcedPointCloseToTheBoundaryIsMeshedAround) {
+    std::string job =
+        "'FORCE'\nPOIN 0\n5\n1 1 0. 0.\n2 2 1. 0.\n3 3 1. 1.\n4 4 0. 1.\n5 5 .5 .001\n"
+        "LIGN 0\n4\n";
+    for (int l = 1; l <= 4; ++l)
+        job += std::to_string(l) + " 11 " + std::to_string(l) + " " + std::to_string(l % 4 + 1) +
+               " " + std::to_string(10 + l) + " 0 1.\n";
+    const Outcome r = run(job + "TRIA 0\n1 1 4 1\n1 2 3 4\n1 1 0\n4\n5 0.1\n" + save);
+    ASSERT_EQ(r.status, 0) << r.listing;
+    EXPECT_EQ(testsupport::check_triangle_mesh(r.mesh, rectangle_edges(11, 11), 1.0).faults, "");
+    EXPECT_TRUE(testsupport::unused_points(r.mesh).empty());
+    // The forced point follows the 40 boundary points.
+    ASSERT_GT(r.mesh.coordinates.size(), 82u);
+    EXPECT_EQ(r.mesh.coordinates[80], 0.5f);
+    EXPECT_EQ(r.mesh.coordinates[81], 0.001f);
 }
 
 TEST(TriaRuns, HighPrintLevelInABatchRunDoesNotWaitAtThePause) {
