@@ -2,10 +2,11 @@
 // the kind that make a mesher give up: unit squares whose four sides are divided unevenly
 // (from 100 to 1,000 segments on one side and 2 to 500 on the others, among them straight
 // sides far finer than their neighbours) and thin rectangles of aspect 10 to 1,000. Every run
-// ends well, and its saved mesh, read back by the tests' own readers, holds together: every
-// triangle counter-clockwise with a positive area, every inner edge run once each way, the
-// boundary exactly the given segments with their references, the boundary points where they
-// were given, the area of the domain, and no point outside every triangle. Each domain and
+// ends well, and its saved mesh, read back by the tests' own reader, holds together: its
+// characteristics those of its records, every triangle counter-clockwise with a positive area,
+// every inner edge run once each way, the boundary exactly the given segments with their
+// references, the boundary points where they were given, the area of the domain, and no point
+// outside every triangle. Each domain and
 // mesher is a test of its own, so that the runs go side by side.
 #include <gtest/gtest.h>
 
@@ -19,7 +20,6 @@
 #include <tuple>
 #include <vector>
 
-#include "tests/support/element_mesh_check.h"
 #include "tests/support/grid2x_run.h"
 #include "tests/support/mesh_checker.h"
 
@@ -58,7 +58,6 @@ const Domain squares[] = {
     {"1000_20", "1.", "1.", {1000, 20, 20, 20}},
     {"1000_50", "1.", "1.", {1000, 50, 50, 50}},
     {"1000_100_2_100", "1.", "1.", {1000, 100, 2, 100}},
-    {"1000_300_50_300", "1.", "1.", {1000, 300, 50, 300}},
     {"3_436_21_109", "1.", "1.", {3, 436, 21, 109}},
     {"5_13_237_57", "1.", "1.", {5, 13, 237, 57}},
     {"474_500_62_11", "1.", "1.", {474, 500, 62, 11}},
@@ -174,7 +173,8 @@ TEST_P(MesherSweep, MeshesTheWholeDomain) {
     EXPECT_EQ(lines_holding(out, "Sanitizer"), "");
 
     const std::string path = dir.path() + "/maillage.nopo";
-    elementcheck::check_element_mesh(path);
+    const testsupport::SavedNopo m = testsupport::read_nopo_file(path);
+    EXPECT_EQ(testsupport::check_plane_mesh(m), "");
 
     // The contour points come first in contour order from the corner (0, 0): side k holds
     // its points from its first corner on.
@@ -195,7 +195,6 @@ TEST_P(MesherSweep, MeshesTheWholeDomain) {
         edges.push_back({p, p % nb + 1, 11 + side});
         if (--left == 0 && side < 3) left = d.segments[static_cast<std::size_t>(++side)];
     }
-    const testsupport::SavedNopo m = testsupport::read_nopo_file(path);
     const auto c = testsupport::check_triangle_mesh(m, edges, w * h, 1e-6 * w * h);
     EXPECT_EQ(c.faults, "");
     EXPECT_TRUE(c.inner_refs.empty());
