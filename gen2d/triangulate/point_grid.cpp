@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "base/startup.h"
 #include "gen2d/triangulate/kernel.h"
@@ -101,18 +102,8 @@ PointFilter::PointFilter(std::span<std::int32_t> head, std::int32_t na, std::int
     : head_(head), link_(link), na_(na), nb_(nb), npmax_(npmax),
       dx_(static_cast<float>(16777216 / na)), dy_(static_cast<float>(16777216 / nb)) {}
 
-// The class of a size H: 0 up to FS (and for no size at all), else the first C whose step
-// FS 2^C holds it, the last class taking all larger sizes.
-std::int32_t PointFilter::size_class(float h) const {
-    std::int32_t c = 0;
-    for (float step = fs_; c + 1 < nclass_ && h > step; step *= 2)
-        ++c;
-    return c;
-}
-
-std::int32_t PointFilter::fine_cell(float v, std::int32_t c) const {
-    const std::int32_t n = nf_ >> c;
-    return std::min(cell_of(v, fs_ * static_cast<float>(1 << c), n), n - 1);
+std::int32_t PointFilter::fine_cell(float v) const {
+    return std::min(cell_of(v, fs_, nf_), nf_ - 1);
 }
 
 void PointFilter::build(std::span<const float> xy, std::span<const float> poi, std::int32_t np) {
@@ -136,47 +127,53 @@ void PointFilter::build(std::span<const float> xy, std::span<const float> poi, s
         fs_ = kRange / 128;
     }
     nf_ = static_cast<std::int32_t>(kRange / fs_);
-    // One class per step from FS to the whole range, whose grid is a single cell.
-    nclass_ = 1;
-    while ((nf_ >> (nclass_ - 1)) > 1)
-        ++nclass_;
-    first_cell_.assign(static_cast<std::size_t>(nclass_) + 1, 0);
-    for (std::int32_t c = 0; c < nclass_; ++c) {
-        const auto n = static_cast<std::size_t>(nf_ >> c);
-        first_cell_[static_cast<std::size_t>(c) + 1] =
-            first_cell_[static_cast<std::size_t>(c)] + n * n;
+    fhead_.assign(static_cast<std::size_t>(nf_) * static_cast<std::size_t>(nf_), 0);
+    levels_ = 0;
+    while ((nf_ >> levels_) > 1)
+        ++levels_;
+    level_at_.assign(static_cast<std::size_t>(levels_) + 2, 0);
+    for (std::int32_t l = kBottom; l <= levels_; ++l) {
+        const auto n = static_cast<std::size_t>(nf_ >> l);
+        level_at_[static_cast<std::size_t>(l) + 1] = level_at_[static_cast<std::size_t>(l)] + n * n;
     }
-    fhead_.assign(first_cell_.back(), 0);
-    hmax_.assign(static_cast<std::size_t>(nclass_), 0.0f);
+    block_h_.assign(level_at_.back(), -std::numeric_limits<float>::infinity());
     const std::size_t n = static_cast<std::size_t>(std::max(npmax_, np)) + 1;
     fnext_.assign(n, 0);
     fprev_.assign(n, 0);
     fcell_.assign(n, -1);
     cx_.assign(n, -1);
     cy_.assign(n, -1);
+    hmax_ = 0;
     for (std::int32_t p = 1; p <= np; ++p) {
         cx_[static_cast<std::size_t>(p)] = cell_of(px(xy, p), dx_, na_);
         cy_[static_cast<std::size_t>(p)] = cell_of(py(xy, p), dy_, nb_);
-        index(xy, p, wd(poi, p, "PTGRID"));
+        const float h = wd(poi, p, "PTGRID");
+        hmax_ = std::max(hmax_, h);
+        index(xy, p, h);
     }
 }
 
-// Puts point P of size H in the grid of its class, whose largest size it may raise.
+// Puts point P of size H in its fine cell and raises the largest sizes of the blocks that hold
+// that cell.
 void PointFilter::index(std::span<const float> xy, std::int32_t p, float h) {
     const auto up = static_cast<std::size_t>(p);
-    const std::int32_t k = size_class(h);
-    auto& hmax = hmax_[static_cast<std::size_t>(k)];
-    hmax = std::max(hmax, h);
     const float x = px(xy, p), y = py(xy, p);
     if (!std::isfinite(x) || !std::isfinite(y)) return;
-    const std::int32_t c = static_cast<std::int32_t>(first_cell_[static_cast<std::size_t>(k)]) +
-                           fine_cell(x, k) + fine_cell(y, k) * (nf_ >> k);
+    const std::int32_t fx = fine_cell(x), fy = fine_cell(y);
+    const std::int32_t c = fx + fy * nf_;
     auto& first = fhead_[static_cast<std::size_t>(c)];
     fnext_[up] = first;
     fprev_[up] = 0;
     if (first != 0) fprev_[static_cast<std::size_t>(first)] = p;
     first = p;
     fcell_[up] = c;
+    // A size that is not a number never conflicts and raises nothing.
+    for (std::int32_t l = kBottom; l <= levels_; ++l) {
+        float& top = block_h_[level_at_[static_cast<std::size_t>(l)] +
+                              static_cast<std::size_t>((fx >> l) + (fy >> l) * (nf_ >> l))];
+        if (!(h > top)) break; // the blocks above hold at least as much
+        top = h;
+    }
 }
 
 void PointFilter::unindex(std::int32_t p) {
@@ -196,28 +193,90 @@ bool PointFilter::accepts(std::span<const float> xy, std::span<const float> poi,
                           std::int32_t ic) const {
     const float x = px(xy, ic), y = py(xy, ic), h = wd(poi, ic, "MJSCON");
     if (!finite_point(x, y, h)) return false;
+    const float reach = 0.345f * (hmax_ + h);
+    if (!(reach >= 0)) return true; // no point can be close enough
     const std::int32_t ix = cell_of(x, dx_, na_), iy = cell_of(y, dy_, nb_);
     const std::int32_t r = rings(h, dx_, dy_, na_, nb_);
-    for (std::int32_t c = 0; c < nclass_; ++c) {
-        const float hmax = hmax_[static_cast<std::size_t>(c)];
-        if (c > 0 && hmax == 0) continue; // a class that never had a point
-        const float reach = 0.345f * (hmax + h);
-        if (!(reach >= 0)) continue; // no point of this class can be close enough
-        const float margin = reach * 1.001f + 1.0f;
-        const std::int32_t fx0 = fine_cell(x - margin, c), fx1 = fine_cell(x + margin, c);
-        const std::int32_t fy0 = fine_cell(y - margin, c), fy1 = fine_cell(y + margin, c);
-        const std::size_t base = first_cell_[static_cast<std::size_t>(c)];
-        const std::int32_t n = nf_ >> c;
-        for (std::int32_t fy = fy0; fy <= fy1; ++fy)
-            for (std::int32_t fx = fx0; fx <= fx1; ++fx)
-                for (std::int32_t k = fhead_[base + static_cast<std::size_t>(fx + fy * n)]; k != 0;
+    const float margin = reach * 1.001f + 1.0f;
+    const std::int32_t fx0 = fine_cell(x - margin), fx1 = fine_cell(x + margin);
+    const std::int32_t fy0 = fine_cell(y - margin), fy1 = fine_cell(y + margin);
+    return !conflict_below(xy, poi, x, y, h, fx0, fx1, fy0, fy1, ix, iy, r);
+}
+
+// Whether a point of the fine cells FX0..FX1 x FY0..FY1 (the window), chained within R coarse
+// rings of (IX, IY), conflicts with the candidate (X, Y) of size H. A small window is scanned
+// cell by cell. A larger one is searched through the blocks, from the smallest level at
+// which it spans at most 2 x 2 of them; a block is left out when even its largest size
+// cannot reach the candidate from the nearest place of the block. That bound is taken with a
+// margin well above the rounding of the single precision test, so that no block holding a
+// conflicting point is ever left out: the answer is that of a scan of the whole window.
+bool PointFilter::conflict_below(std::span<const float> xy, std::span<const float> poi, float x,
+                                 float y, float h, std::int32_t fx0, std::int32_t fx1,
+                                 std::int32_t fy0, std::int32_t fy1, std::int32_t ix,
+                                 std::int32_t iy, std::int32_t r) const {
+    const auto scan = [&](std::int32_t cx0, std::int32_t cx1, std::int32_t cy0, std::int32_t cy1) {
+        for (std::int32_t fy = cy0; fy <= cy1; ++fy)
+            for (std::int32_t fx = cx0; fx <= cx1; ++fx)
+                for (std::int32_t k = fhead_[static_cast<std::size_t>(fx + fy * nf_)]; k != 0;
                      k = fnext_[static_cast<std::size_t>(k)]) {
                     const auto uk = static_cast<std::size_t>(k);
                     if (std::abs(cx_[uk] - ix) > r || std::abs(cy_[uk] - iy) > r) continue;
-                    if (conflict(xy, poi, k, x, y, h)) return false;
+                    if (conflict(xy, poi, k, x, y, h)) return true;
                 }
+        return false;
+    };
+    std::int32_t l0 = 0;
+    while ((fx1 >> l0) - (fx0 >> l0) > 1 || (fy1 >> l0) - (fy0 >> l0) > 1)
+        ++l0;
+    if (l0 <= kBottom) return scan(fx0, fx1, fy0, fy1);
+
+    struct Block {
+        std::int32_t level, bx, by;
+    };
+    // Depth-first: at most 4 blocks to start with, and each level below adds at most 3.
+    std::array<Block, 4 + 3 * 32> stack{};
+    std::size_t top = 0;
+    for (std::int32_t by = fy0 >> l0; by <= fy1 >> l0; ++by)
+        for (std::int32_t bx = fx0 >> l0; bx <= fx1 >> l0; ++bx)
+            stack[top++] = {l0, bx, by};
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const double fs = fs_;
+    // The distance from the candidate to the span of fine cells [C0, C1] along one axis; the
+    // first and the last cell also hold the points beyond the range.
+    const auto gap = [&](double v, std::int32_t c0, std::int32_t c1) {
+        const double lo = c0 == 0 ? -inf : c0 * fs, hi = c1 + 1 >= nf_ ? inf : (c1 + 1) * fs;
+        return v < lo ? lo - v : v > hi ? v - hi : 0.0;
+    };
+    while (top > 0) {
+        const Block b = stack[--top];
+        const std::int32_t n = nf_ >> b.level;
+        const float most =
+            block_h_[level_at_[static_cast<std::size_t>(b.level)] + static_cast<std::size_t>(b.bx) +
+                     static_cast<std::size_t>(b.by) * n];
+        if (most == -std::numeric_limits<float>::infinity()) continue; // never held a point
+        // No point of the block has a size above MOST, so none lies within this reach.
+        const float most_reach = 0.345f * (most + h);
+        const double bound = most_reach + std::fabs(static_cast<double>(most_reach)) * 1.0e-5 + 1.0;
+        if (bound < 0) continue;
+        const std::int32_t c0x = b.bx << b.level, c1x = ((b.bx + 1) << b.level) - 1;
+        const std::int32_t c0y = b.by << b.level, c1y = ((b.by + 1) << b.level) - 1;
+        const double gx = gap(x, c0x, c1x), gy = gap(y, c0y, c1y);
+        if (gx * gx + gy * gy > bound * bound) continue;
+        if (b.level == kBottom) {
+            if (scan(std::max(c0x, fx0), std::min(c1x, fx1), std::max(c0y, fy0),
+                     std::min(c1y, fy1)))
+                return true;
+            continue;
+        }
+        // The quarters of the block that meet the window.
+        const std::int32_t lc = b.level - 1;
+        for (std::int32_t qy = 2 * b.by; qy <= 2 * b.by + 1; ++qy)
+            for (std::int32_t qx = 2 * b.bx; qx <= 2 * b.bx + 1; ++qx)
+                if ((qx << lc) <= fx1 && ((qx + 1) << lc) - 1 >= fx0 && (qy << lc) <= fy1 &&
+                    ((qy + 1) << lc) - 1 >= fy0)
+                    stack[top++] = {lc, qx, qy};
     }
-    return true;
+    return false;
 }
 
 void PointFilter::chain(std::span<const float> xy, std::span<const float> poi, std::int32_t idest) {
@@ -231,14 +290,18 @@ void PointFilter::chain(std::span<const float> xy, std::span<const float> poi, s
     unindex(idest);
     cx_[up] = ix;
     cy_[up] = iy;
-    index(xy, idest, wd(poi, idest, "MJSCON"));
+    const float h = wd(poi, idest, "MJSCON");
+    hmax_ = std::max(hmax_, h);
+    index(xy, idest, h);
 }
 
 void PointFilter::moved(std::span<const float> xy, std::span<const float> poi, std::int32_t p) {
     const auto up = static_cast<std::size_t>(p);
     if (up >= cx_.size() || cx_[up] < 0) return; // not in the grid
     unindex(p);
-    index(xy, p, wd(poi, p, "MJSCON"));
+    const float h = wd(poi, p, "MJSCON");
+    hmax_ = std::max(hmax_, h);
+    index(xy, p, h);
 }
 
 } // namespace tri

@@ -29,9 +29,10 @@ void mjscon(std::span<const float> xy, std::span<const float> poi, std::int32_t 
             std::span<std::int32_t> link, std::string& status, std::int32_t idest);
 
 // The grid and filter above with the same answers, found through a finer index of the points
-// of nonzero size so that a test costs the same whatever the number of points. The described
-// HEAD and LINK tables are kept as well. A point moved or resized after it was chained keeps
-// the cell it was chained in (as in the tables) and is found at its new place (moved()).
+// so that a test costs about what the points around the candidate cost, whatever the number of
+// points and however far the largest sizes reach. The described HEAD and LINK tables are kept
+// as well. A point moved or resized after it was chained keeps the cell it was chained in (as
+// in the tables) and is found at its new place (moved()).
 class PointFilter {
   public:
     PointFilter(std::span<std::int32_t> head, std::int32_t na, std::int32_t nb,
@@ -49,22 +50,27 @@ class PointFilter {
   private:
     void index(std::span<const float> xy, std::int32_t p, float h);
     void unindex(std::int32_t p);
-    std::int32_t size_class(float h) const;
-    std::int32_t fine_cell(float v, std::int32_t c) const;
+    std::int32_t fine_cell(float v) const;
+    bool conflict_below(std::span<const float> xy, std::span<const float> poi, float x, float y,
+                        float h, std::int32_t fx0, std::int32_t fx1, std::int32_t fy0,
+                        std::int32_t fy1, std::int32_t ix, std::int32_t iy, std::int32_t r) const;
 
     std::span<std::int32_t> head_, link_;
     std::int32_t na_, nb_, npmax_;
     float dx_, dy_;
-    // Fine index: the points in size classes, class C of the sizes up to FS 2^C (class 0 also
-    // those without a size), each with its own grid of NF / 2^C x NF / 2^C cells of step
-    // FS 2^C over the same range, doubly linked lists of its points, and the largest size it
-    // has held, so that a test searches each class only as far as its own sizes reach. Per
-    // point its coarse cell at chaining time and its fine cell (a word of FHEAD).
-    std::int32_t nf_ = 1, nclass_ = 1;
+    // Fine index: NF x NF cells of step FS over the same range (NF = 2^LEVELS), doubly linked
+    // lists of the points with finite coordinates; per point its coarse cell at chaining time
+    // and its fine cell. Over the fine cells a pyramid of blocks: level L (KBOTTOM to LEVELS)
+    // holds NF / 2^L x NF / 2^L blocks of 2^L x 2^L fine cells, from word LEVEL_AT(L) of
+    // BLOCK_H, each with the largest size a point indexed in it has had, so that a test skips
+    // every block too far from the candidate for the sizes it holds.
+    static constexpr std::int32_t kBottom = 2;
+    std::int32_t nf_ = 1, levels_ = 0;
     float fs_ = 16777216.0f;
-    std::vector<float> hmax_;
-    std::vector<std::size_t> first_cell_;
+    float hmax_ = 0;
     std::vector<std::int32_t> fhead_, fnext_, fprev_, fcell_, cx_, cy_;
+    std::vector<float> block_h_;
+    std::vector<std::size_t> level_at_;
 };
 
 // Smooths point IP whose ball is BALL(1..NBALL): moves it towards the quality-weighted mean of
