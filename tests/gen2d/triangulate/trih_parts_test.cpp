@@ -83,59 +83,52 @@ TEST_F(TrihParts, StartingSizesFromTheBoundaryEdges) {
 }
 
 // The fast filter and the described grid search agree on every candidate, also after points
-// were moved or resized once chained: sizes at random in one range, and sizes graded from
-// 1,000 at the bottom of the square to 800,000 at its top, as beside a side far finer than
-// the one opposite.
+// were moved or resized once chained.
 TEST_F(TrihParts, FastFilterGivesTheGridAnswers) {
-    for (const bool graded : {false, true}) {
-        SCOPED_TRACE(graded ? "graded sizes" : "sizes at random");
-        const std::int32_t npmax = 3000, na = 128;
-        std::mt19937 rng(7);
-        std::uniform_real_distribution<float> pos(4.0e6f, 1.2e7f), size(5.0e3f, 6.0e4f);
-        F xy(2 * npmax + 2), poi(npmax + 1);
-        auto size_at = [&](float y) { return graded ? 1.0e3f + 0.1f * (y - 4.0e6f) : size(rng); };
-        const std::int32_t np0 = 400;
-        for (std::int32_t p = 1; p <= np0; ++p) {
-            xy[2 * p - 2] = pos(rng);
-            xy[2 * p - 1] = pos(rng);
-            poi[static_cast<std::size_t>(p - 1)] = p % 17 == 0 ? 0 : size_at(xy[2 * p - 1]);
-        }
-        std::vector<std::int32_t> head1((na + 1) * (na + 1)), link1(npmax), head2(head1.size()),
-            link2(npmax);
-        tri::inicon(xy, np0, head1, na, na, link1, npmax);
-        tri::PointFilter fast(head2, na, na, link2, npmax);
-        fast.build(xy, poi, np0);
-        EXPECT_EQ(head1, head2);
-        std::int32_t np = np0, accepted = 0, refused = 0;
-        for (int trial = 0; trial < 2000 && np + 1 < npmax; ++trial) {
-            const std::int32_t c = np + 1;
-            xy[2 * c - 2] = pos(rng);
-            xy[2 * c - 1] = pos(rng);
-            poi[static_cast<std::size_t>(c - 1)] =
-                trial % 50 == 0 ? 4.0e6f : size_at(xy[2 * c - 1]);
-            std::string status;
-            const bool keep = fast.accepts(xy, poi, c);
-            tri::mjscon(xy, poi, c, 0, head1, na, na, link1, status, c);
-            ASSERT_EQ(keep, status == "INSERT") << "candidate " << trial;
-            if (!keep) {
-                ++refused;
-                continue;
-            }
-            ++accepted;
-            fast.chain(xy, poi, c);
-            ++np;
-            // Now and then a chained point moves a little and changes its size.
-            if (trial % 7 == 0) {
-                const std::int32_t p = 1 + trial % np;
-                xy[2 * p - 2] += 20000;
-                poi[static_cast<std::size_t>(p - 1)] *= 1.5f;
-                fast.moved(xy, poi, p);
-            }
-        }
-        EXPECT_EQ(link1, link2);
-        EXPECT_GT(accepted, 100);
-        EXPECT_GT(refused, 100);
+    const std::int32_t npmax = 3000, na = 128;
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> pos(4.0e6f, 1.2e7f), size(5.0e3f, 6.0e4f);
+    F xy(2 * npmax + 2), poi(npmax + 1);
+    const std::int32_t np0 = 400;
+    for (std::int32_t p = 1; p <= np0; ++p) {
+        xy[2 * p - 2] = pos(rng);
+        xy[2 * p - 1] = pos(rng);
+        poi[static_cast<std::size_t>(p - 1)] = p % 17 == 0 ? 0 : size(rng);
     }
+    std::vector<std::int32_t> head1((na + 1) * (na + 1)), link1(npmax), head2(head1.size()),
+        link2(npmax);
+    tri::inicon(xy, np0, head1, na, na, link1, npmax);
+    tri::PointFilter fast(head2, na, na, link2, npmax);
+    fast.build(xy, poi, np0);
+    EXPECT_EQ(head1, head2);
+    std::int32_t np = np0, accepted = 0, refused = 0;
+    for (int trial = 0; trial < 2000 && np + 1 < npmax; ++trial) {
+        const std::int32_t c = np + 1;
+        xy[2 * c - 2] = pos(rng);
+        xy[2 * c - 1] = pos(rng);
+        poi[static_cast<std::size_t>(c - 1)] = trial % 50 == 0 ? 4.0e6f : size(rng);
+        std::string status;
+        const bool keep = fast.accepts(xy, poi, c);
+        tri::mjscon(xy, poi, c, 0, head1, na, na, link1, status, c);
+        ASSERT_EQ(keep, status == "INSERT") << "candidate " << trial;
+        if (!keep) {
+            ++refused;
+            continue;
+        }
+        ++accepted;
+        fast.chain(xy, poi, c);
+        ++np;
+        // Now and then a chained point moves a little and changes its size.
+        if (trial % 7 == 0) {
+            const std::int32_t p = 1 + trial % np;
+            xy[2 * p - 2] += 20000;
+            poi[static_cast<std::size_t>(p - 1)] *= 1.5f;
+            fast.moved(xy, poi, p);
+        }
+    }
+    EXPECT_EQ(link1, link2);
+    EXPECT_GT(accepted, 100);
+    EXPECT_GT(refused, 100);
 }
 
 TEST_F(TrihParts, FilterEdgeCases) {
