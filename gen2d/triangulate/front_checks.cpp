@@ -31,10 +31,22 @@ void each_item(const KeyTree& t, std::span<const std::int32_t> next, const Searc
 // more, so that a point on the edge of a cell is not lost to rounding.
 template <std::size_t N>
 CellRange cells_around(const SearchGrid& g, const float (&x)[N], const float (&y)[N], float w) {
-    const float slack = w + 0.01f * std::max(g.dmx, g.dmy);
+    const float slack = w + 1e-3f * std::max(g.dmx, g.dmy);
     const auto [xlo, xhi] = std::minmax_element(x, x + N);
     const auto [ylo, yhi] = std::minmax_element(y, y + N);
-    return cell_box(g, *xlo - slack, *ylo - slack, *xhi + slack, *yhi + slack);
+    if (!(g.rdx > 0) || !(g.rdy > 0))
+        return cell_box(g, *xlo - slack, *ylo - slack, *xhi + slack, *yhi + slack);
+    // The cell of a coordinate by a product instead of a quotient: the slack covers the
+    // difference.
+    auto cell = [](float v) {
+        return !(v >= 0) ? -1 : v >= 2147483647.0f ? 2147483647 : static_cast<std::int32_t>(v);
+    };
+    CellRange c;
+    c.i1 = std::max(0, cell((*xlo - slack - g.x0) * g.rdx));
+    c.i2 = std::min(g.nx - 1, cell((*xhi + slack - g.x0) * g.rdx));
+    c.j1 = std::max(0, cell((*ylo - slack - g.y0) * g.rdy));
+    c.j2 = std::min(g.ny - 1, cell((*yhi + slack - g.y0) * g.rdy));
+    return c;
 }
 
 // Whether some front segment U V that touches the box of the points (X[k], Y[k]) makes

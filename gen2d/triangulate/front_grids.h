@@ -4,6 +4,8 @@
 // interpolated over the background triangulation.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <span>
 
@@ -24,6 +26,8 @@ struct SearchGrid {
     float dmx = 0, dmy = 0;
     std::int32_t nx = 0, ny = 0;
     float segmin = 0, segmax = 0, segmoy = 0;
+    // 1 / DMX and 1 / DMY once known (0 before), for the searches that need only cover a box.
+    float rdx = 0, rdy = 0;
 };
 
 // The cells of the search grid that the square of half-side R around (XC, YC) covers:
@@ -33,7 +37,20 @@ struct CellRange {
 };
 CellRange cell_range(const SearchGrid& g, float xc, float yc, float r);
 // The cells that the box from (XLO, YLO) to (XHI, YHI) covers.
-CellRange cell_box(const SearchGrid& g, float xlo, float ylo, float xhi, float yhi);
+inline CellRange cell_box(const SearchGrid& g, float xlo, float ylo, float xhi, float yhi) {
+    auto index = [](float v) -> std::int32_t {
+        if (std::isnan(v)) return 0;
+        if (v >= 2147483647.0f) return 2147483647;
+        if (v <= -2147483648.0f) return -2147483647;
+        return static_cast<std::int32_t>(v);
+    };
+    CellRange c;
+    c.i1 = std::max(0, index((xlo - g.x0) / g.dmx));
+    c.i2 = std::min(g.nx - 1, index((xhi - g.x0) / g.dmx));
+    c.j1 = std::max(0, index((ylo - g.y0) / g.dmy));
+    c.j2 = std::min(g.ny - 1, index((yhi - g.y0) / g.dmy));
+    return c;
+}
 
 // Size grid over the same box: steps DC (x, y), CX x CY cells, node (i, j) at word
 // (CX + 1) j + i + 1 of the node values.

@@ -15,6 +15,8 @@ namespace {
 
 // Angle limit of the front at the start of a step: 15 degrees.
 constexpr float kTheta = 0.2617994f;
+// Smaller sizes a front step tries before it gives up a segment.
+constexpr std::int32_t kRetries = 3;
 // Consecutive steps without progress after which the front is taken to loop.
 constexpr std::int32_t kLoopLimit = 1000;
 // The length, in cells of the search grid, beyond which a front segment is kept among the long
@@ -67,6 +69,8 @@ FrontEnd trifr2(std::int32_t nbrnoe, std::int32_t nbrint, std::int32_t& np, std:
 
     SearchGrid g;
     espvoi(nbrnoe, xyin, edges, nedge, g);
+    g.rdx = 1 / g.dmx;
+    g.rdy = 1 / g.dmy;
     const float d = std::sqrt((g.x1 - g.x0) * (g.x1 - g.x0) + (g.y1 - g.y0) * (g.y1 - g.y0));
     if (bavard > 5) {
         rt::writel(imp);
@@ -139,6 +143,7 @@ FrontEnd trifr2(std::int32_t nbrnoe, std::int32_t nbrint, std::int32_t& np, std:
         // A search radius that doubling cannot grow starts from the whole box.
         if (!(rad > 0)) rad = d;
         float theta = kTheta, costet = cos15, sintet = sin15;
+        std::int32_t retry = 0;
         bool found = false, newpt = false;
         std::int32_t p = 0;
         float xp = 0, yp = 0;
@@ -156,6 +161,19 @@ FrontEnd trifr2(std::int32_t nbrnoe, std::int32_t nbrint, std::int32_t& np, std:
                 theta *= 0.5f;
                 costet = static_cast<float>(std::cos(static_cast<double>(theta)));
                 sintet = static_cast<float>(std::sin(static_cast<double>(theta)));
+            } else if (theta == 0 && retry < kRetries) {
+                // The size of the grid admits no point here, as happens next to much shorter
+                // segments: the search starts again with the ideal points of a triangle of the
+                // segment's own length, then of half and a quarter of it.
+                const float hm = std::ldexp(l, -retry);
+                ++retry;
+                ideal_points(xi, yi, xj, yj, xm, ym, l, hm, px, py);
+                hp = hm;
+                rad = 0.67f * hp;
+                if (!(rad > 0)) rad = d;
+                theta = kTheta;
+                costet = cos15;
+                sintet = sin15;
             } else if (theta == 0) {
                 rt::writel(imp);
                 rt::writel(imp, "(TRIFR2) : AUCUN POINT ADMIS AU SEGMENT", i, j, " !!!");

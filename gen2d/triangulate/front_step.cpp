@@ -1,5 +1,6 @@
 #include "gen2d/triangulate/front_step.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/listio.h"
@@ -33,10 +34,8 @@ void chxseg(std::int32_t nbrnoe, std::int32_t iopt, const SegmentTree& segs,
     l = std::sqrt((xj - xi) * (xj - xi) + (yj - yi) * (yj - yi));
 }
 
-void somide(float xi, float yi, float xj, float yj, float& xm, float& ym, float l,
-            const SearchGrid& g, const SizeGrid& s, std::span<const float> gri, float& hp,
-            float px[3], float py[3]) {
-    const float hm = taille(xm, ym, g, s, gri);
+void ideal_points(float xi, float yi, float xj, float yj, float xm, float ym, float l, float hm,
+                  float px[3], float py[3]) {
     const float h2 = hm * hm - l * l / 4;
     const float ht = h2 <= hm * hm / 4 ? hm * std::sqrt(3.0f) / 2 : std::sqrt(h2);
     float nx = -(yj - yi) / l, ny = (xj - xi) / l;
@@ -53,6 +52,13 @@ void somide(float xi, float yi, float xj, float yj, float& xm, float& ym, float 
     py[1] = yi + hm * ny;
     px[2] = xj + hm * nx;
     py[2] = yj + hm * ny;
+}
+
+void somide(float xi, float yi, float xj, float yj, float& xm, float& ym, float l,
+            const SearchGrid& g, const SizeGrid& s, std::span<const float> gri, float& hp,
+            float px[3], float py[3]) {
+    const float hm = taille(xm, ym, g, s, gri);
+    ideal_points(xi, yi, xj, yj, xm, ym, l, hm, px, py);
     hp = taille(px[0], py[0], g, s, gri);
 }
 
@@ -124,21 +130,44 @@ void rajcan(const float px[3], const float py[3], Candidates& cand) {
     }
 }
 
+namespace {
+
+// Whether the triangle I J Q is flat: its height over its longest side, in double precision,
+// is not above 1e-7 of that side, about the resolution of single precision. The test on the
+// left of I J is made in single precision, which can take a point on the line I J, seen from
+// far, for one on its left; such a triangle can turn over when the points return to the
+// caller's coordinates.
+bool flat(double xi, double yi, double xj, double yj, double xq, double yq) {
+    const double a2 = (xj - xi) * (yq - yi) - (xq - xi) * (yj - yi);
+    const double l2 = std::max({(xj - xi) * (xj - xi) + (yj - yi) * (yj - yi),
+                                (xq - xi) * (xq - xi) + (yq - yi) * (yq - yi),
+                                (xq - xj) * (xq - xj) + (yq - yj) * (yq - yj)});
+    return !(a2 > 1e-7 * l2);
+}
+
+} // namespace
+
 void poiadm(std::int32_t i, float xi, float yi, std::int32_t j, float xj, float yj, float rs,
             const SearchGrid& g, const FrontStores& st, std::span<const float> xy,
             const Candidates& cand, std::int32_t np, float costet, float sintet, bool& found,
             bool& newpt, std::int32_t& p, float& xp, float& yp) {
     found = newpt = false;
+    const float ij2 = (xj - xi) * (xj - xi) + (yj - yi) * (yj - yi);
     for (std::int32_t k = 0; k < cand.count; ++k) {
         const auto c = static_cast<std::size_t>(k);
         const std::int32_t q = cand.noc[c];
         const float xq = cand.xyc[2 * c], yq = cand.xyc[2 * c + 1];
-        if (!((xj - xi) * (yq - yi) - (xq - xi) * (yj - yi) > 0)) continue;
+        const float left = (xj - xi) * (yq - yi) - (xq - xi) * (yj - yi);
+        if (!(left > 0)) continue;
         if (triiso(i, xi, yi, j, xj, yj, q, xq, yq, g, xy, st.pts) == 0) continue;
         if (segiso(i, xi, yi, q, xq, yq, rs, g, xy, st.segs) == 0) continue;
         if (segiso(j, xj, yj, q, xq, yq, rs, g, xy, st.segs) == 0) continue;
         if (bonang(i, xi, yi, q, xq, yq, rs, g, xy, st.segs, costet, sintet) == 0) continue;
         if (bonang(j, xj, yj, q, xq, yq, rs, g, xy, st.segs, costet, sintet) == 0) continue;
+        // A triangle whose left test passes a millionth of IJ^2 + IQ^2, more than twice the
+        // error of single precision, is not flat; only the others are measured.
+        const float iq2 = (xq - xi) * (xq - xi) + (yq - yi) * (yq - yi);
+        if (!(left > 1e-6f * (ij2 + iq2)) && flat(xi, yi, xj, yj, xq, yq)) continue;
         found = true;
         // The last three candidates are the ideal points.
         newpt = k >= cand.count - 3;

@@ -50,6 +50,12 @@ void chxseg(std::int32_t nbrnoe, std::int32_t iopt, const SegmentTree& segs,
             std::span<const float> xy, std::int32_t& i, float& xi, float& yi, std::int32_t& j,
             float& xj, float& yj, float& xm, float& ym, float& l);
 
+// The three ideal points P0, P1, P2 of the segment I J of midpoint M and length L for the size
+// HM: P0 at the apex of the triangle of sides HM on I J (of height HM sqrt(3) / 2 when L is
+// at least HM sqrt(3)), P1 and P2 at HM from I and J, on the left of I J.
+void ideal_points(float xi, float yi, float xj, float yj, float xm, float ym, float l, float hm,
+                  float px[3], float py[3]);
+
 // The three ideal points P0, P1, P2 of the segment I J and the size HP at P0.
 void somide(float xi, float yi, float xj, float yj, float& xm, float& ym, float l,
             const SearchGrid& g, const SizeGrid& s, std::span<const float> gri, float& hp,

@@ -88,21 +88,6 @@ CellRange cell_range(const SearchGrid& g, float xc, float yc, float r) {
     return cell_box(g, xc - r, yc - r, xc + r, yc + r);
 }
 
-CellRange cell_box(const SearchGrid& g, float xlo, float ylo, float xhi, float yhi) {
-    auto index = [](float v) -> std::int32_t {
-        if (std::isnan(v)) return 0;
-        if (v >= 2147483647.0f) return 2147483647;
-        if (v <= -2147483648.0f) return -2147483647;
-        return static_cast<std::int32_t>(v);
-    };
-    CellRange c;
-    c.i1 = std::max(0, index((xlo - g.x0) / g.dmx));
-    c.i2 = std::min(g.nx - 1, index((xhi - g.x0) / g.dmx));
-    c.j1 = std::max(0, index((ylo - g.y0) / g.dmy));
-    c.j2 = std::min(g.ny - 1, index((yhi - g.y0) / g.dmy));
-    return c;
-}
-
 float taille(float& x, float& y, const SearchGrid& g, const SizeGrid& s,
              std::span<const float> gri) {
     x = std::clamp(x, g.x0, g.x1);

@@ -87,8 +87,14 @@ TEST(StraightSidesRuns, TriaGradedSides) {
                 {{2, 125, 625, 210}},
                 {{3, 436, 21, 109}},
                 {{1000, 2, 2, 2}},
-                {{2, 49, 306, 846}}},
+                {{2, 49, 306, 846}},
+                {{4, 110, 63, 78}},
+                {{180, 6, 141, 141}},
+                {{152, 2, 154, 175}}},
                tria);
+    // The fast choice of the front segment, above a thousand boundary points or not.
+    check_runs({{{2, 80, 205, 87}}, {{213, 65, 4, 120}}, {{1000, 2, 2, 2}}},
+               "TRIA 0\n1 1 4 1\n1 2 3 4\n1 0 1\n4\n");
 }
 
 } // namespace

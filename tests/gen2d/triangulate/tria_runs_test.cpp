@@ -163,34 +163,51 @@ TEST(TriaRuns, SameMeshWithBothOptionsBelowAThousandPoints) {
     EXPECT_EQ(a.mesh.coordinates, b.mesh.coordinates);
 }
 
-// A rectangle W x H whose long sides have NL nodes and short sides NS, meshed by TRIA with
-// option IOPT; its contour points are numbered from the lower left corner, counter-clockwise.
+// A rectangle W x H whose sides, from the lower one counter-clockwise, have NODES nodes,
+// meshed by TRIA with option IOPT; its contour points are numbered from the lower left corner.
 struct Rectangle {
     const char* what;
     const char* w;
     const char* h;
     double area;
-    std::int32_t nl, ns;
+    std::int32_t nodes[4];
     int iopt;
 };
 
 std::string rectangle_job(const Rectangle& r) {
-    const std::string w = r.w, h = r.h, nl = std::to_string(r.nl), ns = std::to_string(r.ns);
-    return "'RECTANGLE'\nPOIN 0\n4\n1 1 0. 0.\n2 2 " + w + " 0.\n3 3 " + w + " " + h + "\n4 4 0. " +
-           h + "\nLIGN 0\n4\n1 " + nl + " 1 2 11 0 1.\n2 " + ns + " 2 3 12 0 1.\n3 " + nl +
-           " 3 4 13 0 1.\n4 " + ns + " 4 1 14 0 1.\nTRIA 0\n1 1 4 1\n1 2 3 4\n1 0 " +
-           std::to_string(r.iopt) + "\n4\n" + save;
+    const std::string w = r.w, h = r.h;
+    std::string job = "'RECTANGLE'\nPOIN 0\n4\n1 1 0. 0.\n2 2 " + w + " 0.\n3 3 " + w + " " + h +
+                      "\n4 4 0. " + h + "\nLIGN 0\n4\n";
+    for (int side = 0; side < 4; ++side)
+        job += std::to_string(side + 1) + " " + std::to_string(r.nodes[side]) + " " +
+               std::to_string(side + 1) + " " + std::to_string((side + 1) % 4 + 1) + " " +
+               std::to_string(11 + side) + " 0 1.\n";
+    return job + "TRIA 0\n1 1 4 1\n1 2 3 4\n1 0 " + std::to_string(r.iopt) + "\n4\n" + save;
 }
 
-std::vector<BoundaryEdge> rectangle_edges(std::int32_t nl, std::int32_t ns) {
+std::vector<BoundaryEdge> rectangle_edges(const std::int32_t nodes[4]) {
     std::vector<BoundaryEdge> edges;
-    const std::int32_t segments[4] = {nl - 1, ns - 1, nl - 1, ns - 1};
-    const std::int32_t n = 2 * (nl + ns) - 4;
+    const std::int32_t n = nodes[0] + nodes[1] + nodes[2] + nodes[3] - 4;
     std::int32_t p = 1;
     for (std::int32_t side = 0; side < 4; ++side)
-        for (std::int32_t k = 0; k < segments[side]; ++k, ++p)
+        for (std::int32_t k = 1; k < nodes[side]; ++k, ++p)
             edges.push_back({p, p % n + 1, 11 + side});
     return edges;
+}
+
+// Each rectangle is meshed: a valid counter-clockwise mesh of the right area whose boundary is
+// the contour and whose points all belong to triangles.
+void expect_meshed(const Rectangle& c) {
+    SCOPED_TRACE(c.what);
+    const Outcome r = run(rectangle_job(c));
+    ASSERT_EQ(r.status, 0) << r.listing;
+    EXPECT_EQ(testsupport::check_triangle_mesh(r.mesh, rectangle_edges(c.nodes), c.area).faults,
+              "");
+    EXPECT_EQ(testsupport::unused_points(r.mesh), std::vector<std::int32_t>{});
+    // Euler on a domain without hole: NE = 2 NP - NB - 2.
+    const std::int32_t nb = c.nodes[0] + c.nodes[1] + c.nodes[2] + c.nodes[3] - 4;
+    EXPECT_EQ(r.mesh.nop2[4], 2 * r.mesh.nop2[21] - nb - 2);
+    EXPECT_EQ(r.listing.find("ERREUR"), std::string::npos) << r.listing;
 }
 
 // A narrow domain ends with a strip one layer wide that the front closes on its existing
@@ -198,79 +215,68 @@ std::vector<BoundaryEdge> rectangle_edges(std::int32_t nl, std::int32_t ns) {
 // on to the end however long the strip.
 TEST(TriaRuns, ThinRectanglesCloseTheirFront) {
     const Rectangle cases[] = {
-        {"0.55 x 0.02 by 0.001", "0.55", "0.02", 0.011, 551, 21, 0},
-        {"the same with the fast choice", "0.55", "0.02", 0.011, 551, 21, 1},
-        {"60 x 2 by 0.1", "60.", "2.", 120.0, 601, 21, 0},
-        {"1 x 0.05 by 0.001", "1.", "0.05", 0.05, 1001, 51, 0},
-        {"strip 600 x 1 one element wide", "600.", "1.", 600.0, 601, 2, 0},
-        {"strip 60 x 0.1 with the fast choice", "60.", "0.1", 6.0, 601, 2, 1},
+        {"0.55 x 0.02 by 0.001", "0.55", "0.02", 0.011, {551, 21, 551, 21}, 0},
+        {"the same with the fast choice", "0.55", "0.02", 0.011, {551, 21, 551, 21}, 1},
+        {"60 x 2 by 0.1", "60.", "2.", 120.0, {601, 21, 601, 21}, 0},
+        {"1 x 0.05 by 0.001", "1.", "0.05", 0.05, {1001, 51, 1001, 51}, 0},
+        {"strip 600 x 1 one element wide", "600.", "1.", 600.0, {601, 2, 601, 2}, 0},
+        {"strip 60 x 0.1 with the fast choice", "60.", "0.1", 6.0, {601, 2, 601, 2}, 1},
     };
-    for (const Rectangle& c : cases) {
-        SCOPED_TRACE(c.what);
-        const Outcome r = run(rectangle_job(c));
-        ASSERT_EQ(r.status, 0) << r.listing;
-        const auto check =
-            testsupport::check_triangle_mesh(r.mesh, rectangle_edges(c.nl, c.ns), c.area);
-        EXPECT_EQ(check.faults, "");
-        EXPECT_EQ(testsupport::unused_points(r.mesh), std::vector<std::int32_t>{});
-        // Euler on a domain without hole: NE = 2 NP - NB - 2.
-        EXPECT_EQ(r.mesh.nop2[4], 2 * r.mesh.nop2[21] - 2 * (c.nl + c.ns) + 2);
-        EXPECT_EQ(r.listing.find("ERREUR"), std::string::npos) << r.listing;
-    }
+    for (const Rectangle& c : cases)
+        expect_meshed(c);
 }
 
-// A forced point that leaves the front no room stops it without a mesh, and the stop names
-// the point with its distance to the boundary and its size.
-TEST(TriaRuns, FrontThatCannotBeClosedStopsWithoutAMesh) {
+// The unit square with sides of NODES nodes and one forced point at X, Y of SIZE.
+std::string forced_job(const char* x, const char* y, const char* nodes, const char* size) {
+    const std::string n = nodes;
+    return "'FORCE'\nPOIN 0\n5\n1 1 0. 0.\n2 2 1. 0.\n3 3 1. 1.\n4 4 0. 1.\n5 5 " + std::string(x) +
+           " " + y + "\nLIGN 0\n4\n1 " + n + " 1 2 11 0 1.\n2 " + n + " 2 3 12 0 1.\n3 " + n +
+           " 3 4 13 0 1.\n4 " + n + " 4 1 14 0 1.\nTRIA 0\n1 1 4 1\n1 2 3 4\n1 1 0\n4\n5 " + size +
+           "\n" + save;
+}
+
+// Forced points close to a side or a boundary point, or of a size that dwarfs the square: the
+// front meshes around them, taking smaller triangles where the size of the grid admits none.
+// The forced point keeps its place and is a vertex of the mesh.
+TEST(TriaRuns, ForcedPointsCloseToTheBoundaryAreMeshed) {
     struct Case {
-        const char* what;
-        const char* forced; // the forced point: x, y
-        const char* nodes;  // nodes per side
-        const char* size;
-        const char* message;
+        const char *x, *y, *nodes, *size;
     };
-    const Case cases[] = {
-        // Its triangles reach beyond the boundary.
-        {"a size that dwarfs the square", ".5 .5", "5", "1e30",
-         " %% ERREUR TRIFRO: LE POINT DONNE     1 EST A  0.5000000E+00 DU BORD, TROP PRES POUR "
-         "SON DIAMETRE  0.1000000E+31"},
-    };
+    const Case cases[] = {{".5", ".001", "11", "0.1"},
+                          {".5", ".00001", "11", "0.1"},
+                          {".999", ".001", "11", "0.1"},
+                          {".5", ".5", "5", "1e30"}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const std::string n = c.nodes;
-        RunDirectory dir;
-        const int status = dir.run(
-            {{"job.cmd", "'FORCE'\nPOIN 0\n5\n1 1 0. 0.\n2 2 1. 0.\n3 3 1. 1.\n4 4 0. 1.\n5 5 " +
-                             std::string(c.forced) + "\nLIGN 0\n4\n1 " + n + " 1 2 11 0 1.\n2 " +
-                             n + " 2 3 12 0 1.\n3 " + n + " 3 4 13 0 1.\n4 " + n +
-                             " 4 1 14 0 1.\nTRIA 0\n1 1 4 1\n1 2 3 4\n1 1 0\n4\n5 " + c.size +
-                             "\n" + save}});
-        EXPECT_EQ(status, 1) << dir.listing();
-        EXPECT_TRUE(has_line(dir.listing(), " (TRIFR2) : AUCUN POINT ADMIS AU SEGMENT"))
-            << dir.listing();
-        EXPECT_TRUE(has_line(dir.listing(), " (TRIFR2) : NOMBRE DE TRIANGLES CREES ="));
-        EXPECT_EQ(last_line(dir.listing()), c.message);
-        EXPECT_FALSE(std::ifstream(dir.path() + "/maillage.nopo").good());
+        SCOPED_TRACE(std::string(c.x) + " " + c.y + " " + c.size);
+        const std::int32_t per_side = std::stoi(c.nodes) - 1, nb = 4 * per_side;
+        std::vector<BoundaryEdge> edges;
+        for (std::int32_t p = 1; p <= nb; ++p)
+            edges.push_back({p, p % nb + 1, 11 + (p - 1) / per_side});
+        const Outcome r = run(forced_job(c.x, c.y, c.nodes, c.size));
+        ASSERT_EQ(r.status, 0) << r.listing;
+        EXPECT_EQ(testsupport::check_triangle_mesh(r.mesh, edges, 1.0).faults, "");
+        EXPECT_EQ(testsupport::unused_points(r.mesh), std::vector<std::int32_t>{});
+        const std::size_t at = 2 * static_cast<std::size_t>(nb);
+        ASSERT_GE(r.mesh.coordinates.size(), at + 2);
+        EXPECT_EQ(r.mesh.coordinates[at], std::stof(c.x));
+        EXPECT_EQ(r.mesh.coordinates[at + 1], std::stof(c.y));
     }
 }
 
-// A forced point 0.001 above a boundary node, with the size of the boundary segments: the
-// front grades down to it from every side and closes around it.
-TEST(TriaRuns, ForcedPointCloseToTheBoundaryIsMeshedAround) {
-    std::string job =
-        "'FORCE'\nPOIN 0\n5\n1 1 0. 0.\n2 2 1. 0.\n3 3 1. 1.\n4 4 0. 1.\n5 5 .5 .001\n"
-        "LIGN 0\n4\n";
-    for (int l = 1; l <= 4; ++l)
-        job += std::to_string(l) + " 11 " + std::to_string(l) + " " + std::to_string(l % 4 + 1) +
-               " " + std::to_string(10 + l) + " 0 1.\n";
-    const Outcome r = run(job + "TRIA 0\n1 1 4 1\n1 2 3 4\n1 1 0\n4\n5 0.1\n" + save);
-    ASSERT_EQ(r.status, 0) << r.listing;
-    EXPECT_EQ(testsupport::check_triangle_mesh(r.mesh, rectangle_edges(11, 11), 1.0).faults, "");
-    EXPECT_TRUE(testsupport::unused_points(r.mesh).empty());
-    // The forced point follows the 40 boundary points.
-    ASSERT_GT(r.mesh.coordinates.size(), 82u);
-    EXPECT_EQ(r.mesh.coordinates[80], 0.5f);
-    EXPECT_EQ(r.mesh.coordinates[81], 0.001f);
+// A forced point on the line from the corner (0, 0) to the boundary point (0.1, 1), 0.001 from
+// the left side: the triangles it would make there are flat, and the front stops without a
+// mesh, naming the point with its distance to the boundary and its size.
+TEST(TriaRuns, FrontThatCannotBeClosedStopsWithoutAMesh) {
+    RunDirectory dir;
+    const int status = dir.run({{"job.cmd", forced_job(".001", ".01", "11", "0.1")}});
+    EXPECT_EQ(status, 1) << dir.listing();
+    EXPECT_TRUE(has_line(dir.listing(), " (TRIFR2) : AUCUN POINT ADMIS AU SEGMENT"))
+        << dir.listing();
+    EXPECT_TRUE(has_line(dir.listing(), " (TRIFR2) : NOMBRE DE TRIANGLES CREES ="));
+    EXPECT_EQ(last_line(dir.listing()), " %% ERREUR TRIFRO: LE POINT DONNE     1 EST A  "
+                                        "0.1000000E-02 DU BORD, TROP PRES POUR SON DIAMETRE  "
+                                        "0.1000000E+00");
+    EXPECT_FALSE(std::ifstream(dir.path() + "/maillage.nopo").good());
 }
 
 TEST(TriaRuns, HighPrintLevelInABatchRunDoesNotWaitAtThePause) {
