@@ -90,6 +90,15 @@ void trian2_sequence(std::int32_t first, std::int32_t last, std::int32_t& itime,
         }
         insert(run.packed, p, itime, istart, nt, iok, list, wvert, ntmax, npmax, level, nlib, tcar,
                nhead, tca2);
+        // A point the tolerance road refuses goes in at once by the exact road, from the same
+        // start, since the drivers try each point only once: only a point that is a vertex
+        // already, lies on an imposed edge or lies outside the live triangles stays out. Runs
+        // whose points all go in by the tolerance road are as before.
+        if (iok == 0) {
+            std::int32_t from = start;
+            insert_exact(run.packed, p, itime, from, nt, iok, ntmax, npmax, nlib, tcar, nhead,
+                         tca2);
+        }
         start = v2dini.last;
     }
     run.write_back(nt);

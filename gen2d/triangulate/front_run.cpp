@@ -23,6 +23,10 @@ constexpr std::int32_t kLoopLimit = 1000;
 // ones of its store: about one and a half mean boundary edges, which the segments of a front
 // of even size seldom pass, so that its checks look at as few cells as before.
 constexpr float kReachCells = 0.35f;
+// The same length in mean boundary edges, for a grid whose cells are finer than its usual
+// 4.5 edges: across a thin domain the grid keeps its 5 cells, and a reach of a part of them
+// would make every boundary edge a long one, each check then looking through all of them.
+constexpr float kReachEdges = 1.5f;
 
 void full_stop(int imp) {
     const std::string bang(38, '!');
@@ -119,7 +123,7 @@ FrontEnd trifr2(std::int32_t nbrnoe, std::int32_t nbrint, std::int32_t& np, std:
     iniabr(st.pts, st.pts.psu);
     iniabr(st.segs, st.segs.ssu);
     st.segs.order.clear();
-    st.segs.measure(xy, kReachCells * std::min(g.dmx, g.dmy));
+    st.segs.measure(xy, std::max(kReachCells * std::min(g.dmx, g.dmy), kReachEdges * g.segmoy));
     if (bavard > 5) {
         rt::writel(imp, "(TRIFR2) : INIABR POINTS OK.");
         rt::writel(imp, "(TRIFR2) : INIABR SEGMENTS OK.");

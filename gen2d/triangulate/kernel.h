@@ -107,7 +107,9 @@ void trian2(std::int32_t ip, std::int32_t& itime, std::int32_t& istart, std::int
 
 // Inserts the points FIRST to LAST one after the other as trian2 does, each walking from START,
 // which becomes the last triangle written (v2dini) after each of them; ITIME counts one more
-// per point. The work areas and limits are trian2's.
+// per point. The work areas and limits are trian2's. A point that trian2 refuses is inserted
+// at once with exact predicates (ITIME then counts one more); it stays out only when it is a
+// vertex already, lies on an imposed edge or lies outside the live triangles.
 void trian2_sequence(std::int32_t first, std::int32_t last, std::int32_t& itime,
                      std::int32_t& start, std::int32_t& nt, std::span<float> xy,
                      std::span<std::int32_t> geo, std::span<std::int32_t> voi, std::span<float> cen,

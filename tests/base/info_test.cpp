@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
@@ -97,11 +98,18 @@ TEST(InfoKeys, RealLimitsFromTheirBits) {
 }
 
 TEST(InfoKeys, Clocks) {
-    const std::int64_t before = static_cast<std::int64_t>(std::time(nullptr));
+    // The bounds come from the clock the day time reads: std::time may run on a coarser clock
+    // that lags it by a few milliseconds, and so by a whole second across a second's change.
+    const auto wall = [] {
+        using namespace std::chrono;
+        return static_cast<std::int64_t>(
+            duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
+    };
+    const std::int64_t before = wall();
     std::int64_t tv[2] = {-1, -1};
     base::day_time(tv);
     const double h = dinfo("HORLOGE");
-    const std::int64_t after = static_cast<std::int64_t>(std::time(nullptr));
+    const std::int64_t after = wall();
     EXPECT_GE(tv[0], before);
     EXPECT_LE(tv[0], after);
     EXPECT_GE(tv[1], 0);

@@ -245,6 +245,12 @@ TEST_F(ControlWavesTest, WavesFillTheTriangulationAtTheGridSizes) {
     EXPECT_NE(out.find(" PAS D'INSERTION DE SOMMETS\n"), std::string::npos) << out;
     EXPECT_GT(k.np, np0 + 100);
     EXPECT_EQ(k.live(), k.nt); // compacted
+    // Every created point went in.
+    std::vector<char> used(std::size_t(k.np) + 1, 0);
+    for (std::int32_t t = 1; t <= k.nt; ++t)
+        for (int i = 1; i <= 3; ++i)
+            used[std::size_t(k.g(t, i))] = 1;
+    EXPECT_EQ(std::count(used.begin() + np0 + 1, used.end(), 0), 0);
     EXPECT_EQ(k.clockwise(), 0);
     EXPECT_NE(k.check().find("FERMETURE COMPLETE OK"), std::string::npos);
     // Created points keep the filter's spacing from each other.

@@ -64,6 +64,36 @@ std::int32_t Kernel::insert(float px, float py, std::int32_t istart, std::int32_
     return iok;
 }
 
+void Kernel::place_after(const std::vector<float>& points) {
+    const auto n = std::int32_t(points.size() / 2);
+    std::copy(points.begin(), points.end(), xy.begin() + 2 * std::ptrdiff_t(np));
+    std::vector<float> h(std::size_t(n), 1.0f);
+    tri::echenb(std::span<float>(xy).subspan(2 * std::size_t(np)), n, h);
+}
+
+std::int32_t Kernel::insert_each(std::int32_t first, std::int32_t last, std::int32_t& start) {
+    std::span<std::int32_t> aazs(aaz), dets(det);
+    std::int32_t refused = 0;
+    for (std::int32_t p = first; p <= last; ++p) {
+        ++itime;
+        std::int32_t istart = start, iok = 0;
+        tri::trian2(p, itime, istart, last, nt, xy, geo, voi, cen, ray, iok,
+                    aazs.subspan(std::size_t(ntmax)), dets.first(std::size_t(ntmax)),
+                    dets.subspan(std::size_t(ntmax)), ntmax, npmax, 3, 0, nlib, tcar, nhead, tca2);
+        refused += iok == 0;
+        start = tri::v2dini.last;
+    }
+    return refused;
+}
+
+void Kernel::insert_run(std::int32_t first, std::int32_t last, std::int32_t& start) {
+    std::span<std::int32_t> aazs(aaz), dets(det);
+    tri::trian2_sequence(first, last, itime, start, nt, xy, geo, voi, cen, ray,
+                         aazs.subspan(std::size_t(ntmax)), dets.first(std::size_t(ntmax)),
+                         dets.subspan(std::size_t(ntmax)), ntmax, npmax, 0, nlib, tcar, nhead,
+                         tca2);
+}
+
 std::int32_t Kernel::live() const {
     std::int32_t n = 0;
     for (std::int32_t t = 1; t <= nt; ++t)

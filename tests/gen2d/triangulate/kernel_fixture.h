@@ -35,6 +35,15 @@ struct Kernel {
     std::string check() const;
     // Appends a point and inserts it with trian2 from triangle ISTART; returns IOK.
     std::int32_t insert(float x, float y, std::int32_t istart, std::int32_t level = 0);
+    // Writes POINTS, in the caller's coordinates, scaled as the given points were, after point
+    // NP (NP is not changed).
+    void place_after(const std::vector<float>& points);
+    // Inserts points FIRST to LAST with trian2 called point by point, as a driver would,
+    // each walking from START, which follows the last triangle written; returns the number
+    // refused.
+    std::int32_t insert_each(std::int32_t first, std::int32_t last, std::int32_t& start);
+    // The same points as one run of the drivers (trian2_sequence).
+    void insert_run(std::int32_t first, std::int32_t last, std::int32_t& start);
 
     std::int32_t g(std::int32_t t, int i) const { return geo[3 * std::size_t(t) - 4 + i]; }
     std::int32_t v(std::int32_t t, int i) const { return voi[3 * std::size_t(t) - 4 + i]; }

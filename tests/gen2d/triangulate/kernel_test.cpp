@@ -439,7 +439,8 @@ TEST_F(KernelTest, TheFirstTriangulationEqualsInsertionsIntoTheTables) {
 
 // The drivers insert the points they create as one run on packed records; the run must leave
 // the tables, the stamps and the counters exactly as trian2 called point by point does, with
-// failed insertions (points already there) and the clearing of the stamps among them.
+// failed insertions (points already there, which the exact road refuses too) and the clearing
+// of the stamps among them.
 TEST_F(KernelTest, ARunOfInsertionsEqualsInsertionsOneByOne) {
     const std::vector<float> pts = random_points(400, 515);
     std::vector<float> extra = random_points(1500, 616);
@@ -453,10 +454,7 @@ TEST_F(KernelTest, ARunOfInsertionsEqualsInsertionsOneByOne) {
     // triangles of the latest triangulation only.
     auto prepare = [&](Kernel& k) {
         (void)capture([&] { k.triangulate(); });
-        // Scaled like the given points.
-        std::copy(extra.begin(), extra.end(), k.xy.begin() + 2 * std::ptrdiff_t(k.np));
-        std::vector<float> h(std::size_t(added), 1.0f);
-        tri::echenb(std::span<float>(k.xy).subspan(2 * std::size_t(k.np)), added, h);
+        k.place_after(extra);
         // Stamps left above the triangles by earlier work, which a clearing of the stamps
         // clears too.
         std::fill(k.det.begin() + k.nt, k.det.begin() + k.ntmax, 7);
@@ -464,28 +462,12 @@ TEST_F(KernelTest, ARunOfInsertionsEqualsInsertionsOneByOne) {
     Kernel one(pts, added), run(pts, added);
     prepare(one);
     const std::int32_t first = one.np + 1, last = one.np + added;
-    std::span<std::int32_t> aaz1(one.aaz), det1(one.det), aaz2(run.aaz), det2(run.det);
-    std::int32_t itime1 = 0, start1 = one.nt, itime2 = 0;
-    const std::string said1 = capture([&] {
-        for (std::int32_t p = first; p <= last; ++p) {
-            ++itime1;
-            std::int32_t istart = start1, iok = 0;
-            tri::trian2(p, itime1, istart, last, one.nt, one.xy, one.geo, one.voi, one.cen, one.ray,
-                        iok, aaz1.subspan(std::size_t(one.ntmax)),
-                        det1.first(std::size_t(one.ntmax)), det1.subspan(std::size_t(one.ntmax)),
-                        one.ntmax, one.npmax, 3, 0, one.nlib, one.tcar, one.nhead, one.tca2);
-            start1 = tri::v2dini.last;
-        }
-    });
+    std::int32_t start1 = one.nt;
+    const std::string said1 = capture([&] { (void)one.insert_each(first, last, start1); });
     prepare(run);
     std::int32_t start2 = run.nt;
-    const std::string said2 = capture([&] {
-        tri::trian2_sequence(first, last, itime2, start2, run.nt, run.xy, run.geo, run.voi, run.cen,
-                             run.ray, aaz2.subspan(std::size_t(run.ntmax)),
-                             det2.first(std::size_t(run.ntmax)),
-                             det2.subspan(std::size_t(run.ntmax)), run.ntmax, run.npmax, 0,
-                             run.nlib, run.tcar, run.nhead, run.tca2);
-    });
+    const std::string said2 = capture([&] { run.insert_run(first, last, start2); });
+    const std::int32_t itime1 = one.itime, itime2 = run.itime;
     EXPECT_NE(said1.find("TRIDEP : POINTS CONFONDUS"), std::string::npos);
     EXPECT_EQ(said1, said2);
     // The stamps were cleared on the way: the counter grows by at least three per point.

@@ -1,8 +1,9 @@
 // The first triangulation of points on long straight sides and where the spacing along the
 // boundary changes sharply: the tolerance road of the insertion refuses some of these points
-// in every pass, and the exact road takes them once the recycling stops getting on. Every
-// distinct point ends as a vertex of a sound, counter-clockwise Delaunay triangulation; a
-// point given twice still stops the run.
+// in every pass, and the exact road takes them once the recycling stops getting on; the
+// drivers' runs of insertions hand such a point to the exact road at once. Every distinct
+// point ends as a vertex of a sound, counter-clockwise Delaunay triangulation; a point given
+// twice still stops the run.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -122,6 +123,50 @@ TEST_F(StraightSides, ALongStraightLineWithRandomPointsOnBothSides) {
     EXPECT_EQ(k.live(), 2 * k.np - 2 - 4);
     EXPECT_NE(k.check().find("FERMETURE COMPLETE OK"), std::string::npos);
     EXPECT_EQ(k.non_delaunay(1e-4), 0);
+}
+
+TEST_F(StraightSides, TheDriversRunOfInsertionsTakesEveryPointOfALongStraightLine) {
+    // The drivers insert the points they create one after the other, each once. Along a long
+    // straight line, points in order: trian2 alone refuses some of them for good, the run
+    // (which hands a refused point to the exact road at once) inserts them all.
+    std::vector<float> line;
+    for (int k = 1; k < 1000; ++k)
+        line.push_back(float(k) / 1000.0f), line.push_back(0.5f);
+    const auto added = std::int32_t(line.size() / 2);
+    Kernel one(square_boundary({4, 4, 4, 4}), added), run(square_boundary({4, 4, 4, 4}), added);
+    (void)capture([&] { one.triangulate(); });
+    one.place_after(line);
+    const std::int32_t first = one.np + 1, last = one.np + added;
+    std::int32_t start1 = one.nt, refused = 0;
+    (void)capture([&] { refused = one.insert_each(first, last, start1); });
+    one.np = last;
+    EXPECT_GT(refused, 0);
+    EXPECT_EQ(unused_points(one), refused);
+
+    (void)capture([&] { run.triangulate(); });
+    run.place_after(line);
+    std::int32_t start2 = run.nt;
+    const std::string said = capture([&] { run.insert_run(first, last, start2); });
+    run.np = last;
+    EXPECT_EQ(said, "");
+    EXPECT_EQ(unused_points(run), 0);
+    EXPECT_EQ(run.clockwise(), 0);
+    EXPECT_EQ(run.live(), 2 * run.np - 2 - 4);
+    EXPECT_NE(run.check().find("FERMETURE COMPLETE OK"), std::string::npos);
+    EXPECT_EQ(run.non_delaunay(1e-4), 0);
+    // Each point of the line is a vertex of triangles on both sides of it.
+    for (std::int32_t p = first; p <= last; ++p) {
+        bool above = false, below = false;
+        for (std::int32_t t = 1; t <= run.nt; ++t) {
+            if (run.g(t, 1) <= 0) continue;
+            for (int i = 1; i <= 3; ++i) {
+                if (run.g(t, i) != p) continue;
+                const float yc = (run.y(run.g(t, 1)) + run.y(run.g(t, 2)) + run.y(run.g(t, 3))) / 3;
+                (yc > run.y(p) ? above : below) = true;
+            }
+        }
+        EXPECT_TRUE(above && below) << p;
+    }
 }
 
 } // namespace

@@ -312,14 +312,14 @@ TEST(TrihRuns, EveryRegionGivenIsMeshed) {
 }
 
 // The unit square with NODES nodes on each side (references 11 to 14), meshed by TRIH with
-// interior points, and its boundary edges.
-std::string unit_square(std::int32_t nodes) {
+// interior points (TRIH's number LEVEL), and its boundary edges.
+std::string unit_square(std::int32_t nodes, const std::string& level = "1") {
     std::string text =
         "'CARRE'\nPOIN 1\n4\n1 1 0. 0.\n2 2 1. 0.\n3 3 1. 1.\n4 4 0. 1.\nLIGN 1\n4\n";
     for (std::int32_t l = 1; l <= 4; ++l)
         text += std::to_string(l) + " " + std::to_string(nodes) + " " + std::to_string(l) + " " +
                 std::to_string(l % 4 + 1) + " " + std::to_string(10 + l) + " 0 1.\n";
-    return text + "TRIH 1\n1 1 4 1\n1 2 3 4\n1 0 1\n4\n" + save;
+    return text + "TRIH " + level + "\n1 1 4 1\n1 2 3 4\n1 0 1\n4\n" + save;
 }
 std::vector<BoundaryEdge> unit_square_edges(std::int32_t nodes) {
     const std::int32_t n = 4 * (nodes - 1);
@@ -330,8 +330,8 @@ std::vector<BoundaryEdge> unit_square_edges(std::int32_t nodes) {
 }
 
 // The holed square of the example with the forced point 9 at (3 + shift, 0.8 + shift) and
-// size SIZE, every point moved by SHIFT in x and y.
-std::string plate(const std::string& size, float shift) {
+// size SIZE, every point moved by SHIFT in x and y (TRIH's number LEVEL).
+std::string plate(const std::string& size, float shift, const std::string& level = "1") {
     const float corner[9][2] = {{0, 0},       {4, 0},       {4, 4},       {0, 4},   {1.5f, 1.5f},
                                 {2.5f, 1.5f}, {2.5f, 2.5f}, {1.5f, 2.5f}, {3, 0.8f}};
     std::ostringstream text;
@@ -341,8 +341,8 @@ std::string plate(const std::string& size, float shift) {
              << "\n";
     text << "LIGN 1\n8\n1 9 1 2 11 0 1.\n2 9 2 3 12 0 1.\n3 9 3 4 13 0 1.\n4 9 4 1 14 0 1.\n"
             "5 3 5 8 15 0 1.\n6 3 8 7 16 0 1.\n7 3 7 6 17 0 1.\n8 3 6 5 18 0 1.\n"
-            "TRIH 1\n1 1 8 1\n1 2 3 4 5 6 7 8\n2 1 1\n4 4\n9 "
-         << size << "\n"
+            "TRIH "
+         << level << "\n1 1 8 1\n1 2 3 4 5 6 7 8\n2 1 1\n4 4\n9 " << size << "\n"
          << save;
     return text.str();
 }
@@ -353,28 +353,62 @@ struct Kept {
     std::vector<BoundaryEdge> edges;
     double area;
     std::vector<std::string> lines; // lines the listing must hold
+    std::int32_t given = 0;         // the contour points and the forced point
     std::int32_t forced = 0;        // the number of the forced point, 0 when there is none
     float fx = 0, fy = 0;           // and its place
 };
+
+// The points the passes of TRIH created, as its listing at print level 4 counts them.
+std::int32_t created_points(const std::string& listing) {
+    const std::string head = " FIN INSERTION DES ", tail = " POINTS INTERNES CREES";
+    std::int32_t n = 0;
+    for (const auto& line : lines_with(listing, head))
+        if (line.size() > head.size() + tail.size() &&
+            line.compare(line.size() - tail.size(), tail.size(), tail) == 0)
+            n += std::stoi(line.substr(head.size(), line.size() - head.size() - tail.size()));
+    return n;
+}
 
 TEST(TrihRuns, OnlyPointsOfSomeTriangleAreKept) {
     // Each mesh holds only points of its triangles, all counter-clockwise with a positive area;
     // the contour points and the forced point keep their numbers. When the point budget runs
     // out the listing says so and the mesh made so far is saved; a forced point asking for a
-    // size below what the coordinates resolve gets the smallest size they do.
+    // size below what the coordinates resolve gets the smallest size they do. No created point
+    // is lost on the way: the mesh holds the given points and every point the passes created
+    // (the square's 600 nodes a side put every other point of some long straight inner edges
+    // where the tolerance road of the insertion refuses them; the tiny forced sizes put points
+    // close together around the forced point).
     const std::vector<Kept> cases = {
         {"the point budget runs out",
-         unit_square(600),
+         unit_square(600, "5"),
          unit_square_edges(600),
          1.0,
-         {" %% STRATE : PLUS DE PLACE (2)"}},
-        {"a forced point of size 1e-30", plate("1e-30", 0), holed_edges(), 15.0, {}, 41, 3, 0.8f},
-        {"a forced point of size 1e-8", plate("1e-8", 0), holed_edges(), 15.0, {}, 41, 3, 0.8f},
-        {"a forced point of size 1e-30 far from the origin",
-         plate("1e-30", 1000),
+         {" %% STRATE : PLUS DE PLACE (2)"},
+         4 * 599},
+        {"a forced point of size 1e-30",
+         plate("1e-30", 0, "5"),
          holed_edges(),
          15.0,
          {},
+         41,
+         41,
+         3,
+         0.8f},
+        {"a forced point of size 1e-8",
+         plate("1e-8", 0, "5"),
+         holed_edges(),
+         15.0,
+         {},
+         41,
+         41,
+         3,
+         0.8f},
+        {"a forced point of size 1e-30 far from the origin",
+         plate("1e-30", 1000, "5"),
+         holed_edges(),
+         15.0,
+         {},
+         41,
          41,
          1003,
          1000.8f},
@@ -388,6 +422,9 @@ TEST(TrihRuns, OnlyPointsOfSomeTriangleAreKept) {
         EXPECT_TRUE(check.inner_refs.empty());
         for (const auto& l : c.lines)
             EXPECT_EQ(lines_with(r.listing, l).size(), 1u) << r.listing;
+        const std::int32_t created = created_points(r.listing);
+        EXPECT_GT(created, 0) << r.listing;
+        EXPECT_EQ(r.mesh.coordinates.size(), 2 * static_cast<std::size_t>(c.given + created));
         if (c.forced != 0) {
             const auto at = 2 * static_cast<std::size_t>(c.forced - 1);
             ASSERT_GT(r.mesh.coordinates.size(), at + 1);
