@@ -335,13 +335,17 @@ TEST(Candidates, BeyondTheirRoomTheNearestPointsAreKept) {
     EXPECT_EQ(std::vector<W>(noc.begin(), noc.begin() + 3), (std::vector<W>{1, 2, 3}));
 }
 
-TEST(Candidates, CandidateOnTheLineOfTheSegmentIsRefused) {
-    fronttest::Stores st(10);
+// Empty stores on the unit grid and room for one candidate besides the ideal points.
+struct OneCandidate : testing::Test {
+    fronttest::Stores st{10};
     tri::SearchGrid g = fronttest::unit_grid();
-    std::vector<float> xy(20, 0.0f);
-    std::vector<W> noc(4);
-    std::vector<float> xyc(8), dis(4);
+    std::vector<float> xy = std::vector<float>(20, 0.0f);
+    std::vector<W> noc = std::vector<W>(4);
+    std::vector<float> xyc = std::vector<float>(8), dis = std::vector<float>(4);
     tri::Candidates cand{4, 0, noc, xyc, dis};
+};
+
+TEST_F(OneCandidate, CandidateOnTheLineOfTheSegmentIsRefused) {
     const float px[3] = {5, 3, 8}, py[3] = {4, 4, 4}; // on the line y = 4
     tri::rajcan(px, py, cand);
     bool found = true, newpt = true;
@@ -355,13 +359,7 @@ TEST(Candidates, CandidateOnTheLineOfTheSegmentIsRefused) {
 
 // A front point a rounding above the line of a long segment makes a flat triangle: refused,
 // unless one of its points is numbered at least the given bound (a point the front made).
-TEST(Candidates, FlatTriangleOnlyWithAPointTheFrontMade) {
-    fronttest::Stores st(10);
-    tri::SearchGrid g = fronttest::unit_grid();
-    std::vector<float> xy(20, 0.0f);
-    std::vector<W> noc(4);
-    std::vector<float> xyc(8), dis(4);
-    tri::Candidates cand{4, 0, noc, xyc, dis};
+TEST_F(OneCandidate, FlatTriangleOnlyWithAPointTheFrontMade) {
     const float above = std::nextafter(4.0f, 5.0f);
     cand.count = 1;
     noc[0] = 3;
