@@ -143,12 +143,13 @@ FrontEnd trifr2(std::int32_t nbrnoe, std::int32_t nbrint, std::int32_t& np, std:
         float hp = 0, px[3], py[3];
         somide(xi, yi, xj, yj, xm, ym, l, g, s, gri, hp, px, py);
 
+        const std::size_t before = st.segs.size();
         float rad = 0.67f * hp;
         // A search radius that doubling cannot grow starts from the whole box.
         if (!(rad > 0)) rad = d;
         float theta = kTheta, costet = cos15, sintet = sin15;
         std::int32_t retry = 0;
-        bool flat_tried = false;
+        bool flat_tried = false, split_tried = false;
         bool found = false, newpt = false;
         std::int32_t p = 0;
         float xp = 0, yp = 0;
@@ -187,6 +188,12 @@ FrontEnd trifr2(std::int32_t nbrnoe, std::int32_t nbrint, std::int32_t& np, std:
                 poiadm(i, xi, yi, j, xj, yj, 0.5f * g.segmax + rad, g, st, xy, cand, np, costet,
                        sintet, found, newpt, p, xp, yp, static_cast<std::int32_t>(nfix) + 1);
                 if (found) break;
+            } else if (theta == 0 && !split_tried) {
+                // The segment runs through a front point that the rounding of the scaled frame
+                // shows just off it: the triangle behind the segment is cut at that point, and
+                // the front goes on from the two halves of the segment.
+                split_tried = true;
+                if (split_at_point(i, xi, yi, j, xj, yj, cand, nt, geo, xy, g, st)) break;
             } else if (theta == 0) {
                 rt::writel(imp);
                 rt::writel(imp, "(TRIFR2) : AUCUN POINT ADMIS AU SEGMENT", i, j, " !!!");
@@ -200,9 +207,11 @@ FrontEnd trifr2(std::int32_t nbrnoe, std::int32_t nbrint, std::int32_t& np, std:
             }
         }
 
-        const std::size_t before = st.segs.size();
-        majtri(i, j, p, xp, yp, newpt, np, npmax, xy, nt, ntmax, geo);
-        majfro(i, xi, yi, j, xj, yj, p, xp, yp, newpt, g, st.pts, st.segs);
+        // A cut has already made its triangle and changed the front.
+        if (found) {
+            majtri(i, j, p, xp, yp, newpt, np, npmax, xy, nt, ntmax, geo);
+            majfro(i, xi, yi, j, xj, yj, p, xp, yp, newpt, g, st.pts, st.segs);
+        }
         if (bavard > 1 && nt % 10000 == 0)
             rt::writel(imp, "NOMBRE DE TRIANGLES ET DE POINTS : ", nt, np);
 

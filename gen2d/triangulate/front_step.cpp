@@ -130,22 +130,13 @@ void rajcan(const float px[3], const float py[3], Candidates& cand) {
     }
 }
 
-namespace {
-
-// Whether the triangle I J Q is flat: its height over its longest side, in double precision,
-// is not above 1e-7 of that side, about the resolution of single precision. The test on the
-// left of I J is made in single precision, which can take a point on the line I J, seen from
-// far, for one on its left; such a triangle can turn over when the points return to the
-// caller's coordinates.
-bool flat(double xi, double yi, double xj, double yj, double xq, double yq) {
+bool flat_triangle(double xi, double yi, double xj, double yj, double xq, double yq) {
     const double a2 = (xj - xi) * (yq - yi) - (xq - xi) * (yj - yi);
     const double l2 = std::max({(xj - xi) * (xj - xi) + (yj - yi) * (yj - yi),
                                 (xq - xi) * (xq - xi) + (yq - yi) * (yq - yi),
                                 (xq - xj) * (xq - xj) + (yq - yj) * (yq - yj)});
-    return !(a2 > 1e-7 * l2);
+    return !(a2 > 1e-7 * l2) || !(a2 * a2 > kFlatHeight * kFlatHeight * l2);
 }
-
-} // namespace
 
 void poiadm(std::int32_t i, float xi, float yi, std::int32_t j, float xj, float yj, float rs,
             const SearchGrid& g, const FrontStores& st, std::span<const float> xy,
@@ -165,9 +156,14 @@ void poiadm(std::int32_t i, float xi, float yi, std::int32_t j, float xj, float 
         if (bonang(i, xi, yi, q, xq, yq, rs, g, xy, st.segs, costet, sintet) == 0) continue;
         if (bonang(j, xj, yj, q, xq, yq, rs, g, xy, st.segs, costet, sintet) == 0) continue;
         // A triangle whose left test passes a millionth of IJ^2 + IQ^2, more than twice the
-        // error of single precision, is not flat; only the others are measured.
+        // error of single precision, and whose height passes kFlatHeight over twice that sum,
+        // which bounds the square of its longest side, is not flat; only the others are
+        // measured.
         const float iq2 = (xq - xi) * (xq - xi) + (yq - yi) * (yq - yi);
-        if (!(left > 1e-6f * (ij2 + iq2)) && flat(xi, yi, xj, yj, xq, yq) &&
+        const bool clear =
+            left > 1e-6f * (ij2 + iq2) &&
+            left * left > static_cast<float>(2 * kFlatHeight * kFlatHeight) * (ij2 + iq2);
+        if (!clear && flat_triangle(xi, yi, xj, yj, xq, yq) &&
             !(flat_from > 0 && std::max({i, j, q}) >= flat_from))
             continue;
         found = true;

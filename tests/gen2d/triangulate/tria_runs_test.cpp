@@ -319,6 +319,39 @@ TEST(TriaRuns, TwoSeparateSquaresAreBothMeshed) {
     EXPECT_EQ(testsupport::check_triangle_mesh(r.mesh, edges, 2.0).faults, "");
 }
 
+// The unit square (lines of 301 nodes) with a square hole at [D, 1 - D]^2 given by one segment
+// a side, walked clockwise. With D = 0.01 the hole's corner lies exactly on the line between the
+// boundary points (0, 0.04) and (4/300, 0): the front draws a segment along that line, seen
+// just beside the corner in the scaled frame, which only the flat triangle of its ends and the
+// corner can close. The triangle behind the segment is cut at the corner instead; the saved
+// mesh holds only counter-clockwise triangles of positive area. At D = 0.02 the front creates
+// points between the hole and the boundary.
+TEST(TriaRuns, HoleCornerOnALineOfBoundaryPoints) {
+    for (const char* d : {"0.01", "0.02"}) {
+        SCOPED_TRACE(d);
+        const double o = std::stod(d);
+        const std::string e = std::to_string(1 - o), b = d;
+        const Outcome r =
+            run("'CARRE TROUE'\nPOIN 1\n8\n1 1 0. 0.\n2 2 1. 0.\n3 3 1. 1.\n4 4 0. 1.\n5 5 " + b +
+                " " + b + "\n6 6 " + e + " " + b + "\n7 7 " + e + " " + e + "\n8 8 " + b + " " + e +
+                "\nLIGN 1\n8\n1 301 1 2 11 0 1.\n2 301 2 3 12 0 1.\n3 301 3 4 13 0 1.\n"
+                "4 301 4 1 14 0 1.\n5 2 5 8 15 0 1.\n6 2 8 7 16 0 1.\n7 2 7 6 17 0 1.\n"
+                "8 2 6 5 18 0 1.\nTRIA 0\n1 1 8 1\n1 2 3 4 5 6 7 8\n2 0 0\n4 4\n" +
+                save);
+        ASSERT_EQ(r.status, 0) << r.listing.substr(r.listing.size() > 3000 ? r.listing.size() - 3000
+                                                                           : 0);
+        std::vector<BoundaryEdge> edges;
+        for (std::int32_t p = 1; p <= 1200; ++p)
+            edges.push_back({p, p % 1200 + 1, 11 + (p - 1) / 300});
+        for (std::int32_t p = 1201; p <= 1204; ++p)
+            edges.push_back({p, p == 1204 ? 1201 : p + 1, 15 + (p - 1201)});
+        const double hole = (1 - 2 * o) * (1 - 2 * o);
+        const auto c = testsupport::check_triangle_mesh(r.mesh, edges, 1 - hole, 1e-4);
+        EXPECT_EQ(c.faults, "");
+        EXPECT_TRUE(c.inner_refs.empty());
+    }
+}
+
 // Two unit squares touching at the corner (1, 1): a point where four boundary edges meet stays
 // a front point until the last of them is closed.
 TEST(TriaRuns, TwoSquaresTouchingAtACornerAreMeshed) {
