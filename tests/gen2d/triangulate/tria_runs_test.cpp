@@ -235,9 +235,9 @@ std::string forced_job(const char* x, const char* y, const char* nodes, const ch
            "\n" + save;
 }
 
-// Forced points close to a side or a boundary point, or of a size that dwarfs the square: the
-// front meshes around them, taking smaller triangles where the size of the grid admits none.
-// The forced point keeps its place and is a vertex of the mesh.
+// Forced points close to a side or a boundary point, or on a line between two boundary points,
+// or of a size that dwarfs the square: the front meshes around them, taking smaller triangles where
+// the size of the grid admits none. The forced point keeps its place and is a vertex of the mesh.
 TEST(TriaRuns, ForcedPointsCloseToTheBoundaryAreMeshed) {
     struct Case {
         const char *x, *y, *nodes, *size;
@@ -245,7 +245,11 @@ TEST(TriaRuns, ForcedPointsCloseToTheBoundaryAreMeshed) {
     const Case cases[] = {{".5", ".001", "11", "0.1"},
                           {".5", ".00001", "11", "0.1"},
                           {".999", ".001", "11", "0.1"},
-                          {".5", ".5", "5", "1e30"}};
+                          {".5", ".5", "5", "1e30"},
+                          // On the line from the corner (0, 0) to the boundary point (0.1, 1),
+                          // 0.001 from the left side: the front draws a segment along that line,
+                          // through the point, and cuts the triangle behind it there.
+                          {".001", ".01", "11", "0.1"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.x) + " " + c.y + " " + c.size);
         const std::int32_t per_side = std::stoi(c.nodes) - 1, nb = 4 * per_side;
@@ -261,22 +265,6 @@ TEST(TriaRuns, ForcedPointsCloseToTheBoundaryAreMeshed) {
         EXPECT_EQ(r.mesh.coordinates[at], std::stof(c.x));
         EXPECT_EQ(r.mesh.coordinates[at + 1], std::stof(c.y));
     }
-}
-
-// A forced point on the line from the corner (0, 0) to the boundary point (0.1, 1), 0.001 from
-// the left side: the triangles it would make there are flat, and the front stops without a
-// mesh, naming the point with its distance to the boundary and its size.
-TEST(TriaRuns, FrontThatCannotBeClosedStopsWithoutAMesh) {
-    RunDirectory dir;
-    const int status = dir.run({{"job.cmd", forced_job(".001", ".01", "11", "0.1")}});
-    EXPECT_EQ(status, 1) << dir.listing();
-    EXPECT_TRUE(has_line(dir.listing(), " (TRIFR2) : AUCUN POINT ADMIS AU SEGMENT"))
-        << dir.listing();
-    EXPECT_TRUE(has_line(dir.listing(), " (TRIFR2) : NOMBRE DE TRIANGLES CREES ="));
-    EXPECT_EQ(last_line(dir.listing()), " %% ERREUR TRIFRO: LE POINT DONNE     1 EST A  "
-                                        "0.1000000E-02 DU BORD, TROP PRES POUR SON DIAMETRE  "
-                                        "0.1000000E+00");
-    EXPECT_FALSE(std::ifstream(dir.path() + "/maillage.nopo").good());
 }
 
 TEST(TriaRuns, HighPrintLevelInABatchRunDoesNotWaitAtThePause) {
