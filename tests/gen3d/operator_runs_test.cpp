@@ -53,6 +53,20 @@ TEST(Grid3xOperators, SavedHexahedronTranslatedThenRotatedInANewRun) {
     EXPECT_EQ(m.nop5, cube.nop5);
 }
 
+// The unit cube mirrored in the plane x = 0: its points (-x, y, z), one conforming hexahedron of
+// volume 1 whose nodes and references run in the reversed order REFS.
+void expect_mirrored_cube(const SavedNopo& m, const V& refs) {
+    std::vector<std::array<float, 3>> want;
+    for (const auto& c : corners)
+        want.push_back({-c[0], c[1], c[2]});
+    expect_points(m, want);
+    expect_conforming_volume_mesh(m, 1.0);
+    const auto e = elements_of(m);
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_EQ(e[0].nodes, (V{1, 4, 3, 2, 5, 8, 7, 6}));
+    EXPECT_EQ(e[0].refs, refs);
+}
+
 TEST(Grid3xOperators, SymmetryAboutAPlaneTurnsTheElementsBackAndRenumbers) {
     // The plane x = 0; the face reference 21 becomes 31, the sub-domain 1 becomes 4.
     testsupport::RunDirectory run("grid3x");
@@ -61,18 +75,12 @@ TEST(Grid3xOperators, SymmetryAboutAPlaneTurnsTheElementsBackAndRenumbers) {
               0)
         << run.listing();
     const SavedNopo m = read_nopo_file(run.path() + "/sym.nopo");
-    std::vector<std::array<float, 3>> want;
-    for (const auto& c : corners)
-        want.push_back({-c[0], c[1], c[2]});
-    expect_points(m, want);
-    expect_conforming_volume_mesh(m, 1.0);
+    // Faces, edges and vertices follow the points in the reversed order.
+    expect_mirrored_cube(m, V{31, 23, 22, 24, 26, 25, 4, 3, 2, 1, 5, 8, 7,
+                              6,  12, 11, 10, 9,  1,  4, 3, 2, 5, 8, 7, 6});
     const auto e = elements_of(m);
     ASSERT_EQ(e.size(), 1u);
     EXPECT_EQ(e[0].subdomain, 4);
-    EXPECT_EQ(e[0].nodes, (V{1, 4, 3, 2, 5, 8, 7, 6}));
-    // Faces, edges and vertices follow the points in the reversed order.
-    EXPECT_EQ(e[0].refs, (V{31, 23, 22, 24, 26, 25, 4, 3, 2, 1, 5, 8, 7,
-                            6,  12, 11, 10, 9,  1,  4, 3, 2, 5, 8, 7, 6}));
 }
 
 TEST(Grid3xOperators, DilatationAboutAFixedPoint) {
@@ -101,17 +109,9 @@ TEST(Grid3xOperators, MapsThatMirrorTheCubeReverseItsElement) {
             run.run({{"job.cmd", unit_cube_job(std::string(card) + "SAUV 1 2 0 'm.nopo'\nFIN\n")}}),
             0)
             << run.listing();
-        const SavedNopo m = read_nopo_file(run.path() + "/m.nopo");
-        std::vector<std::array<float, 3>> want;
-        for (const auto& c : corners)
-            want.push_back({-c[0], c[1], c[2]});
-        expect_points(m, want);
-        expect_conforming_volume_mesh(m, 1.0);
-        const auto e = elements_of(m);
-        ASSERT_EQ(e.size(), 1u);
-        EXPECT_EQ(e[0].nodes, (V{1, 4, 3, 2, 5, 8, 7, 6}));
-        EXPECT_EQ(e[0].refs, (V{21, 23, 22, 24, 26, 25, 4, 3, 2, 1, 5, 8, 7,
-                                6,  12, 11, 10, 9,  1,  4, 3, 2, 5, 8, 7, 6}));
+        expect_mirrored_cube(read_nopo_file(run.path() + "/m.nopo"),
+                             V{21, 23, 22, 24, 26, 25, 4, 3, 2, 1, 5, 8, 7,
+                               6,  12, 11, 10, 9,  1,  4, 3, 2, 5, 8, 7, 6});
     }
 }
 
