@@ -33,7 +33,9 @@ bool split_at_point(std::int32_t i, float xi, float yi, std::int32_t j, float xj
         const double xq = cand.xyc[2 * c], yq = cand.xyc[2 * c + 1];
         if (!flat_triangle(xi, yi, xj, yj, xq, yq)) continue;
         const double t = ((xq - xi) * dx + (yq - yi) * dy) / l2;
-        const double margin = kFlatHeight / std::sqrt(l2);
+        const double margin =
+            flat_height(std::max({std::fabs(xi), std::fabs(yi), std::fabs(xj), std::fabs(yj)})) /
+            std::sqrt(l2);
         if (!(t > margin && t < 1 - margin)) continue;
         const double h = std::fabs(cross(dx, dy, xq - xi, yq - yi));
         if (q == 0 || h < best) {

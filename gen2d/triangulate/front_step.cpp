@@ -135,7 +135,9 @@ bool flat_triangle(double xi, double yi, double xj, double yj, double xq, double
     const double l2 = std::max({(xj - xi) * (xj - xi) + (yj - yi) * (yj - yi),
                                 (xq - xi) * (xq - xi) + (yq - yi) * (yq - yi),
                                 (xq - xj) * (xq - xj) + (yq - yj) * (yq - yj)});
-    return !(a2 > 1e-7 * l2) || !(a2 * a2 > kFlatHeight * kFlatHeight * l2);
+    const double h = flat_height(std::max({std::fabs(xi), std::fabs(yi), std::fabs(xj),
+                                           std::fabs(yj), std::fabs(xq), std::fabs(yq)}));
+    return !(a2 > 1e-7 * l2) || !(a2 * a2 > h * h * l2);
 }
 
 void poiadm(std::int32_t i, float xi, float yi, std::int32_t j, float xj, float yj, float rs,
@@ -156,13 +158,14 @@ void poiadm(std::int32_t i, float xi, float yi, std::int32_t j, float xj, float 
         if (bonang(i, xi, yi, q, xq, yq, rs, g, xy, st.segs, costet, sintet) == 0) continue;
         if (bonang(j, xj, yj, q, xq, yq, rs, g, xy, st.segs, costet, sintet) == 0) continue;
         // A triangle whose left test passes a millionth of IJ^2 + IQ^2, more than twice the
-        // error of single precision, and whose height passes kFlatHeight over twice that sum,
+        // error of single precision, and whose height passes the flat height over twice that sum,
         // which bounds the square of its longest side, is not flat; only the others are
         // measured.
         const float iq2 = (xq - xi) * (xq - xi) + (yq - yi) * (yq - yi);
-        const bool clear =
-            left > 1e-6f * (ij2 + iq2) &&
-            left * left > static_cast<float>(2 * kFlatHeight * kFlatHeight) * (ij2 + iq2);
+        const float h = static_cast<float>(
+            flat_height(std::max({std::fabs(xi), std::fabs(yi), std::fabs(xj), std::fabs(yj),
+                                  std::fabs(xq), std::fabs(yq)})));
+        const bool clear = left > 1e-6f * (ij2 + iq2) && left * left > 2 * h * h * (ij2 + iq2);
         if (!clear && flat_triangle(xi, yi, xj, yj, xq, yq) &&
             !(flat_from > 0 && std::max({i, j, q}) >= flat_from))
             continue;

@@ -80,17 +80,23 @@ void poiadm(std::int32_t i, float xi, float yi, std::int32_t j, float xj, float 
             const Candidates& cand, std::int32_t np, float costet, float sintet, bool& found,
             bool& newpt, std::int32_t& p, float& xp, float& yp, std::int32_t flat_from = 0);
 
-// The height, in units of the scaled frame, below which a triangle is flat whatever its size:
-// every point of the caller came into that frame rounded by up to about a unit in each
-// coordinate, so three points on one line of the caller's frame can make there a triangle of a
-// height of a few units, which turns over or flattens when they go back.
-constexpr double kFlatHeight = 8;
+// The height below which a triangle is flat whatever its size, in units of the last place of
+// its largest coordinate: every point of the caller came into the scaled frame rounded by
+// about such a unit in each coordinate, so three points on one line of the caller's frame can
+// make there a triangle of a height of a few units, which turns over or flattens when they go
+// back.
+constexpr double kFlatUlps = 16;
+
+// The flat height of the triangle whose largest coordinate, in absolute value, is C.
+inline double flat_height(double c) {
+    return kFlatUlps * 0x1p-24 * c;
+}
 
 // Whether the triangle I J Q is flat: its height over its longest side, in double precision,
-// is not above 1e-7 of that side, about the resolution of single precision, nor above
-// kFlatHeight. The test on the left of I J is made in single precision, which can take a point
-// on the line I J, seen from far, for one on its left; such a triangle can turn over when the
-// points return to the caller's coordinates.
+// is not above 1e-7 of that side, about the resolution of single precision, nor above its
+// flat height. The test on the left of I J is made in single precision, which can take a
+// point on the line I J, seen from far, for one on its left; such a triangle can turn over
+// when the points return to the caller's coordinates.
 bool flat_triangle(double xi, double yi, double xj, double yj, double xq, double yq);
 
 // When the front segment I to J runs through one of the candidates Q, an existing front point
